@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs every test.  Usage: scripts/test.sh [preset]   (debug by default;
+# sanitize runs the same tests under AddressSanitizer and UndefinedBehaviorSanitizer)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-debug}"
+scripts/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset"

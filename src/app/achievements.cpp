@@ -1,0 +1,4 @@
+#include "app/achievements.h"
+
+// The table itself lands with the message tables.
+void initAchievement() {}

@@ -1,0 +1,3 @@
+#include "app/game_manager.h"
+
+std::mutex GameManager::_mutex;

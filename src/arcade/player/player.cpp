@@ -1,0 +1,3 @@
+#include "arcade/player/player.h"
+
+PlayerRec Player[kPlayers];

@@ -1,0 +1,16 @@
+#pragma once
+// The four arcade player records, shared by the three game copies and the
+// in-play host. So far only the value-slot numbers the meta-game hands out.
+#include <cstdint>
+
+struct PlayerRec {
+    std::int32_t LivesSlot = 0;
+    std::int32_t BombsSlot = 0;
+    std::int32_t ScoreSlot = 0;
+    std::int32_t SubPowerSlot = 0;  // copy 3: number of option pods
+    std::int32_t PowerSlot = 0;
+    std::int32_t ShieldSlot = 0;
+};
+
+inline constexpr int kPlayers = 4;
+extern PlayerRec Player[kPlayers];

@@ -1,0 +1,3 @@
+#include "online/multi_hero.h"
+
+MultiHeroRec multiHero[4];

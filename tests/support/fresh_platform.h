@@ -1,0 +1,37 @@
+#pragma once
+// A test fixture that starts every test on a clean platform: frame 0, empty
+// hand-over queue and log, no Java methods, OS clocks, and a fresh temporary
+// folder as both the asset root and the writable folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Puts the platform's singletons back to their start state.
+void resetPlatform();
+
+class FreshPlatform : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::filesystem::path assets() const { return dir_.path() / "assets"; }
+    std::filesystem::path writable() const { return dir_.path() / "writable"; }
+
+private:
+    TempDir dir_;
+};
+
+}  // namespace testing_support
