@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
-scripts/setup.sh
+if [ "$preset" = clang ]; then scripts/setup.sh --fuzz; else scripts/setup.sh; fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"
