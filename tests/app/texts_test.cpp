@@ -42,6 +42,15 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// The sizes of the five per-language tables, in Snapshot's order.
+constexpr int kSizes[] = {kMessageTexts, kTableTexts, kTitleTexts, kCountryNames, kPopupTexts};
+
+const std::pair<const char* const*, int> kMultiTables[] = {
+    {popupBoxMsg.data(), kPopupBoxRows},   {popupAttendMsg.data(), kPopupAttendRows},
+    {popupLackMsg.data(), kPopupLackRows}, {popupLoginMsg.data(), kPopupLoginRows},
+    {sharingMsg.data(), kSharingRows},     {facebookMsg.data(), kFacebookRows},
+};
+
 Snapshot current() { return {MessageText, TableText, TitleText, CountryName, PopupText, textFolderCode()}; }
 
 Snapshot tablesOf(int language) {
@@ -114,24 +123,18 @@ TEST_F(TextsTest, TextsNotWrittenYetAreNamedPlaceholders) {
 }
 
 TEST_F(TextsTest, EveryLookupInEveryLanguageGivesAText) {
-    const int sizes[] = {kMessageTexts, kTableTexts, kTitleTexts, kCountryNames, kPopupTexts};
     for (int language = 0; language < kLanguages; ++language) {
         const Snapshot s = tablesOf(language);
         const char* const* tables[] = {s.message, s.table, s.title, s.country, s.popup};
         for (int t = 0; t < 5; ++t) {
             ASSERT_NE(tables[t], nullptr) << language;
-            for (int n = 0; n < sizes[t]; ++n) {
+            for (int n = 0; n < kSizes[t]; ++n) {
                 ASSERT_NE(tables[t][n], nullptr) << language << " " << t << " " << n;
                 EXPECT_GT(std::strlen(tables[t][n]), 0u) << language << " " << t << " " << n;
             }
         }
     }
-    const std::pair<const char* const*, int> multi[] = {
-        {popupBoxMsg.data(), kPopupBoxRows}, {popupAttendMsg.data(), kPopupAttendRows},
-        {popupLackMsg.data(), kPopupLackRows}, {popupLoginMsg.data(), kPopupLoginRows},
-        {sharingMsg.data(), kSharingRows},   {facebookMsg.data(), kFacebookRows},
-    };
-    for (const auto& [table, rows] : multi) {
+    for (const auto& [table, rows] : kMultiTables) {
         for (int cell = 0; cell < rows * kLanguages; ++cell) {
             ASSERT_NE(table[cell], nullptr) << cell;
             EXPECT_GT(std::strlen(table[cell]), 0u) << cell;
@@ -220,24 +223,18 @@ TEST_F(TextsTest, TranslationsKeepTheConversionsOfTheEnglishFormat) {
     EXPECT_EQ(conversions("Top %d%% ~ %d%%"), (std::vector<std::string>{"%d", "%d"}));
 
     const Snapshot english = tablesOf(0);
-    const int sizes[] = {kMessageTexts, kTableTexts, kTitleTexts, kCountryNames, kPopupTexts};
     for (int language = 1; language < kLanguages; ++language) {
         if (language == kHindi) continue;
         const Snapshot s = tablesOf(language);
         const char* const* theirs[] = {s.message, s.table, s.title, s.country, s.popup};
         const char* const* ours[] = {english.message, english.table, english.title, english.country, english.popup};
         for (int t = 0; t < 5; ++t) {
-            for (int n = 0; n < sizes[t]; ++n) {
+            for (int n = 0; n < kSizes[t]; ++n) {
                 EXPECT_EQ(conversions(theirs[t][n]), conversions(ours[t][n])) << language << " " << t << " " << n;
             }
         }
     }
-    const std::pair<const char* const*, int> multi[] = {
-        {popupBoxMsg.data(), kPopupBoxRows}, {popupAttendMsg.data(), kPopupAttendRows},
-        {popupLackMsg.data(), kPopupLackRows}, {popupLoginMsg.data(), kPopupLoginRows},
-        {sharingMsg.data(), kSharingRows},   {facebookMsg.data(), kFacebookRows},
-    };
-    for (const auto& [table, rows] : multi) {
+    for (const auto& [table, rows] : kMultiTables) {
         for (int row = 0; row < rows; ++row) {
             for (int language = 1; language < kLanguages; ++language) {
                 EXPECT_EQ(conversions(table[row * kLanguages + language]), conversions(table[row * kLanguages]))
@@ -278,6 +275,13 @@ TEST(TextAssembly, OwnTextThenEnglishThenPlaceholder) {
     EXPECT_STREQ(kMulti[1 * kLanguageCount + 1], "manque");
     EXPECT_STREQ(kMulti[1 * kLanguageCount + 0], "Rows 1");
     EXPECT_STREQ(kMulti[1 * kLanguageCount + 15], "Rows 1");
+
+    // In a constant expression these throws stop the build.
+    constexpr TextEntry kOutside[] = {{kMessage, 4, "five"}};
+    constexpr TextEntry kNoTextGiven[] = {{kMessage, 0, nullptr}};
+    EXPECT_ANY_THROW(overlay(kEnglishTable, kOutside, kMessage));
+    EXPECT_ANY_THROW(overlay(kEnglishTable, kNoTextGiven, kMessage));
+    EXPECT_NO_THROW(overlay(kEnglishTable, kOutside, kTitle));
 
     static_assert(uniqueNumbers(kEnglish) && uniqueNumbers(kOther));
     static_assert(!uniqueNumbers(kTwice));
