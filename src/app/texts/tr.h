@@ -1,0 +1,17 @@
+#pragma once
+// Turkish (language 15).
+//
+// One line per text, {table, number, text}, as in en.h; a text left out
+// shows the English one. A format keeps the English text's conversions
+// (%d, %s, ...), though a language may take them in another order where its
+// caller says so.
+#include "app/texts/text_entry.h"
+
+namespace texts {
+
+inline constexpr TextEntry kTextsTr[] = {
+    // {kMessage, 218, "..."},
+    kNoText,
+};
+
+}  // namespace texts
