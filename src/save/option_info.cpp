@@ -1,0 +1,3 @@
+#include "save/option_info.h"
+
+OptionInfo optionInfo;
