@@ -1,6 +1,8 @@
 #include "app/app_handler.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "app/fonts.h"
 #include "app/game_manager.h"
