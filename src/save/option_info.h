@@ -2,6 +2,7 @@
 // The options record, saved as "option.bin" by the save layer. Only the
 // fields the application core reads are named so far; the save layer owns
 // the record and fills in the rest of its layout and its reset values.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,9 +14,18 @@ struct OptionInfo {
     std::int8_t musicVolume = 100; // "musicVolume": percent
     std::int8_t reserved10 = 0;    // byte 10
     std::int8_t country = -1;      // "country": the text language, -1 until chosen
-    std::int32_t versionCode = 0;  // the app's version code from the Java side, 0 until handed over
+    // The app's version code as the Java side handed it over (0 until then).
+    // Written on a Java thread: use the two accessors below, never the field.
+    alignas(std::atomic_ref<std::int32_t>::required_alignment) std::int32_t versionCode = 0;
 };
 static_assert(offsetof(OptionInfo, soundVolume) == 8);
 static_assert(offsetof(OptionInfo, country) == 11);
 
 extern OptionInfo optionInfo;
+
+inline std::int32_t loadVersionCode() {
+    return std::atomic_ref<std::int32_t>(optionInfo.versionCode).load(std::memory_order_acquire);
+}
+inline void storeVersionCode(std::int32_t v) {
+    std::atomic_ref<std::int32_t>(optionInfo.versionCode).store(v, std::memory_order_release);
+}

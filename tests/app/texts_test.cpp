@@ -1,5 +1,7 @@
 #include "app/texts/texts.h"
 
+#include "app/game_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,6 +155,7 @@ TEST_F(TextsTest, EachLanguagePicksItsPictureFolder) {
     for (const auto& c : cases) {
         choose(c.language);
         EXPECT_STREQ(textFolderCode(), c.folder) << c.language;
+        EXPECT_EQ(GameManager::In()->getLanguageFolderCode(), c.folder) << "the path helpers read it there";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/texts/texts.h"
 
+#include "app/game_manager.h"
+
 #include <algorithm>
 #include <span>
 
@@ -156,6 +158,7 @@ void InitTextData() {
     CountryName = t.country;
     PopupText = t.popup;
     g_folder = t.folder;
+    GameManager::In()->setLanguageFolderCode(g_folder);
 }
 
 const char* textFolderCode() { return g_folder; }

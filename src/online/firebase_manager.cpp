@@ -1,0 +1,13 @@
+#include "online/firebase_manager.h"
+
+#include "platform/base/log.h"
+
+FirebaseManager* FirebaseManager::In() {
+    static FirebaseManager* instance = new FirebaseManager();  // lives until the process ends
+    return instance;
+}
+
+void FirebaseManager::readVersion() {
+    // The cloud read is built with the online services; until then it is only logged.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readVersion");
+}

@@ -1,0 +1,13 @@
+#include "save/save_manager.h"
+
+#include "platform/base/log.h"
+
+SaveManager* SaveManager::In() {
+    static SaveManager* instance = new SaveManager();  // lives until the process ends
+    return instance;
+}
+
+void SaveManager::savePriceInfo() {
+    // The price file is written by the save code; until then the call is only logged.
+    platform::log(platform::LogLevel::Debug, "SaveManager", "savePriceInfo");
+}

@@ -1,0 +1,47 @@
+#include "app/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core_fixture.h"
+
+namespace {
+
+class FontsTest : public testing_support::CoreFixture {
+protected:
+    void TearDown() override {
+        setFontPath("");
+        CoreFixture::TearDown();
+    }
+};
+
+TEST_F(FontsTest, PathsOfFontsFlagsAndLanguagePictures) {
+    EXPECT_STREQ(fontFile("number_big"), "fhd/number_big.txt");
+
+    std::int32_t kr = 0;
+    std::memcpy(&kr, "kr", 2);
+    EXPECT_STREQ(strFlagPng(kr), "flag/f_kr.png");
+
+    EXPECT_STREQ(strCountry("%s/option_txt_language%d.png", 2), "/option_txt_language2.png")
+        << "no folder before the texts are set up";
+    GameManager::In()->setLanguageFolderCode("zh_tw");
+    EXPECT_STREQ(strCountry("%s/option_txt_language%d.png", 2), "zh_tw/option_txt_language2.png");
+}
+
+TEST_F(FontsTest, TheBoldFontIsEmptyUntilTheJavaSideHandsItOver) {
+    EXPECT_EQ(fontBold(), "");
+    setFontPath("/system/fonts/Bold.ttf");
+    EXPECT_EQ(fontBold(), "/system/fonts/Bold.ttf");
+}
+
+TEST_F(FontsTest, FontSizeIsTheSameInEveryLanguage) {
+    for (int language : {-1, 0, 1, 9, 15, 99}) {
+        optionInfo.country = std::int8_t(language);
+        float factor = 0;
+        EXPECT_FLOAT_EQ(calcFontSize(22.0f, &factor), 22.0f);
+        EXPECT_FLOAT_EQ(factor, 1.0f);
+    }
+}
+
+}  // namespace
