@@ -5,6 +5,7 @@
 
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
+#include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/settings.h"
 #include "play/assert_log.h"
@@ -55,9 +56,6 @@ constexpr SysSlot kSys4[] = {
 };
 
 constexpr int kShips = 6;
-constexpr int kConstWords2 = 144;
-constexpr int kConstWords3 = 158;
-constexpr int kConstWords4 = 177;
 constexpr std::size_t kFixedMapAt4 = 511676;  // after Sequence_Ptr_4_
 constexpr std::uint32_t kMapWideCells = 0x100000;
 constexpr int kPartSize = 12;
@@ -221,7 +219,7 @@ void JikiOrder_2_() {
     if (!pass.need(seq, kSeqHeaderSize, "sequence header cut short")) return;
     std::uint8_t* turned[kShips];
     pass.ships(pass.address(seq + kSeqShipTable), kShip2, turned);
-    pass.words(pass.address(seq + kSeqConstTable), kConstWords2);
+    pass.words(pass.address(seq + kSeqConstTable), kConstWords_2_);
 }
 
 void ByteOrder() {
@@ -237,7 +235,7 @@ void JikiOrder() {
     Pass pass{3, kWhere};
     std::uint8_t* turned[kShips];
     pass.ships(SEQPTR_JIKDAT, kShip3, turned);
-    pass.words(SEQPTR_CSTDAT, kConstWords3);
+    pass.words(SEQPTR_CSTDAT, kConstWords);
     pass.systemGraphics(SEQPTR_SYSGRP, kSys3);
 }
 
@@ -251,7 +249,7 @@ void ByteOrder_4_() {
     std::uint8_t* turned[kShips];
     const int ships = pass.ships(pass.address(seq + kSeqShipTable), kShip4, turned);
     for (int i = 0; i < ships; ++i) WriteHost16(turned[i] + 72, std::uint16_t(twoThirds(std::int16_t(ReadHost16(turned[i] + 72)))));
-    pass.words(pass.address(seq + kSeqConstTable), kConstWords4);
+    pass.words(pass.address(seq + kSeqConstTable), kConstWords_4_);
     pass.systemGraphics(SysGraph_4_, kSys4);
     if (!pass.ok) return;
     if (DataImageRoom(4, seq) <= kFixedMapAt4) {

@@ -53,8 +53,46 @@ std::int32_t word(const std::int32_t* table, int n) {
     return std::int32_t(ReadHost32(reinterpret_cast<const std::uint8_t*>(table) + 4 * n));
 }
 
-void copyWords(std::int32_t* out, const std::int32_t* table, int first, int count) {
-    for (int i = 0; i < count; ++i) out[i] = word(table, first + i);
+// Where a parameter set stands in a constant table: the words of the defence
+// step time and speed limit, the first defence word, and the runs of words
+// that make up the bullet speeds, in order.
+struct WordRun {
+    int first;
+    int count;
+};
+
+struct ParamSet {
+    int decTime;
+    int defense;
+    int speedLimit;
+    WordRun accel[3];
+};
+
+constexpr ParamSet kSet2 = {110, 111, 109, {{85, 24}}};
+constexpr ParamSet kSet2Second = {27, 28, 84, {{0, 8}, {53, 16}}};  // National 0
+constexpr ParamSet kSet3 = {19, 20, 60, {{70, 80}}};
+constexpr ParamSet kSet4 = {27, 28, 84, {{0, 8}, {53, 16}, {145, 32}}};
+
+// The arrays one copy fills.
+struct CopyArrays {
+    std::int32_t* decTime;
+    std::int32_t* defense;
+    std::int32_t* speedLimit;
+    std::int32_t* accel;
+};
+
+const CopyArrays kCopy2 = {&DefenseDecTime_2_, Defense_2_, &FireSpeedLimit_2_, FireAccel_2_};
+const CopyArrays kCopy3 = {&DefenseDecTime, Defense, &FireSpeedLimit, FireAccel};
+const CopyArrays kCopy4 = {&DefenseDecTime_4_, Defense_4_, &FireSpeedLimit_4_, FireAccel_4_};
+
+void takeSet(const std::int32_t* table, const ParamSet& set, const CopyArrays& out) {
+    *out.decTime = word(table, set.decTime);
+    *out.speedLimit = word(table, set.speedLimit);
+    for (int i = 0; i < kDefenseSteps; ++i) out.defense[i] = word(table, set.defense + i);
+    std::int32_t* accel = out.accel;
+    for (const WordRun& run : set.accel) {
+        for (int i = 0; i < run.count; ++i) *accel++ = word(table, run.first + i);
+    }
 }
 
 }  // namespace
@@ -97,38 +135,13 @@ void DataAddressInit_4_() {
 }
 
 void GameDataInit_2_() {
-    const std::int32_t* t = ConstTbl_2_;
-    if (!t) return;
-    if (National != 0) {
-        DefenseDecTime_2_ = word(t, 110);
-        copyWords(Defense_2_, t, 111, kDefenseSteps);
-        copyWords(FireAccel_2_, t, 85, kFireAccel_2_);
-        FireSpeedLimit_2_ = word(t, 109);
-    } else {
-        DefenseDecTime_2_ = word(t, 27);
-        copyWords(Defense_2_, t, 28, kDefenseSteps);
-        copyWords(FireAccel_2_, t, 0, 8);
-        copyWords(FireAccel_2_ + 8, t, 53, 16);
-        FireSpeedLimit_2_ = word(t, 84);
-    }
+    if (ConstTbl_2_) takeSet(ConstTbl_2_, National != 0 ? kSet2 : kSet2Second, kCopy2);
 }
 
 void GameDataInit() {
-    const std::int32_t* t = ConstTbl;
-    if (!t) return;
-    DefenseDecTime = word(t, 19);
-    copyWords(Defense, t, 20, kDefenseSteps);
-    copyWords(FireAccel, t, 70, kFireAccel);
-    FireSpeedLimit = word(t, 60);
+    if (ConstTbl) takeSet(ConstTbl, kSet3, kCopy3);
 }
 
 void GameDataInit_4_() {
-    const std::int32_t* t = ConstTbl_4_;
-    if (!t) return;
-    DefenseDecTime_4_ = word(t, 27);
-    copyWords(Defense_4_, t, 28, kDefenseSteps);
-    copyWords(FireAccel_4_, t, 0, 8);
-    copyWords(FireAccel_4_ + 8, t, 53, 16);
-    copyWords(FireAccel_4_ + 24, t, 145, 32);
-    FireSpeedLimit_4_ = word(t, 84);
+    if (ConstTbl_4_) takeSet(ConstTbl_4_, kSet4, kCopy4);
 }

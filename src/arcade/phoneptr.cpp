@@ -85,6 +85,15 @@ void install(Image& image, std::uint8_t* data, std::size_t size, bool& changed) 
     image.size = data ? size : 0;
 }
 
+// The sequence header that lies `offset` bytes into an image, or null (and a
+// report) when the image is too short for it.
+std::uint8_t* headerIn(const Image& image, std::size_t offset, const char* where) {
+    if (!image.data) return nullptr;
+    if (image.size > offset) return image.data + offset;
+    AssertLog(1, where, "image too short for its sequence header", std::int64_t(image.size));
+    return nullptr;
+}
+
 }  // namespace
 
 void SetDataImages_2_(std::uint8_t* resource, std::size_t resourceSize) {
@@ -92,10 +101,7 @@ void SetDataImages_2_(std::uint8_t* resource, std::size_t resourceSize) {
     install(g_res2, resource, resourceSize, changed);
     if (changed) ++g_generation[2];
     Resource_Ptr_2_ = g_res2.data;
-    Sequence_Ptr_2_ =
-        g_res2.data && g_res2.size > kSequenceHeaderOffset_2_ ? g_res2.data + kSequenceHeaderOffset_2_ : nullptr;
-    AssertLog(g_res2.data && !Sequence_Ptr_2_, "phoneptr.cpp:SetDataImages_2_",
-              "resource image too short for its sequence header", std::int64_t(resourceSize));
+    Sequence_Ptr_2_ = headerIn(g_res2, kSequenceHeaderOffset_2_, "phoneptr.cpp:SetDataImages_2_");
 }
 
 void SetDataImages_3_(std::uint8_t* resource, std::size_t resourceSize, std::uint8_t* sequence,
@@ -115,17 +121,8 @@ void SetDataImages_4_(std::uint8_t* resource, std::size_t resourceSize, std::uin
     install(g_seq4, sequence, sequenceSize, changed);
     if (changed) ++g_generation[4];
     Resource_Ptr_4_ = g_res4.data;
-    Sequence_Ptr_4_ =
-        g_seq4.data && g_seq4.size > kSequenceHeaderOffset_4_ ? g_seq4.data + kSequenceHeaderOffset_4_ : nullptr;
-    AssertLog(g_seq4.data && !Sequence_Ptr_4_, "phoneptr.cpp:SetDataImages_4_",
-              "sequence image too short for its header", std::int64_t(sequenceSize));
-    SysGraph_4_ = nullptr;
-    if (Sequence_Ptr_4_ && DataImageHolds(4, Sequence_Ptr_4_ + 28, 4)) {
-        SysGraph_4_ = DataImageAddressAt(4, Sequence_Ptr_4_ + 28);
-    } else {
-        AssertLog(Sequence_Ptr_4_ != nullptr, "phoneptr.cpp:SetDataImages_4_",
-                  "sequence header cut short", std::int64_t(sequenceSize));
-    }
+    Sequence_Ptr_4_ = headerIn(g_seq4, kSequenceHeaderOffset_4_, "phoneptr.cpp:SetDataImages_4_");
+    SysGraph_4_ = Sequence_Ptr_4_ ? DataImageAddressAt(4, Sequence_Ptr_4_ + 28) : nullptr;
 }
 
 void DataImagesReset() {
