@@ -39,8 +39,12 @@ inline std::uint32_t ReadHost32(const std::uint8_t* p) {
     return v;
 }
 
-inline void WriteHost16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, sizeof v); }
-inline void WriteHost32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, sizeof v); }
+inline void WriteHost16(std::uint8_t* p, std::uint16_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
+inline void WriteHost32(std::uint8_t* p, std::uint32_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // A 32-bit word as it lay in memory in an image, turned into its value.
 inline std::uint32_t ImageWordValue(std::uint32_t inMemory) {
@@ -49,5 +53,9 @@ inline std::uint32_t ImageWordValue(std::uint32_t inMemory) {
 }
 
 // In place: big-endian field -> machine order.
-inline void SwapField16(std::uint8_t* p) { WriteHost16(p, ReadBE16(p)); }
-inline void SwapField32(std::uint8_t* p) { WriteHost32(p, ReadBE32(p)); }
+inline void SwapField16(std::uint8_t* p) {
+    WriteHost16(p, ReadBE16(p));
+}
+inline void SwapField32(std::uint8_t* p) {
+    WriteHost32(p, ReadBE32(p));
+}

@@ -49,7 +49,9 @@ std::uint16_t readWord(int at) {
     return v;
 }
 
-void writeWord(int at, std::uint16_t v) { EEP_WriteS_4_(at, &v, sizeof v); }
+void writeWord(int at, std::uint16_t v) {
+    EEP_WriteS_4_(at, &v, sizeof v);
+}
 
 void readJiki() {
     for (int k = 0; k < kE2Ships_4_; ++k) {
@@ -76,7 +78,9 @@ void BookkeepingReset_4_() {
     E2_InitAllDeathData_4_();
 }
 
-void E2_InitAllJikiData_4_() { std::memset(JikiE2Data_4_, 0, sizeof JikiE2Data_4_); }
+void E2_InitAllJikiData_4_() {
+    std::memset(JikiE2Data_4_, 0, sizeof JikiE2Data_4_);
+}
 
 void E2_InitAllGlobalData_4_() {
     CoinCounter_4_ = 0;
@@ -91,7 +95,9 @@ void E2_InitAllDeathData_4_() {
     }
 }
 
-std::uint16_t E2_MakeJikiCheckSum_4_() { return sum(&JikiE2Data_4_[0][0], kE2Ships_4_ * kE2JikiWords_4_); }
+std::uint16_t E2_MakeJikiCheckSum_4_() {
+    return sum(&JikiE2Data_4_[0][0], kE2Ships_4_ * kE2JikiWords_4_);
+}
 
 std::uint16_t E2_MakeGlobalCheckSum_4_() {
     return std::uint16_t(CoinCounter_4_ + DayCounter_4_ + HiddenCharFlg_4_);
@@ -110,8 +116,8 @@ void E2_WriteAllJikiData_4_() {
 
 void E2_WriteAllGlobalData_4_() {
     if (IncDayCounter_4_ == 0 && LifeTimer_4_ >= kDayFrames_4_) {
-        DayCounter_4_ = DayCounter_4_ + 1 >= kDayCounterLimit_4_ ? kDayCounterLimit_4_
-                                                                  : std::uint16_t(DayCounter_4_ + 1);
+        DayCounter_4_ =
+            DayCounter_4_ + 1 >= kDayCounterLimit_4_ ? kDayCounterLimit_4_ : std::uint16_t(DayCounter_4_ + 1);
         IncDayCounter_4_ = 1;
         if (HiddenCharFlg_4_ == 0 && DayCounter_4_ >= 7) HiddenCharFlg_4_ = 1;
         if (HiddenCharFlg_4_ == 1 && DayCounter_4_ >= 30) HiddenCharFlg_4_ = 2;
@@ -186,9 +192,14 @@ void E2_WriteModifyDeathData_4_() {
 }
 
 void E2_CopyAllDeathData_4_() {
-    for (const auto& r : kDeathRecords) std::memcpy(r.known, r.words, sizeof(std::uint16_t) * std::size_t(r.count));
+    for (const auto& r : kDeathRecords)
+        std::memcpy(r.known, r.words, sizeof(std::uint16_t) * std::size_t(r.count));
 }
 
-void E2_WriteProgramCheckSum_4_(std::uint16_t v) { writeWord(kE2ProgramSumAt_4_, v); }
+void E2_WriteProgramCheckSum_4_(std::uint16_t v) {
+    writeWord(kE2ProgramSumAt_4_, v);
+}
 
-int E2_CheckProgramCheckSum_4_(std::uint16_t v) { return readWord(kE2ProgramSumAt_4_) == v ? 1 : 0; }
+int E2_CheckProgramCheckSum_4_(std::uint16_t v) {
+    return readWord(kE2ProgramSumAt_4_) == v ? 1 : 0;
+}

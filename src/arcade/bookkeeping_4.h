@@ -57,8 +57,8 @@ void E2_WriteAllDeathData_4_();
 int E2_ReadAllJikiData_4_();
 int E2_ReadAllGlobalData_4_();
 int E2_ReadAllDeathData_4_();
-void E2_WriteJikiData_4_(int ship);      // ship 1 to 6
-void E2_WriteSetData_4_(int player);     // the ship of player 0 to 3
+void E2_WriteJikiData_4_(int ship);   // ship 1 to 6
+void E2_WriteSetData_4_(int player);  // the ship of player 0 to 3
 void E2_WriteModifyDeathData_4_();
 void E2_CopyAllDeathData_4_();
 void E2_WriteProgramCheckSum_4_(std::uint16_t v);

@@ -41,8 +41,8 @@ constexpr SwapRun kSys4At252[] = {{8, 40, 4}, {44, 62, 2}};
 constexpr SwapRun kSys4At256[] = {{12, 28, 4}, {40, 40, 4}, {32, 38, 2}, {44, 46, 2}};
 
 struct SysSlot {
-    int at;      // byte of the system-graphics table
-    bool pair;   // the slot holds the address of two record addresses
+    int at;     // byte of the system-graphics table
+    bool pair;  // the slot holds the address of two record addresses
     Layout layout;
 };
 
@@ -51,8 +51,8 @@ constexpr SysSlot kSys3[] = {
     {336, false, kSys3At336}, {340, false, kSys3At340},
 };
 constexpr SysSlot kSys4[] = {
-    {236, true, kSys4At236},  {240, false, kSys4At240}, {244, false, kSys4At244},
-    {248, true, kSys4At248},  {252, false, kSys4At252}, {256, true, kSys4At256},
+    {236, true, kSys4At236}, {240, false, kSys4At240}, {244, false, kSys4At244},
+    {248, true, kSys4At248}, {252, false, kSys4At252}, {256, true, kSys4At256},
 };
 
 constexpr int kShips = 6;
@@ -86,14 +86,17 @@ struct Pass {
         if (!rec || !need(rec, recordSize(layout), "record runs past the end of the data image")) return;
         for (const auto& r : layout) {
             for (int at = r.first; at <= r.last; at += r.width) {
-                if (r.width == 4) SwapField32(rec + at);
-                else SwapField16(rec + at);
+                if (r.width == 4)
+                    SwapField32(rec + at);
+                else
+                    SwapField16(rec + at);
             }
         }
     }
 
     void words(std::uint8_t* table, int count) {
-        if (!table || !need(table, std::size_t(count) * 4, "table runs past the end of the data image")) return;
+        if (!table || !need(table, std::size_t(count) * 4, "table runs past the end of the data image"))
+            return;
         for (int i = 0; i < count; ++i) SwapField32(table + 4 * i);
     }
 
@@ -112,16 +115,20 @@ struct Pass {
     void map(std::uint8_t* m) {
         if (!m || !need(m, 8, "map header runs past the end of the data image")) return;
         const std::uint32_t flags = ReadBE32(m);
-        const std::int32_t cells = std::int32_t(std::int16_t(ReadBE16(m + 4))) * std::int16_t(ReadBE16(m + 6));
+        const std::int32_t cells =
+            std::int32_t(std::int16_t(ReadBE16(m + 4))) * std::int16_t(ReadBE16(m + 6));
         const int cellSize = flags & kMapWideCells ? 4 : 2;
         const std::size_t count = cells > 0 ? std::size_t(cells) : 0;
-        if (!need(m, 8 + count * std::size_t(cellSize), "map cells run past the end of the data image")) return;
+        if (!need(m, 8 + count * std::size_t(cellSize), "map cells run past the end of the data image"))
+            return;
         SwapField32(m);
         SwapField16(m + 4);
         SwapField16(m + 6);
         for (std::size_t i = 0; i < count; ++i) {
-            if (cellSize == 4) SwapField32(m + 8 + 4 * i);
-            else SwapField16(m + 8 + 2 * i);
+            if (cellSize == 4)
+                SwapField32(m + 8 + 4 * i);
+            else
+                SwapField16(m + 8 + 2 * i);
         }
     }
 
@@ -248,7 +255,8 @@ void ByteOrder_4_() {
     if (!pass.need(seq, kSeqHeaderSize, "sequence header cut short")) return;
     std::uint8_t* turned[kShips];
     const int ships = pass.ships(pass.address(seq + kSeqShipTable), kShip4, turned);
-    for (int i = 0; i < ships; ++i) WriteHost16(turned[i] + 72, std::uint16_t(twoThirds(std::int16_t(ReadHost16(turned[i] + 72)))));
+    for (int i = 0; i < ships; ++i)
+        WriteHost16(turned[i] + 72, std::uint16_t(twoThirds(std::int16_t(ReadHost16(turned[i] + 72)))));
     pass.words(pass.address(seq + kSeqConstTable), kConstWords_4_);
     pass.systemGraphics(SysGraph_4_, kSys4);
     if (!pass.ok) return;

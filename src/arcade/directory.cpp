@@ -48,21 +48,21 @@ struct AddressField {
 };
 
 const CountField kCounts[] = {
-    {&RESCNT_PALLETE, kResCntPallete}, {&RESCNT_BG, kResCntBg},
-    {&RESCNT_PLTTBL, kResCntPltTbl},   {&RESCNT_OBJDT, kResCntObjDt},
+    {&RESCNT_PALLETE, kResCntPallete},         {&RESCNT_BG, kResCntBg},
+    {&RESCNT_PLTTBL, kResCntPltTbl},           {&RESCNT_OBJDT, kResCntObjDt},
     {&RESCNT_OBJDTPACKED, kResCntObjDtPacked}, {&RESCNT_RECTDT, kResCntRectDt},
 };
 
 const AddressField kAddresses[] = {
-    {&RESPTR_PALLETE, kResPtrPallete}, {&RESPTR_BGTBL, kResPtrBgTbl}, {&RESPTR_BGMAP, kResPtrBgMap},
-    {&RESPTR_SEQ, kResPtrSeq},         {&RESPTR_OBJDT, kResPtrObjDt}, {&RESPTR_MIDI, kResPtrMidi},
+    {&RESPTR_PALLETE, kResPtrPallete}, {&RESPTR_BGTBL, kResPtrBgTbl},   {&RESPTR_BGMAP, kResPtrBgMap},
+    {&RESPTR_SEQ, kResPtrSeq},         {&RESPTR_OBJDT, kResPtrObjDt},   {&RESPTR_MIDI, kResPtrMidi},
     {&RESPTR_RCTDT, kResPtrRctDt},     {&RESPTR_PLTTBL, kResPtrPltTbl}, {&RESPTR_CHKSUM, kResPtrChkSum},
 };
 
 std::uint8_t** const kDirectory[kSeqDirectoryEntries] = {
-    &SEQPTR_KNJDAT, &SEQPTR_MINFNT, &SEQPTR_CSTDAT, &SEQPTR_JIKDAT, &SEQPTR_JSHTDAT,
+    &SEQPTR_KNJDAT, &SEQPTR_MINFNT,  &SEQPTR_CSTDAT, &SEQPTR_JIKDAT, &SEQPTR_JSHTDAT,
     &SEQPTR_OPTDAT, &SEQPTR_OSHTDAT, &SEQPTR_SYSGRP, &SEQPTR_SUBANM, &SEQPTR_SEQSTG,
-    &SEQPTR_SEQDEM, &SEQPTR_SEQDEB, &SEQPTR_TSTDAT, &SEQPTR_TSTBGS,
+    &SEQPTR_SEQDEM, &SEQPTR_SEQDEB,  &SEQPTR_TSTDAT, &SEQPTR_TSTBGS,
 };
 
 }  // namespace

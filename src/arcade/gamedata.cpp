@@ -114,8 +114,8 @@ void GameDataReset() {
 
 void DataAddressInit_2_() {
     SysGraph_2_ = addressWord(2, Sequence_Ptr_2_, 7);
-    ConstTbl_2_ = constTable(2, addressWord(2, Sequence_Ptr_2_, 5), kConstWords_2_,
-                             "gamedata.cpp:DataAddressInit_2_");
+    ConstTbl_2_ =
+        constTable(2, addressWord(2, Sequence_Ptr_2_, 5), kConstWords_2_, "gamedata.cpp:DataAddressInit_2_");
     anm_tbl_2_ = addressWord(2, Resource_Ptr_2_, 12);
 }
 
@@ -129,8 +129,8 @@ void DataAddressInit() {
 
 void DataAddressInit_4_() {
     SysGraph_4_ = addressWord(4, Sequence_Ptr_4_, 7);
-    ConstTbl_4_ = constTable(4, addressWord(4, Sequence_Ptr_4_, 5), kConstWords_4_,
-                             "gamedata.cpp:DataAddressInit_4_");
+    ConstTbl_4_ =
+        constTable(4, addressWord(4, Sequence_Ptr_4_, 5), kConstWords_4_, "gamedata.cpp:DataAddressInit_4_");
     anm_tbl_4_ = addressWord(4, Resource_Ptr_4_, 12);
 }
 

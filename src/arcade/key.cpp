@@ -52,10 +52,16 @@ struct ManagerMemory {
 
 ManagerMemory g_memory2{}, g_memory4{};
 
-CopyRules rules2() { return {EEPROM_Setting_2_, kRates2, 8, 0, false}; }     // "2_ucredit"
-CopyRules rules4() { return {EEPROM_Setting_4_, kRates4, 9, 457, true}; }    // "4_t02"
+CopyRules rules2() {
+    return {EEPROM_Setting_2_, kRates2, 8, 0, false};
+}  // "2_ucredit"
+CopyRules rules4() {
+    return {EEPROM_Setting_4_, kRates4, 9, 457, true};
+}  // "4_t02"
 
-std::uint8_t addCapped(std::uint8_t count, int add) { return std::uint8_t(std::min(255, count + add)); }
+std::uint8_t addCapped(std::uint8_t count, int add) {
+    return std::uint8_t(std::min(255, count + add));
+}
 
 std::uint8_t menuKey(ManagerMemory& m, int player, std::uint8_t key) {
     std::uint8_t report = 0;
@@ -101,7 +107,9 @@ void coinSwitch(const CopyRules& r, std::uint8_t bit, std::uint8_t& old, std::ui
 
 void coinsToCredits(const CopyRules& r, std::uint8_t& coins, std::uint8_t& credits, int rateWord) {
     switch (r.settings[kSettingCoinMode]) {
-        case 2: coins = 0; return;
+        case 2:
+            coins = 0;
+            return;
         case 1:
             credits = addCapped(credits, coins);
             coins = 0;
@@ -113,7 +121,8 @@ void coinsToCredits(const CopyRules& r, std::uint8_t& coins, std::uint8_t& credi
             coins = std::uint8_t(coins % rate.coins);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -132,8 +141,10 @@ void keyManager(const CopyRules& r, ManagerMemory& m) {
     if (s[kSettingCoinMode] != 2) {
         if (service) {
             if (r.copy4) {
-                if (separate) NowService = addCapped(NowService, 1);
-                else NowCredit1 = addCapped(NowCredit1, 1);
+                if (separate)
+                    NowService = addCapped(NowService, 1);
+                else
+                    NowCredit1 = addCapped(NowCredit1, 1);
             } else {
                 NowCredit1 = addCapped(NowCredit1, 1);
                 if (separate) NowCredit2 = addCapped(NowCredit2, 1);
@@ -144,8 +155,10 @@ void keyManager(const CopyRules& r, ManagerMemory& m) {
     }
 
     coinsToCredits(r, NowCoin1, NowCredit1, s[kSettingCoin1Rate]);
-    if (separate) coinsToCredits(r, NowCoin2, NowCredit2, s[kSettingCoin1Rate]);
-    else coinsToCredits(r, NowCoin2, NowCredit1, s[kSettingCoin2Rate]);
+    if (separate)
+        coinsToCredits(r, NowCoin2, NowCredit2, s[kSettingCoin1Rate]);
+    else
+        coinsToCredits(r, NowCoin2, NowCredit1, s[kSettingCoin2Rate]);
 
     NowCredit1 = std::min(NowCredit1, kMaxCredits);
     NowCredit2 = std::min(NowCredit2, kMaxCredits);
@@ -160,14 +173,22 @@ int needed(const std::int16_t* s, int continuing) {
     return s[kSettingCoinMode] == 1 && !continuing ? 2 : 1;
 }
 
-void take(std::uint8_t& credits, int count) { credits = std::uint8_t(std::max(0, credits - count)); }
+void take(std::uint8_t& credits, int count) {
+    credits = std::uint8_t(std::max(0, credits - count));
+}
 
 }  // namespace
 
-void KeyManager_2_() { keyManager(rules2(), g_memory2); }
-void KeyManager_4_() { keyManager(rules4(), g_memory4); }
+void KeyManager_2_() {
+    keyManager(rules2(), g_memory2);
+}
+void KeyManager_4_() {
+    keyManager(rules4(), g_memory4);
+}
 
-void IOInit_2_() { NowCoin1 = NowCoin2 = NowCredit1 = NowCredit2 = 0; }
+void IOInit_2_() {
+    NowCoin1 = NowCoin2 = NowCredit1 = NowCredit2 = 0;
+}
 
 void IOInit() {
     KeyRepeatStart = 20;

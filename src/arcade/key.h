@@ -6,7 +6,7 @@
 // the live ones; copy 4's serve copy 4's own game machine.
 #include <cstdint>
 
-extern std::uint8_t Key[4];  // this frame's keys, taken from IOKey
+extern std::uint8_t Key[4];   // this frame's keys, taken from IOKey
 extern std::uint8_t Key1Rep;  // player 1's menu keys: upper nibble with repeat, lower nibble on change
 extern std::uint8_t Key2Rep;
 extern std::uint8_t KeyRepeatStart;     // 20 after IOInit

@@ -42,10 +42,14 @@ struct CopyWindows {
 
 CopyWindows windowsOf(int copy) {
     switch (copy) {
-        case 2: return {kWindows2, 1, "phoneptr.cpp:_NativePtr_2_"};
-        case 3: return {kWindows3, 2, "phoneptr.cpp:_NativePtr_3_"};
-        case 4: return {kWindows4, 2, "phoneptr.cpp:_NativePtr_4_"};
-        default: return {nullptr, 0, "phoneptr.cpp:DataImage"};
+        case 2:
+            return {kWindows2, 1, "phoneptr.cpp:_NativePtr_2_"};
+        case 3:
+            return {kWindows3, 2, "phoneptr.cpp:_NativePtr_3_"};
+        case 4:
+            return {kWindows4, 2, "phoneptr.cpp:_NativePtr_4_"};
+        default:
+            return {nullptr, 0, "phoneptr.cpp:DataImage"};
     }
 }
 
@@ -134,16 +138,32 @@ void DataImagesReset() {
     SysGraph_4_ = nullptr;
 }
 
-std::uint32_t DataImageGeneration(int copy) { return copy >= 2 && copy <= 4 ? g_generation[copy] : 0; }
+std::uint32_t DataImageGeneration(int copy) {
+    return copy >= 2 && copy <= 4 ? g_generation[copy] : 0;
+}
 
-std::uint8_t* _NativePtr_2_(std::uint32_t a) { return mapAddress(2, a); }
-std::uint8_t* _NativePtr_3_(std::uint32_t a) { return mapAddress(3, a); }
-std::uint8_t* _NativePtr_4_(std::uint32_t a) { return mapAddress(4, a); }
-std::uint8_t* _PhonePtr_2_(std::uint32_t a) { return mapAddress(2, ImageWordValue(a)); }
-std::uint8_t* _PhonePtr_3_(std::uint32_t a) { return mapAddress(3, ImageWordValue(a)); }
-std::uint8_t* _PhonePtr_4_(std::uint32_t a) { return mapAddress(4, ImageWordValue(a)); }
+std::uint8_t* _NativePtr_2_(std::uint32_t a) {
+    return mapAddress(2, a);
+}
+std::uint8_t* _NativePtr_3_(std::uint32_t a) {
+    return mapAddress(3, a);
+}
+std::uint8_t* _NativePtr_4_(std::uint32_t a) {
+    return mapAddress(4, a);
+}
+std::uint8_t* _PhonePtr_2_(std::uint32_t a) {
+    return mapAddress(2, ImageWordValue(a));
+}
+std::uint8_t* _PhonePtr_3_(std::uint32_t a) {
+    return mapAddress(3, ImageWordValue(a));
+}
+std::uint8_t* _PhonePtr_4_(std::uint32_t a) {
+    return mapAddress(4, ImageWordValue(a));
+}
 
-std::uint32_t _OriginPtr_2_(const void* p) { return std::uint32_t(distance(Resource_Ptr_2_, p)) + 0x34000u; }
+std::uint32_t _OriginPtr_2_(const void* p) {
+    return std::uint32_t(distance(Resource_Ptr_2_, p)) + 0x34000u;
+}
 
 std::uint32_t _OriginPtr_4_(const void* p) {
     constexpr std::size_t kSpan = 0x80000;

@@ -16,8 +16,8 @@ inline constexpr int kSettingSeparateCredits = 5;  // 1: each player has his own
 inline constexpr int kSettingCoinMode = 6;         // 0 rates, 1 one credit a coin and two to start, 2 free
 inline constexpr int kSettingCoin1Rate = 7;
 inline constexpr int kSettingCoin2Rate = 8;
-inline constexpr int kSettingContinue = 9;         // copy 2: 0 gives 899 frames to continue, 1 gives 120
-inline constexpr int kSettingCheckSum = 10;        // 16-bit sum of words 0 to 9
+inline constexpr int kSettingContinue = 9;   // copy 2: 0 gives 899 frames to continue, 1 gives 120
+inline constexpr int kSettingCheckSum = 10;  // 16-bit sum of words 0 to 9
 
 extern std::int16_t EEPROM_Setting_2_[kSettingWords];
 extern std::int16_t EEPROM_Setting[kSettingWords];

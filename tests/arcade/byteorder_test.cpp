@@ -42,12 +42,15 @@ void ExpectTurned(const std::vector<std::uint8_t>& before, const ArcadeImage& im
     }
     for (std::size_t k = 0; k < size; ++k) {
         std::size_t from = k;
-        if (fieldOf[k]) from = std::size_t(startOf[k]) + std::size_t(fieldOf[k]) - 1 - (k - std::size_t(startOf[k]));
+        if (fieldOf[k])
+            from = std::size_t(startOf[k]) + std::size_t(fieldOf[k]) - 1 - (k - std::size_t(startOf[k]));
         ASSERT_EQ(image.bytes()[at + k], before[at + from]) << "byte " << k << " of the record at " << at;
     }
 }
 
-ArcadeImage Res2() { return ArcadeImage(ArcadeWindow::Resource2, kArcadeSeqHeader2 + 52); }
+ArcadeImage Res2() {
+    return ArcadeImage(ArcadeWindow::Resource2, kArcadeSeqHeader2 + 52);
+}
 
 class ByteOrderTest : public ArcadeDataTest {};
 
@@ -76,7 +79,8 @@ TEST_F(ByteOrderTest, AnimationPartsAreTurnedAcrossAllPatterns) {
 TEST_F(ByteOrderTest, MapsAreTurnedCellByCellInTheirWidth) {
     ArcadeImage res = Res2();
     const std::size_t narrow = res.addMap(0x00200000, 3, 5, [](int i) { return 0x1100u + std::uint32_t(i); });
-    const std::size_t wide = res.addMap(0x00100000, 2, 2, [](int i) { return 0x01020300u + std::uint32_t(i); });
+    const std::size_t wide =
+        res.addMap(0x00100000, 2, 2, [](int i) { return 0x01020300u + std::uint32_t(i); });
     const std::size_t empty = res.addMap(0x00000000, 0, 4, [](int) { return 0u; });
     const std::size_t sentinel = res.addRecord(16, 0x80);
     const std::uint32_t mapAddresses[] = {res.address(narrow), res.address(wide), res.address(empty)};
@@ -127,7 +131,7 @@ TEST_F(ByteOrderTest, ATruncatedImageStopsWithAReportAndTouchesNothingPastTheFau
 TEST_F(ByteOrderTest, CountsPastTheImageEndAreCaught) {
     struct Case {
         const char* name;
-        std::vector<int> patterns;  // parts per pattern, as built
+        std::vector<int> patterns;   // parts per pattern, as built
         std::uint16_t patternCount;  // as the header says
         std::size_t cutParts;        // parts cut off the end
         std::uint16_t mapCount;
@@ -143,7 +147,9 @@ TEST_F(ByteOrderTest, CountsPastTheImageEndAreCaught) {
         ArcadeImage res = Res2();
         const std::size_t parts = res.addPatterns(c.patterns);
         res.resize(res.size() - 12 * c.cutParts);
-        res.putResourceHeader({.maps = c.mapCount, .patterns = c.patternCount, .bgTableAt = res.address(parts),
+        res.putResourceHeader({.maps = c.mapCount,
+                               .patterns = c.patternCount,
+                               .bgTableAt = res.address(parts),
                                .objectDataAt = res.address(parts)});
         const std::vector<std::uint8_t> before = res.bytes();
         Install2(res);
@@ -198,13 +204,15 @@ TEST_F(ByteOrderTest, CopyTwoShipRecordsAndConstantsTurnInTheirWidths) {
     const std::size_t shipTable = res.addWords(ships);
     const std::size_t consts = res.addWords(144, [](int k) { return std::uint32_t(k) * 0x01010101u; });
     const std::size_t after = res.addRecord(8);
-    res.putSequenceHeader(kArcadeSeqHeader2, {.constTableAt = res.address(consts), .shipTableAt = res.address(shipTable)});
+    res.putSequenceHeader(kArcadeSeqHeader2,
+                          {.constTableAt = res.address(consts), .shipTableAt = res.address(shipTable)});
     const std::vector<std::uint8_t> before = res.bytes();
     Install2(res);
     JikiOrder_2_();
     EXPECT_EQ(AssertLogCount(), 0);
     for (std::size_t at : shipAt) ExpectTurned(before, res, at, 52, {{0, 12, 4}, {28, 50, 2}});
-    for (int k = 0; k < 144; ++k) EXPECT_EQ(res.host32(consts + 4 * std::size_t(k)), std::uint32_t(k) * 0x01010101u);
+    for (int k = 0; k < 144; ++k)
+        EXPECT_EQ(res.host32(consts + 4 * std::size_t(k)), std::uint32_t(k) * 0x01010101u);
     ExpectTurned(before, res, after, 8, {});
     ExpectTurned(before, res, kArcadeSeqHeader2, 52, {});
 }
@@ -221,8 +229,9 @@ TEST_F(ByteOrderTest, CopyThreeReadsItsDirectoryAndTurnsShipsConstantsAndSystemG
     const std::size_t shipTable = seq.addWords(ships);
     const std::size_t consts = seq.addWords(158, [](int k) { return std::uint32_t(k) << 8; });
     const std::size_t sys = seq.append(344);
-    const std::size_t rec320 = seq.addRecord(104, 1), rec328 = seq.addRecord(44, 2), rec332 = seq.addRecord(108, 3),
-                      rec336 = seq.addRecord(98, 4), rec340 = seq.addRecord(54, 5);
+    const std::size_t rec320 = seq.addRecord(104, 1), rec328 = seq.addRecord(44, 2),
+                      rec332 = seq.addRecord(108, 3), rec336 = seq.addRecord(98, 4),
+                      rec340 = seq.addRecord(54, 5);
     seq.putAddress(sys + 320, rec320);
     seq.putAddress(sys + 328, rec328);
     seq.putAddress(sys + 332, rec332);
@@ -234,7 +243,10 @@ TEST_F(ByteOrderTest, CopyThreeReadsItsDirectoryAndTurnsShipsConstantsAndSystemG
     dir[3] = seq.address(shipTable);
     dir[7] = seq.address(sys);
     const std::size_t dirAt = seq.addWords(dir);
-    res.putResourceHeader({.palletes = 7, .maps = 0, .rects = 9, .palleteAt = res.address(0x20),
+    res.putResourceHeader({.palletes = 7,
+                           .maps = 0,
+                           .rects = 9,
+                           .palleteAt = res.address(0x20),
                            .seqDirectoryAt = seq.address(dirAt)});
     res.resize(0x2000);
     const std::vector<std::uint8_t> before = seq.bytes();
@@ -251,15 +263,31 @@ TEST_F(ByteOrderTest, CopyThreeReadsItsDirectoryAndTurnsShipsConstantsAndSystemG
     JikiOrder();
     EXPECT_EQ(AssertLogCount(), 0);
     EXPECT_EQ(EEPROM_Setting[1], 2);
-    for (std::size_t at : shipAt) ExpectTurned(before, seq, at, 148, {{0, 60, 4}, {96, 96, 4}, {76, 94, 2}, {100, 146, 2}});
+    for (std::size_t at : shipAt)
+        ExpectTurned(before, seq, at, 148, {{0, 60, 4}, {96, 96, 4}, {76, 94, 2}, {100, 146, 2}});
     EXPECT_EQ(seq.host32(consts + 4 * 157), 157u << 8);
-    ExpectTurned(before, seq, rec320, 104, {{12, 16, 4}, {24, 32, 4}, {40, 52, 4}, {72, 84, 4},
-                                            {20, 22, 2}, {36, 38, 2}, {56, 70, 2}, {88, 102, 2}});
+    ExpectTurned(before, seq, rec320, 104,
+                 {{12, 16, 4},
+                  {24, 32, 4},
+                  {40, 52, 4},
+                  {72, 84, 4},
+                  {20, 22, 2},
+                  {36, 38, 2},
+                  {56, 70, 2},
+                  {88, 102, 2}});
     ExpectTurned(before, seq, rec328, 44, {{16, 20, 4}, {24, 42, 2}});
-    ExpectTurned(before, seq, rec332, 108, {{16, 20, 4}, {32, 48, 4}, {84, 88, 4}, {100, 104, 4},
-                                            {24, 30, 2}, {52, 66, 2}, {92, 96, 2}});
-    ExpectTurned(before, seq, rec336, 98, {{16, 20, 4}, {28, 32, 4}, {40, 48, 4}, {72, 84, 4},
-                                           {24, 26, 2}, {36, 38, 2}, {52, 54, 2}, {88, 96, 2}});
+    ExpectTurned(
+        before, seq, rec332, 108,
+        {{16, 20, 4}, {32, 48, 4}, {84, 88, 4}, {100, 104, 4}, {24, 30, 2}, {52, 66, 2}, {92, 96, 2}});
+    ExpectTurned(before, seq, rec336, 98,
+                 {{16, 20, 4},
+                  {28, 32, 4},
+                  {40, 48, 4},
+                  {72, 84, 4},
+                  {24, 26, 2},
+                  {36, 38, 2},
+                  {52, 54, 2},
+                  {88, 96, 2}});
     ExpectTurned(before, seq, rec340, 54, {{16, 32, 4}, {36, 52, 2}});
     ExpectTurned(before, seq, dirAt, 56, {});
 }
@@ -312,13 +340,15 @@ TEST_F(ByteOrderTest, CopyFourTurnsShipsConstantsSystemGraphicsAndItsFixedMap) {
             continue;
         }
         s.records[1] = seq.addRecord(s.size, std::uint8_t(s.at + 1));
-        const std::size_t pairAt = seq.addWords(std::array{seq.address(s.records[0]), seq.address(s.records[1])});
+        const std::size_t pairAt =
+            seq.addWords(std::array{seq.address(s.records[0]), seq.address(s.records[1])});
         seq.putAddress(sys + std::size_t(s.at), pairAt);
     }
     const std::size_t fixedMap = kArcadeSeqHeader4 + 511676;
     seq.resize(fixedMap);
     seq.addMap(0, 2, 3, [](int i) { return 0x3300u + std::uint32_t(i); });
-    seq.putSequenceHeader(kArcadeSeqHeader4, {.constTableAt = seq.address(consts), .sysGraphAt = seq.address(sys),
+    seq.putSequenceHeader(kArcadeSeqHeader4, {.constTableAt = seq.address(consts),
+                                              .sysGraphAt = seq.address(sys),
                                               .shipTableAt = seq.address(shipTable)});
     const std::vector<std::uint8_t> before = seq.bytes();
     Install4(res, seq);

@@ -18,7 +18,9 @@ using testing_support::ArcadeWindow;
 using testing_support::kArcadeSeqHeader2;
 using testing_support::kArcadeSeqHeader4;
 
-std::uint32_t WordIsItsIndex(int k) { return std::uint32_t(k); }
+std::uint32_t WordIsItsIndex(int k) {
+    return std::uint32_t(k);
+}
 
 // words first..first+count-1 of a table whose word k is k
 std::vector<std::int32_t> Words(int first, int count) {
@@ -39,14 +41,15 @@ std::vector<std::int32_t> Array(const std::int32_t (&a)[N]) {
 }
 
 class GameDataTest : public ArcadeDataTest {
-protected:
+  protected:
     // Copy 2's image ending `words` words (k = k) into its constant table, turned.
     void BuildCopy2(std::size_t words) {
         res2_.resize(kArcadeSeqHeader2 + 52);
         const std::size_t sys = res2_.append(64);
         objects_ = res2_.append(12);
         consts2_ = res2_.addWords(words, WordIsItsIndex);
-        res2_.putSequenceHeader(kArcadeSeqHeader2, {.constTableAt = res2_.address(consts2_), .sysGraphAt = res2_.address(sys)});
+        res2_.putSequenceHeader(kArcadeSeqHeader2,
+                                {.constTableAt = res2_.address(consts2_), .sysGraphAt = res2_.address(sys)});
         res2_.putResourceHeader({.objectDataAt = res2_.address(objects_)});
         Install2(res2_);
         ByteOrder_2_();
@@ -130,7 +133,8 @@ TEST_F(GameDataTest, CopyFourJoinsThreeRunsOfWordsForItsBulletSpeeds) {
     ArcadeImage res(ArcadeWindow::Resource4, 68), seq(ArcadeWindow::Sequence4, kArcadeSeqHeader4 + 52);
     const std::size_t consts = seq.addWords(177, WordIsItsIndex);
     const std::size_t sys = seq.append(260);
-    seq.putSequenceHeader(kArcadeSeqHeader4, {.constTableAt = seq.address(consts), .sysGraphAt = seq.address(sys)});
+    seq.putSequenceHeader(kArcadeSeqHeader4,
+                          {.constTableAt = seq.address(consts), .sysGraphAt = seq.address(sys)});
     seq.resize(kArcadeSeqHeader4 + 511676 + 8);
     Install4(res, seq);
     ByteOrder_4_();

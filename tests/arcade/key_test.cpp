@@ -11,7 +11,7 @@
 namespace {
 
 class KeyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         KeyReset();
         SettingsReset();
@@ -27,8 +27,10 @@ protected:
     // One frame of copy 2 or copy 4 with this service byte.
     static void Frame(int copy, std::uint8_t exKey = 0) {
         ExKey = exKey;
-        if (copy == 2) KeyManager_2_();
-        else KeyManager_4_();
+        if (copy == 2)
+            KeyManager_2_();
+        else
+            KeyManager_4_();
     }
 
     static void InsertCoin(int copy, std::uint8_t chute) {
@@ -75,13 +77,11 @@ TEST_F(KeyTest, ButtonsAreReportedOnlyOnTheFrameTheyChange) {
         std::uint8_t reported;
     };
     const Step steps[] = {
-        {0x08, 0x08},  // press
-        {0x08, 0x00},  // held: not again
-        {0x0C, 0x0C},  // a second button: both
-        {0x0C, 0x00},
-        {0x04, 0x04},  // one of two let go: the other again
-        {0x00, 0x00},
-        {0x01, 0x01},
+        {0x08, 0x08},                // press
+        {0x08, 0x00},                // held: not again
+        {0x0C, 0x0C},                // a second button: both
+        {0x0C, 0x00}, {0x04, 0x04},  // one of two let go: the other again
+        {0x00, 0x00}, {0x01, 0x01},
     };
     for (const Step& s : steps) {
         IOKey[0] = s.held;
@@ -125,10 +125,10 @@ TEST_F(KeyTest, CoinsTurnIntoCreditsByTheRateOfEachCopy) {
         int coinsLeft;
     };
     const Case cases[] = {
-        {2, 0, 2, 2, 0}, {2, 1, 3, 1, 1}, {2, 2, 2, 0, 2}, {2, 2, 3, 1, 0}, {2, 3, 1, 2, 0},
-        {2, 7, 1, 6, 0}, {2, 8, 2, 0, 2},  // a rate outside the table leaves the coins
-        {4, 5, 6, 1, 0}, {4, 5, 5, 0, 5}, {4, 6, 1, 2, 0}, {4, 8, 2, 8, 0}, {4, 9, 1, 0, 1},
-        {2, 7, 2, 9, 0},  // nine credits at most; the coins are used up
+        {2, 0, 2, 2, 0}, {2, 1, 3, 1, 1}, {2, 2, 2, 0, 2}, {2, 2, 3, 1, 0},
+        {2, 3, 1, 2, 0}, {2, 7, 1, 6, 0}, {2, 8, 2, 0, 2},  // a rate outside the table leaves the coins
+        {4, 5, 6, 1, 0}, {4, 5, 5, 0, 5}, {4, 6, 1, 2, 0}, {4, 8, 2, 8, 0},
+        {4, 9, 1, 0, 1}, {2, 7, 2, 9, 0},  // nine credits at most; the coins are used up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "copy " << c.copy << " rate " << c.rate << " coins " << c.coins);
@@ -190,7 +190,8 @@ TEST_F(KeyTest, TheServiceSwitchGivesACreditWhenLetGoAfterNineFrames) {
         {4, 9, 0, 1, 0, 0}, {4, 9, 1, 0, 0, 1}, {4, 8, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "copy " << c.copy << " held " << c.held << " separate " << c.separate);
+        SCOPED_TRACE(testing::Message()
+                     << "copy " << c.copy << " held " << c.held << " separate " << c.separate);
         SetUp();
         Settings(c.copy)[kSettingSeparateCredits] = c.separate;
         for (int i = 0; i < c.held; ++i) Frame(c.copy, kExKeyService);
@@ -217,8 +218,10 @@ TEST_F(KeyTest, FreePlayDropsCoinsAndNeedsNoCredit) {
         EXPECT_EQ(NowCoin1, 0);
         const int check = copy == 2 ? CreditCheck_2_(0, 0) : CreditCheck_4_(0, 0);
         EXPECT_EQ(check, 1);
-        if (copy == 2) CreditDec_2_(0, 0);
-        else CreditDec_4_(0, 0);
+        if (copy == 2)
+            CreditDec_2_(0, 0);
+        else
+            CreditDec_4_(0, 0);
         EXPECT_EQ(NowCredit1, 0);
     }
 }
@@ -233,21 +236,20 @@ TEST_F(KeyTest, CreditTestsAndTakesFollowTheCoinMode) {
         std::uint8_t after1, after2, afterService;
     };
     const Case cases[] = {
-        {2, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0},
-        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},   // two to start: one is not enough, and none is taken below 0
-        {2, 1, 0, 0, 0, 3, 0, 0, 1, 1, 0, 0},
-        {2, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0},   // one to continue
-        {2, 0, 1, 1, 0, 0, 2, 0, 1, 0, 1, 0},   // player 2's own credits
-        {2, 0, 0, 1, 0, 2, 0, 0, 1, 1, 0, 0},   // shared credits
-        {4, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},   // own credits used up: a service credit
-        {4, 1, 1, 1, 0, 0, 0, 3, 1, 0, 0, 2},   // a service take is always one
-        {4, 1, 1, 0, 0, 2, 0, 3, 1, 0, 0, 3},   // own credits first
-        {4, 0, 0, 1, 0, 0, 4, 5, 0, 0, 4, 5},   // shared credits: NowCredit1 only
+        {2, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},  // two to start: one is not enough, and none is taken below 0
+        {2, 1, 0, 0, 0, 3, 0, 0, 1, 1, 0, 0}, {2, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0},  // one to continue
+        {2, 0, 1, 1, 0, 0, 2, 0, 1, 0, 1, 0},                                        // player 2's own credits
+        {2, 0, 0, 1, 0, 2, 0, 0, 1, 1, 0, 0},                                        // shared credits
+        {4, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},  // own credits used up: a service credit
+        {4, 1, 1, 1, 0, 0, 0, 3, 1, 0, 0, 2},  // a service take is always one
+        {4, 1, 1, 0, 0, 2, 0, 3, 1, 0, 0, 3},  // own credits first
+        {4, 0, 0, 1, 0, 0, 4, 5, 0, 0, 4, 5},  // shared credits: NowCredit1 only
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "copy " << c.copy << " mode " << c.mode << " separate " << c.separate
-                                        << " player " << c.player << " continuing " << c.continuing);
+        SCOPED_TRACE(testing::Message()
+                     << "copy " << c.copy << " mode " << c.mode << " separate " << c.separate << " player "
+                     << c.player << " continuing " << c.continuing);
         SetUp();
         Settings(c.copy)[kSettingCoinMode] = c.mode;
         Settings(c.copy)[kSettingSeparateCredits] = c.separate;

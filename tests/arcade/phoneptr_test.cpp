@@ -25,7 +25,7 @@ struct WindowCase {
 
 // The images fill their windows exactly, so the window edges are image edges.
 class PhonePtrTest : public ArcadeDataTest {
-protected:
+  protected:
     void SetUp() override {
         ArcadeDataTest::SetUp();
         Install2(res2_);
@@ -37,9 +37,12 @@ protected:
     std::uint8_t* expected(const WindowCase& c) {
         if (c.lands == Lands::Null) return nullptr;
         switch (c.copy) {
-            case 2: return res2_.data() + c.offset;
-            case 3: return (c.lands == Lands::Res ? res3_.data() : seq3_.data()) + c.offset;
-            default: return (c.lands == Lands::Res ? res4_.data() : seq4_.data()) + c.offset;
+            case 2:
+                return res2_.data() + c.offset;
+            case 3:
+                return (c.lands == Lands::Res ? res3_.data() : seq3_.data()) + c.offset;
+            default:
+                return (c.lands == Lands::Res ? res4_.data() : seq4_.data()) + c.offset;
         }
     }
 

@@ -15,11 +15,16 @@ namespace testing_support {
 std::uint32_t ArcadeAddress(ArcadeWindow window, std::size_t offset) {
     const auto o = std::uint32_t(offset);
     switch (window) {
-        case ArcadeWindow::Resource2: return 0x00034000u + o;
-        case ArcadeWindow::Resource3: return 0x25000000u + o;
-        case ArcadeWindow::Sequence3: return 0x00060000u + o;
-        case ArcadeWindow::Resource4: return 0x26080000u + o;
-        case ArcadeWindow::Sequence4: return 0x00060000u + o;
+        case ArcadeWindow::Resource2:
+            return 0x00034000u + o;
+        case ArcadeWindow::Resource3:
+            return 0x25000000u + o;
+        case ArcadeWindow::Sequence3:
+            return 0x00060000u + o;
+        case ArcadeWindow::Resource4:
+            return 0x26080000u + o;
+        case ArcadeWindow::Sequence4:
+            return 0x00060000u + o;
     }
     return 0;
 }
@@ -87,8 +92,10 @@ std::size_t ArcadeImage::addMap(std::uint32_t flags, std::int16_t width, std::in
     put16(at + 6, std::uint16_t(height));
     for (int i = 0; i < cells; ++i) {
         const std::size_t c = at + 8 + cellSize * std::size_t(i);
-        if (cellSize == 4) put32(c, cell(i));
-        else put16(c, std::uint16_t(cell(i)));
+        if (cellSize == 4)
+            put32(c, cell(i));
+        else
+            put16(c, std::uint16_t(cell(i)));
     }
     return at;
 }
@@ -155,10 +162,16 @@ void resetArcadeData() {
 
 }  // namespace
 
-void ArcadeDataTest::SetUp() { resetArcadeData(); }
-void ArcadeDataTest::TearDown() { resetArcadeData(); }
+void ArcadeDataTest::SetUp() {
+    resetArcadeData();
+}
+void ArcadeDataTest::TearDown() {
+    resetArcadeData();
+}
 
-void ArcadeDataTest::Install2(ArcadeImage& resource) { SetDataImages_2_(resource.data(), resource.size()); }
+void ArcadeDataTest::Install2(ArcadeImage& resource) {
+    SetDataImages_2_(resource.data(), resource.size());
+}
 
 void ArcadeDataTest::Install3(ArcadeImage& resource, ArcadeImage& sequence) {
     SetDataImages_3_(resource.data(), resource.size(), sequence.data(), sequence.size());

@@ -30,8 +30,8 @@ inline constexpr std::size_t kArcadeSeqHeader4 = 24;
 // The resource-image header (bytes 16..67, the same in every copy).
 struct ArcadeResourceHeader {
     std::uint16_t palletes = 0, maps = 0, paletteTables = 0, objects = 0, patterns = 0, rects = 0;
-    std::uint32_t palleteAt = 0, bgTableAt = 0, bgMapAt = 0, seqDirectoryAt = 0, objectDataAt = 0,
-                  midiAt = 0, rectAt = 0, paletteTableAt = 0, checksumAt = 0;  // arcade addresses
+    std::uint32_t palleteAt = 0, bgTableAt = 0, bgMapAt = 0, seqDirectoryAt = 0, objectDataAt = 0, midiAt = 0,
+                  rectAt = 0, paletteTableAt = 0, checksumAt = 0;  // arcade addresses
 };
 
 // Fields of the sequence header of copies 2 and 4 that the engine reads.
@@ -42,7 +42,7 @@ struct ArcadeSequenceHeader {
 };
 
 class ArcadeImage {
-public:
+  public:
     explicit ArcadeImage(ArcadeWindow window, std::size_t size = 0);
 
     ArcadeWindow window() const { return window_; }
@@ -83,7 +83,7 @@ public:
     void putResourceHeader(const ArcadeResourceHeader& h);
     void putSequenceHeader(std::size_t at, const ArcadeSequenceHeader& h);
 
-private:
+  private:
     ArcadeWindow window_;
     std::vector<std::uint8_t> bytes_;
 };
@@ -91,7 +91,7 @@ private:
 // Resets every piece of engine state that the data images feed (images,
 // directories, pass marks, tables, settings) and the invariant report.
 class ArcadeDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Hand images to the engine. Keep them alive and unresized while it holds them.
