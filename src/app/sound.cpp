@@ -1,5 +1,5 @@
 #include "app/sound.h"
 
-void EffectUnload() {
-    // No sound is loaded until the audio code exists.
-}
+// No audio yet: requests are accepted and not played, and nothing is loaded.
+void Effect(int /*n*/) {}
+void EffectUnload() {}

@@ -1,6 +1,7 @@
 #pragma once
 // The four arcade player records, shared by the three game copies and the
-// in-play host. So far only the value-slot numbers the meta-game hands out.
+// in-play host. So far only the value-slot numbers the meta-game hands out
+// and the ship flown.
 #include <cstdint>
 
 struct PlayerRec {
@@ -10,6 +11,7 @@ struct PlayerRec {
     std::int32_t SubPowerSlot = 0;  // copy 3: number of option pods
     std::int32_t PowerSlot = 0;
     std::int32_t ShieldSlot = 0;
+    std::int8_t Ship = -1;  // ship 1..6 of its copy; -1 none
 };
 
 inline constexpr int kPlayers = 4;

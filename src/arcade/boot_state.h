@@ -1,0 +1,11 @@
+#pragma once
+// Engine-wide values that each copy's boot sets; read by the parameter tables,
+// the key managers and copy 4's bookkeeping.
+#include <cstdint>
+
+// Selects one of copy 2's two parameter sets: 2 while copy 2 boots, 1 after.
+extern std::int32_t National;
+// Copy 4's frame counter of its own frame drivers; 0 at boot.
+extern std::int32_t LifeTimer_4_;
+// Copy 4's day-counted-once flag; 0 at boot.
+extern std::uint16_t IncDayCounter_4_;

@@ -1,0 +1,3 @@
+#include "play/iokey.h"
+
+std::uint8_t IOKey[4] = {};
