@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/app_exit.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
@@ -41,6 +42,8 @@ void resetPlatform() {
 
 void FreshPlatform::SetUp() {
     resetPlatform();
+    // A stopped start-up fails the test instead of ending the test program.
+    setExitHandler([] { ADD_FAILURE() << "exitApplication() was called"; });
     fs::create_directories(assets());
     fs::create_directories(writable());
     platform::Files::instance().setAssetRoot(assets());
