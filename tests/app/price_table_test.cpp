@@ -8,7 +8,7 @@
 #include "app/app_exit.h"
 #include "app/cipher/uses.h"
 #include "app/crc32.h"
-#include "app/keys.h"
+#include "app/products.h"
 #include "app/records.h"
 #include "app/values.h"
 #include "platform/base/log.h"
@@ -22,15 +22,9 @@ int g_exits = 0;
 class PriceTableTest : public testing_support::FreshPlatform {
 protected:
     void SetUp() override {
-        FreshPlatform::SetUp();
-        resetKeys();
-        buildAllKeys();
+        FreshPlatform::SetUp();  // builds the keys and registers a table of zeros
         g_exits = 0;
         setExitHandler([] { ++g_exits; });
-    }
-    void TearDown() override {
-        resetKeys();
-        FreshPlatform::TearDown();
     }
 
     static PriceValues sample() {
@@ -44,16 +38,6 @@ protected:
         return platform::Bytes(e.get(), e.get() + length);
     }
 };
-
-// The product id of product i: the 12 bytes of its three entries, little-endian.
-std::string productId(int i) {
-    char text[13] = {};
-    for (int w = 0; w < 3; ++w) {
-        auto v = std::uint32_t(getNMS(initTable[79 + 3 * i + w]));
-        for (int b = 0; b < 4; ++b) text[4 * w + b] = char(v >> (8 * b));
-    }
-    return text;
-}
 
 TEST_F(PriceTableTest, EveryEntryReadsItsValueThroughItsSlot) {
     PriceValues v = sample();
@@ -117,6 +101,7 @@ TEST_F(PriceTableTest, ABadTableStopsStartUpWithItsReason) {
 }
 
 TEST_F(PriceTableTest, TheDefaultExitEndsTheProcess) {
+    platform::Files::instance().unregisterAsset(kPriceTableAsset);
     setExitHandler(nullptr);
     EXPECT_EXIT(initTableNMS(), ::testing::ExitedWithCode(1), "");
 }

@@ -10,17 +10,10 @@
 #include "arcade/player/player.h"
 #include "online/multi_hero.h"
 #include "support/fresh_platform.h"
-#include "support/price_table_fixture.h"
 
 namespace {
 
-class RecordsTest : public testing_support::FreshPlatform {
-protected:
-    void SetUp() override {
-        FreshPlatform::SetUp();
-        testing_support::registerPriceTable();
-    }
-};
+using RecordsTest = testing_support::FreshPlatform;
 
 TEST_F(RecordsTest, StartUpMakesTheSlotsOfTheRecordsAndThePriceTable) {
     InitUserInfo();

@@ -1,6 +1,7 @@
 #pragma once
 // Price tables for tests that run start-up: InitUserInfo stops start-up
-// without a valid "rom/seq_2_zem.bin", so such tests register one first.
+// without a valid "rom/seq_2_zem.bin". FreshPlatform registers one of zeros;
+// a test that needs other values registers its own.
 #include "app/price_table.h"
 
 namespace testing_support {

@@ -15,15 +15,10 @@ namespace {
 
 const char kIV[] = "0123456789abcdef";
 
+// The fresh platform has built the keys.
 class CipherUsesTest : public testing_support::FreshPlatform {
 protected:
-    void SetUp() override {
-        FreshPlatform::SetUp();
-        resetKeys();
-        buildAllKeys();
-    }
     void TearDown() override {
-        resetKeys();
         resetMultiKey();
         FreshPlatform::TearDown();
     }
