@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/keys.h"
+#include "app/price_table.h"
 #include "app/records.h"
 #include "app/values.h"
 #include "platform/base/files.h"
@@ -70,6 +72,9 @@ int main(int argc, char** argv) {
     auto& loop = platform::FrameLoop::instance();
     int ran = 0;
     platform::HandoverQueue::instance().post([&] {
+        buildAllKeys();
+        // Without packaged assets the host runs on a built-in price table of zeros.
+        if (!files.assetExists(kPriceTableAsset)) files.registerAsset(kPriceTableAsset, priceTableAsset({}));
         InitUserInfo();
         std::printf("boot: %d value slots made\n", countNMS());
         ++ran;

@@ -5,12 +5,15 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/app_exit.h"
+#include "app/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/base/system.h"
 #include "platform/jni/bridge.h"
+#include "support/price_table_fixture.h"
 
 namespace testing_support {
 
@@ -41,10 +44,16 @@ void resetPlatform() {
 
 void FreshPlatform::SetUp() {
     resetPlatform();
+    // A stopped start-up fails the test instead of ending the test program.
+    setExitHandler([] { ADD_FAILURE() << "exitApplication() was called"; });
     fs::create_directories(assets());
     fs::create_directories(writable());
     platform::Files::instance().setAssetRoot(assets());
     platform::Files::instance().setWritableDir(writable());
+    // As on a device: the keys built and the packaged price table there.
+    resetKeys();
+    buildAllKeys();
+    registerPriceTable();
 }
 
 void FreshPlatform::TearDown() { resetPlatform(); }

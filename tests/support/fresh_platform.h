@@ -1,7 +1,9 @@
 #pragma once
 // A test fixture that starts every test on a clean platform: frame 0, empty
 // hand-over queue and log, no Java methods, OS clocks, and a fresh temporary
-// folder as both the asset root and the writable folder.
+// folder as both the asset root and the writable folder. The cipher keys are
+// built from their defaults and a price table of zeros is among the assets, so
+// start-up runs; exitApplication() fails the test rather than ending the program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
