@@ -10,6 +10,7 @@
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/base/system.h"
+#include "platform/engine/director.h"
 #include "platform/jni/bridge.h"
 
 namespace testing_support {
@@ -30,6 +31,8 @@ TempDir::~TempDir() {
 }
 
 void resetPlatform() {
+    // The engine first: its scenes' exit handlers may still log or post.
+    eng::resetEngine();
     platform::FrameLoop::instance().reset();
     platform::HandoverQueue::instance().clear();
     platform::setEngineThread({});
