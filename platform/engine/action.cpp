@@ -38,7 +38,7 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::stepMicros(std::int64_t dtUs) {
     elapsedUs_ += std::max<std::int64_t>(dtUs, 0);
-    update(std::min(1.0, progressOf(elapsedUs_, durationUs_)));
+    update(isDone() ? 1.0 : progressOf(elapsedUs_, durationUs_));
 }
 
 }  // namespace eng

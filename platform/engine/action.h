@@ -13,6 +13,13 @@ namespace eng {
 
 class Node;
 
+// Durations are rounded to the microsecond and the frame clock truncates: a
+// time within this much of an end counts as having reached it, so that an
+// action of k/60 s ends in frame k.
+constexpr std::int64_t kTimeSlackMicros = 1;
+
+inline bool reached(std::int64_t us, std::int64_t endUs) { return us + kTimeSlackMicros >= endUs; }
+
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
@@ -76,7 +83,7 @@ class ActionInterval : public FiniteTimeAction {
 public:
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
-    bool isDone() const override { return elapsedUs_ >= durationUs_; }
+    bool isDone() const override { return reached(elapsedUs_, durationUs_); }
     void startWithTarget(Node* target) override;
     void stepMicros(std::int64_t dtUs) override;
     std::int64_t getElapsedMicros() const { return elapsedUs_; }

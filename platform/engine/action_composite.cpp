@@ -96,7 +96,7 @@ void Sequence::update(double t) {
             step->startWithTarget(target);
             states_[i] = State::Running;
         }
-        if (us >= end) {
+        if (reached(us, end)) {
             if (states_[i] == State::Running) {
                 RefPtr<FiniteTimeAction> hold(step);
                 step->update(1);
@@ -163,7 +163,7 @@ void Spawn::update(double t) {
         if (done_[i]) continue;
         FiniteTimeAction* a = actions_[i];
         std::int64_t d = a->getDurationMicros();
-        bool finished = t >= 1 || us >= d;
+        bool finished = t >= 1 || reached(us, d);
         RefPtr<FiniteTimeAction> hold(a);
         a->update(finished ? 1.0 : progressOf(us, d));
         if (stopped_) return;
@@ -215,9 +215,9 @@ void Repeat::update(double t) {
     if (!target || times_ == 0) return;
     std::int64_t d = inner_->getDurationMicros();
     std::int64_t us = microsAt(t, durationUs_);
-    unsigned reached = t >= 1 || d == 0 ? times_ : unsigned(std::min<std::int64_t>(us / d, times_));
+    unsigned rounds = t >= 1 || d == 0 ? times_ : unsigned(std::min<std::int64_t>((us + kTimeSlackMicros) / d, times_));
     RefPtr<FiniteTimeAction> hold(inner_);
-    while (completed_ < reached) {
+    while (completed_ < rounds) {
         if (!innerRunning_) inner_->startWithTarget(target);
         innerRunning_ = true;
         inner_->update(1);
@@ -231,7 +231,7 @@ void Repeat::update(double t) {
         inner_->startWithTarget(target);
         innerRunning_ = true;
     }
-    inner_->update(progressOf(us - std::int64_t(completed_) * d, d));
+    inner_->update(progressOf(std::max<std::int64_t>(0, us - std::int64_t(completed_) * d), d));
 }
 
 // --- RepeatForever ---
@@ -273,7 +273,7 @@ void RepeatForever::stepMicros(std::int64_t dtUs) {
     inner_->stepMicros(dtUs);
     // Each round that ends passes its extra time to the next one.
     while (!stopped_ && inner_->isDone()) {
-        std::int64_t over = inner_->getElapsedMicros() - inner_->getDurationMicros();
+        std::int64_t over = std::max<std::int64_t>(0, inner_->getElapsedMicros() - inner_->getDurationMicros());
         inner_->stop();
         inner_->startWithTarget(target);
         if (inner_->getDurationMicros() <= 0) break;

@@ -9,6 +9,9 @@
 namespace eng {
 
 namespace {
+// As for actions: the frame clock truncates, intervals are rounded.
+constexpr std::int64_t kTimerSlackMicros = 1;
+
 std::int64_t toMicros(double seconds) { return seconds > 0 ? std::llround(seconds * 1e6) : 0; }
 
 // Holds a reference for the length of one callback.
@@ -168,7 +171,7 @@ void Scheduler::update(double dt) {
         if (t->dead || t->paused || t->stamp >= pass_) continue;
         t->elapsedUs += dtUs;
         std::int64_t due = t->waitDelay ? t->delayUs : t->intervalUs;
-        if (t->elapsedUs < due) continue;
+        if (t->elapsedUs + kTimerSlackMicros < due) continue;
         float elapsed = float(double(t->elapsedUs) / 1e6);
         t->elapsedUs = 0;
         t->waitDelay = false;
