@@ -123,7 +123,8 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(double t) {
-    if (target_) target_->setRotation(lerp(start_, start_ + delta_, t));
+    // The end is the angle asked for, not the equal angle the shorter turn reaches.
+    if (target_) target_->setRotation(t == 1 ? end_ : lerp(start_, start_ + delta_, t));
 }
 
 RotateBy* RotateBy::create(float duration, float angle) {
