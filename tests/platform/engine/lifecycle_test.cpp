@@ -160,6 +160,7 @@ TEST_F(LifecycleTest, RemovalWithCleanUpStopsTheSubtreesActionsAndTimersAndWitho
     kept->runAction(MoveBy::create(1, Vec2(10, 0)));
     step();
 
+    RefPtr<Node> keepChild(child);  // looked at after its parent is gone
     parent->removeFromParent();
     EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(child->isScheduled("k"));
