@@ -74,16 +74,22 @@ private:
     T* p_ = nullptr;
 };
 
-// new T(args...), then init(), then autorelease; null when init fails.
-template <class T, class... A>
-T* createAutoreleased(A&&... initArgs) {
+// new T, then init(object), then autorelease; null when init returns false.
+template <class T, class F>
+T* createWith(F&& init) {
     T* object = new T();
-    if (!object->init(std::forward<A>(initArgs)...)) {
+    if (!init(object)) {
         object->release();
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+
+// The same with T's own init(args...).
+template <class T, class... A>
+T* createAutoreleased(A&&... initArgs) {
+    return createWith<T>([&](T* object) { return object->init(std::forward<A>(initArgs)...); });
 }
 
 }  // namespace eng

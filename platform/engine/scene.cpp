@@ -30,23 +30,11 @@ bool Layer::init() {
 LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new LayerColor();
-    if (!layer->initWithColor(color)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    if (!layer->initWithColor(color, width, height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
 bool LayerColor::initWithColor(const Color4B& color) {

@@ -150,41 +150,28 @@ void SpriteFrameCache::removeSpriteFrames() {
 
 // --- sprites ---
 
-namespace {
-template <class F>
-Sprite* make(F init) {
-    auto* s = new Sprite();
-    if (!init(s)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
-}  // namespace
-
 Sprite* Sprite::create() {
-    return make([](Sprite* s) { return s->init(); });
+    return createAutoreleased<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    return make([&](Sprite* s) { return s->initWithFile(file); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture, rect); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 Sprite::~Sprite() {

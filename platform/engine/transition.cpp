@@ -13,13 +13,7 @@ constexpr int kFadeLayerTag = 0x7F1ADE;
 }
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene) {
-    auto* t = new TransitionScene();
-    if (!t->initWithDuration(duration, scene)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return createWith<TransitionScene>([&](TransitionScene* t) { return t->initWithDuration(duration, scene); });
 }
 
 TransitionScene::~TransitionScene() {
@@ -97,13 +91,7 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene) {
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-    auto* t = new TransitionFade();
-    if (!t->initWithDuration(duration, scene, color)) {
-        t->release();
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return createWith<TransitionFade>([&](TransitionFade* t) { return t->initWithDuration(duration, scene, color); });
 }
 
 bool TransitionFade::initWithDuration(float duration, Scene* scene, const Color3B& color) {
