@@ -1,5 +1,6 @@
 #include "platform/engine/action_ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,14 +70,15 @@ EaseIn* EaseIn::reverse() const {
     ActionInterval* r = inner_->reverse();
     return r ? create(r, 1 / rate_) : nullptr;
 }
-double EaseIn::ease(double t) const { return std::pow(t, double(rate_)); }
+// The rate curves are only defined on 0..1 (an outer ease may overshoot).
+double EaseIn::ease(double t) const { return std::pow(std::clamp(t, 0.0, 1.0), double(rate_)); }
 
 EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
 EaseOut* EaseOut::reverse() const {
     ActionInterval* r = inner_->reverse();
     return r ? create(r, 1 / rate_) : nullptr;
 }
-double EaseOut::ease(double t) const { return std::pow(t, 1.0 / double(rate_)); }
+double EaseOut::ease(double t) const { return std::pow(std::clamp(t, 0.0, 1.0), 1.0 / double(rate_)); }
 
 EaseInOut* EaseInOut::clone() const { return create(inner_->clone(), rate_); }
 EaseInOut* EaseInOut::reverse() const {
@@ -84,7 +86,7 @@ EaseInOut* EaseInOut::reverse() const {
     return r ? create(r, rate_) : nullptr;
 }
 double EaseInOut::ease(double t) const {
-    double b = t * 2;
+    double b = std::clamp(t, 0.0, 1.0) * 2;
     if (b < 1) return 0.5 * std::pow(b, double(rate_));
     return 1.0 - 0.5 * std::pow(2 - b, double(rate_));
 }
