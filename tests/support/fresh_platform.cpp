@@ -12,6 +12,7 @@
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/base/system.h"
+#include "platform/engine/director.h"
 #include "platform/jni/bridge.h"
 #include "support/price_table_fixture.h"
 
@@ -33,6 +34,8 @@ TempDir::~TempDir() {
 }
 
 void resetPlatform() {
+    // The engine first: its scenes' exit handlers may still log or post.
+    eng::resetEngine();
     platform::FrameLoop::instance().reset();
     platform::HandoverQueue::instance().clear();
     platform::setEngineThread({});

@@ -22,7 +22,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Puts the platform's singletons back to their start state.
+// Puts the platform's singletons, the stand-in engine included, back to their start state.
 void resetPlatform();
 
 class FreshPlatform : public ::testing::Test {
