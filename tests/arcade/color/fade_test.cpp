@@ -203,5 +203,17 @@ TEST_F(ColorTest, CopyTwoReportsIllegalFades) {
     EXPECT_TRUE(AssertLogHas("Cannot Continue Fade"));
 }
 
+void Idle() {}
+
+TEST_F(ColorTest, AFadeWithNoTaskLeftIsReportedAndNotStarted) {
+    static const ActvDesc kIdle = {Idle, nullptr, nullptr, nullptr};
+    while (Summon(&kIdle, nullptr)) {
+    }
+    ScreenFadeSet(kFadeOutBlack, 30, 0, 6);
+    EXPECT_EQ(NowFade, nullptr);
+    EXPECT_TRUE(AssertLogHas("no task left for the fade"));
+    EXPECT_EQ(V_FuncNo, 0);
+}
+
 }  // namespace
 }  // namespace color_testing
