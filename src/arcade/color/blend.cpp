@@ -58,14 +58,16 @@ struct MixCopy<4> {
 void blendInto(std::uint8_t* out, const std::uint8_t* source, const std::uint8_t* target, int level) {
     for (int c = 0; c < kPaletteColors; ++c) {
         const std::size_t at = std::size_t(c) * kColorWordSize;
-        StoreColorWord(out + at, BlendColorWord(LoadColorWord(source + at), LoadColorWord(target + at), level));
+        StoreColorWord(out + at,
+                       BlendColorWord(LoadColorWord(source + at), LoadColorWord(target + at), level));
     }
 }
 
 // Both sets must be there to start a blend.
 template <int C>
 bool setsReadable(const std::uint8_t* source, const std::uint8_t* target) {
-    if (ColorDataReadable(C, source, kPaletteBytes) && ColorDataReadable(C, target, kPaletteBytes)) return true;
+    if (ColorDataReadable(C, source, kPaletteBytes) && ColorDataReadable(C, target, kPaletteBytes))
+        return true;
     AssertLog(1, MixCopy<C>::setLocation, "blend colours missing or past the data image", 0);
     return false;
 }
@@ -73,8 +75,8 @@ bool setsReadable(const std::uint8_t* source, const std::uint8_t* target) {
 // Copies 2 and 4.
 
 template <int C>
-void mixTimeSetEntry(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval, int mode,
-                     int step, int limit) {
+void mixTimeSetEntry(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval,
+                     int mode, int step, int limit) {
     palette &= 0xFF;
     mode &= 0xFF;
     step &= 0xFF;
@@ -252,15 +254,19 @@ void mixSet(int first, int count, int level, const std::uint8_t* source, const s
         AssertLog(count > 16, "FadeSet_2_", "Color Palette is too many", count);
         AssertLog(level > 63, "FadeSet_2_", "Fade Scale is too big", level);
     }
-    const std::uint32_t packed =
-        std::uint32_t(first & 0xFF) | (std::uint32_t(count & 0xFF) << 16) | (std::uint32_t(level & 0xFF) << 24);
+    const std::uint32_t packed = std::uint32_t(first & 0xFF) | (std::uint32_t(count & 0xFF) << 16) |
+                                 (std::uint32_t(level & 0xFF) << 24);
     ColorCopy<C>::queue(MixCopy<C>::setV, packed, VblankArg(source), VblankArg(target));
 }
 
 }  // namespace
 
-void MixManager_2_() { mixManagerEntries<2>(); }
-void MixManager_4_() { mixManagerEntries<4>(); }
+void MixManager_2_() {
+    mixManagerEntries<2>();
+}
+void MixManager_4_() {
+    mixManagerEntries<4>();
+}
 
 void MixManager() {
     if ((MixStopFlag & 1) || NowPause >= kMixPauseAt) return;
@@ -279,12 +285,12 @@ void MixManager() {
     }
 }
 
-void MixTimeSet_2_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval, int mode,
-                   int step, int limit) {
+void MixTimeSet_2_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval,
+                   int mode, int step, int limit) {
     mixTimeSetEntry<2>(palette, source, target, interval, mode, step, limit);
 }
-void MixTimeSet_4_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval, int mode,
-                   int step, int limit) {
+void MixTimeSet_4_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval,
+                   int mode, int step, int limit) {
     mixTimeSetEntry<4>(palette, source, target, interval, mode, step, limit);
 }
 
@@ -338,8 +344,12 @@ void MixTimeSet(int palette, const std::uint8_t* source, const std::uint8_t* tar
     }
 }
 
-void MixClear_2_(int n) { mixClearEntries<2>(n); }
-void MixClear_4_(int n) { mixClearEntries<4>(n); }
+void MixClear_2_(int n) {
+    mixClearEntries<2>(n);
+}
+void MixClear_4_(int n) {
+    mixClearEntries<4>(n);
+}
 
 void MixClear(int n) {
     n &= 0xFFFF;
@@ -357,12 +367,24 @@ void MixInit() {
     for (MixSlot& s : FadeWork) freeSlot(s);
 }
 
-void MixStop_2_() { MixStopFlag_2_ = 1; }
-void MixStop() { MixStopFlag = 1; }
-void MixStop_4_() { MixStopFlag_4_ = 1; }
-void MixRestart_2_() { MixStopFlag_2_ = 0; }
-void MixRestart() { MixStopFlag = 0; }
-void MixRestart_4_() { MixStopFlag_4_ = 0; }
+void MixStop_2_() {
+    MixStopFlag_2_ = 1;
+}
+void MixStop() {
+    MixStopFlag = 1;
+}
+void MixStop_4_() {
+    MixStopFlag_4_ = 1;
+}
+void MixRestart_2_() {
+    MixStopFlag_2_ = 0;
+}
+void MixRestart() {
+    MixStopFlag = 0;
+}
+void MixRestart_4_() {
+    MixStopFlag_4_ = 0;
+}
 
 void MixSet_2_(int first, int count, int level, const std::uint8_t* source, const std::uint8_t* target) {
     mixSet<2>(first, count, level, source, target);

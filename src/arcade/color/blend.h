@@ -34,9 +34,9 @@ struct MixEntry {
     std::int16_t interval;   // frames between steps
     std::int16_t countdown;  // frames to the next step
     std::int16_t mode;
-    std::int16_t step;       // level change per step
-    std::int16_t level;      // 0..64
-    std::int16_t limit;      // where a forward form ends; 0 for the reverse forms
+    std::int16_t step;   // level change per step
+    std::int16_t level;  // 0..64
+    std::int16_t limit;  // where a forward form ends; 0 for the reverse forms
 };
 inline constexpr std::size_t kMixSetBytes = std::size_t(kVdcPalettes) * kPaletteBytes;
 
@@ -81,12 +81,12 @@ void MixManager_4_();
 // Starts (or restarts) the blend of a palette. Palette, mode, step and limit
 // are bytes; source and target point at 16 colour words. Copy 3 refuses and
 // reports a start when all 32 slots are taken.
-void MixTimeSet_2_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval, int mode,
-                   int step, int limit);
+void MixTimeSet_2_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval,
+                   int mode, int step, int limit);
 void MixTimeSet(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval, int mode,
                 int step, int limit);
-void MixTimeSet_4_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval, int mode,
-                   int step, int limit);
+void MixTimeSet_4_(int palette, const std::uint8_t* source, const std::uint8_t* target, int interval,
+                   int mode, int step, int limit);
 
 // Stops the blend of palette n, or every blend for n >= 256; the palettes
 // keep the colours last written.

@@ -17,7 +17,6 @@ template <>
 struct CycleCopy<2> {
     static CycleSlot* slots() { return CycleWork_2_; }
     static constexpr const char* setLocation = "color.c  CycleColorSet_2_()";
-    static constexpr const char* stopLocation = "color.c  CycleColorStop_2_()";
     static constexpr const char* runLocation = "color.c  CycleManager_2_()";
 };
 
@@ -25,7 +24,6 @@ template <>
 struct CycleCopy<3> {
     static CycleSlot* slots() { return CycleWork; }
     static constexpr const char* setLocation = "color.c  CycleColorSet()";
-    static constexpr const char* stopLocation = "color.c  CycleColorStop()";
     static constexpr const char* runLocation = "color.c  CycleManager()";
 };
 
@@ -33,7 +31,6 @@ template <>
 struct CycleCopy<4> {
     static CycleSlot* slots() { return CycleWork_4_; }
     static constexpr const char* setLocation = "color.c  CycleColorSet_4_()";
-    static constexpr const char* stopLocation = "color.c  CycleColorStop_4_()";
     static constexpr const char* runLocation = "color.c  CycleManager_4_()";
 };
 
@@ -110,7 +107,7 @@ void cycleColorStop(int palette, int color) {
     const std::uint8_t* target = entryOf<C>(palette & 0xFF, color & 0xFF);
     CycleSlot* s = target ? runningSlot<C>(target) : nullptr;
     if (!s) {
-        if constexpr (C == 2) AssertLog(1, CycleCopy<C>::stopLocation, "Cannot find This Color", color);
+        if constexpr (C == 2) AssertLog(1, "color.c  CycleColorStop_2_()", "Cannot find This Color", color);
         return;
     }
     s->list = nullptr;
@@ -124,12 +121,24 @@ void cycleInit() {
 
 }  // namespace
 
-void CycleManager_2_() { cycleManager<2>(); }
-void CycleManager() { cycleManager<3>(); }
-void CycleManager_4_() { cycleManager<4>(); }
-void CycleInit_2_() { cycleInit<2>(); }
-void CycleInit() { cycleInit<3>(); }
-void CycleInit_4_() { cycleInit<4>(); }
+void CycleManager_2_() {
+    cycleManager<2>();
+}
+void CycleManager() {
+    cycleManager<3>();
+}
+void CycleManager_4_() {
+    cycleManager<4>();
+}
+void CycleInit_2_() {
+    cycleInit<2>();
+}
+void CycleInit() {
+    cycleInit<3>();
+}
+void CycleInit_4_() {
+    cycleInit<4>();
+}
 
 void CycleColorSet_2_(int palette, int color, int interval, const std::uint8_t* list) {
     cycleColorSet<2>(palette, color, interval, list);
@@ -141,6 +150,12 @@ void CycleColorSet_4_(int palette, int color, int interval, const std::uint8_t* 
     cycleColorSet<4>(palette, color, interval, list);
 }
 
-void CycleColorStop_2_(int palette, int color) { cycleColorStop<2>(palette, color); }
-void CycleColorStop(int palette, int color) { cycleColorStop<3>(palette, color); }
-void CycleColorStop_4_(int palette, int color) { cycleColorStop<4>(palette, color); }
+void CycleColorStop_2_(int palette, int color) {
+    cycleColorStop<2>(palette, color);
+}
+void CycleColorStop(int palette, int color) {
+    cycleColorStop<3>(palette, color);
+}
+void CycleColorStop_4_(int palette, int color) {
+    cycleColorStop<4>(palette, color);
+}

@@ -14,7 +14,7 @@ struct CycleSlot {
     std::uint8_t* target;      // the palette entry written
     std::int16_t interval;
     std::uint16_t countdown;
-    std::uint16_t index;       // the list word written next
+    std::uint16_t index;  // the list word written next
 };
 
 inline constexpr int kCycleSlots = 32;

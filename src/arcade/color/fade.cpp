@@ -176,15 +176,31 @@ void fadeDest() {
 
 }  // namespace
 
-void FadeActv_2_() { fadeActv<2>(); }
-void FadeActv() { fadeActv<3>(); }
-void FadeActv_4_() { fadeActv<4>(); }
-void FadeDest_2_() { fadeDest<2>(); }
-void FadeDest() { fadeDest<3>(); }
-void FadeDest_4_() { fadeDest<4>(); }
+void FadeActv_2_() {
+    fadeActv<2>();
+}
+void FadeActv() {
+    fadeActv<3>();
+}
+void FadeActv_4_() {
+    fadeActv<4>();
+}
+void FadeDest_2_() {
+    fadeDest<2>();
+}
+void FadeDest() {
+    fadeDest<3>();
+}
+void FadeDest_4_() {
+    fadeDest<4>();
+}
 
-void ScreenFadeSet_2_(int type, int time, int start, int priority) { screenFade<2>(type, time, start, priority); }
-void ScreenFadeSet_4_(int type, int time, int start, int priority) { screenFade<4>(type, time, start, priority); }
+void ScreenFadeSet_2_(int type, int time, int start, int priority) {
+    screenFade<2>(type, time, start, priority);
+}
+void ScreenFadeSet_4_(int type, int time, int start, int priority) {
+    screenFade<4>(type, time, start, priority);
+}
 
 void ScreenFadeSet(int type, int time, int start, int priority) {
     if (MapVer == 4) {

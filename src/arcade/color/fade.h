@@ -17,16 +17,18 @@
 
 // What the fade task keeps in its slot's owner area.
 struct FadeTaskWork {
-    std::uint32_t color;     // the line word painted; low byte = level
-    std::int16_t start;      // start level
-    std::int8_t stepByte;    // copy 2: 128 / time, negative for fade-ins
-    std::int32_t level;      // 16.16
-    std::int32_t step;       // 16.16: 0x800000 / time, negative for fade-ins
-    std::int16_t keep;       // copy 3: bit 15 of the priority
+    std::uint32_t color;   // the line word painted; low byte = level
+    std::int16_t start;    // start level
+    std::int8_t stepByte;  // copy 2: 128 / time, negative for fade-ins
+    std::int32_t level;    // 16.16
+    std::int32_t step;     // 16.16: 0x800000 / time, negative for fade-ins
+    std::int16_t keep;     // copy 3: bit 15 of the priority
 };
 static_assert(sizeof(FadeTaskWork) <= kActvOwnerSize);
 
-inline FadeTaskWork* FadeWorkOf(ActvTask* a) { return reinterpret_cast<FadeTaskWork*>(a->owner); }
+inline FadeTaskWork* FadeWorkOf(ActvTask* a) {
+    return reinterpret_cast<FadeTaskWork*>(a->owner);
+}
 
 inline constexpr int kFadeInBlack = 0;
 inline constexpr int kFadeInWhite = 1;

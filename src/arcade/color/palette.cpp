@@ -156,14 +156,22 @@ void PltSet_4_(int first, int count, const std::uint8_t* data) {
 void PltBlockSet_2_(int first, const std::uint8_t* list) {
     ColorCopy<2>::queue(PltBlockSetV_2_, first, VblankArg(list));
 }
-void PltBlockSet(int first, const std::uint8_t* list) { ColorCopy<3>::queue(PltBlockSetV, first, VblankArg(list)); }
+void PltBlockSet(int first, const std::uint8_t* list) {
+    ColorCopy<3>::queue(PltBlockSetV, first, VblankArg(list));
+}
 void PltBlockSet_4_(int first, const std::uint8_t* list) {
     ColorCopy<4>::queue(PltBlockSetV_4_, first, VblankArg(list));
 }
 
-void ProgPltSet_2_(const std::uint8_t* program) { progPltSet<2>(program); }
-void ProgPltSet(const std::uint8_t* program) { progPltSet<3>(program); }
-void ProgPltSet_4_(const std::uint8_t* program) { progPltSet<4>(program); }
+void ProgPltSet_2_(const std::uint8_t* program) {
+    progPltSet<2>(program);
+}
+void ProgPltSet(const std::uint8_t* program) {
+    progPltSet<3>(program);
+}
+void ProgPltSet_4_(const std::uint8_t* program) {
+    progPltSet<4>(program);
+}
 
 void PltInit_2_(const std::uint8_t* data) {
     constexpr std::size_t kAll = std::size_t(kVdcPalettes) * kPaletteBytes;

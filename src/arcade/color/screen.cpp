@@ -8,7 +8,9 @@
 
 namespace {
 
-std::uint8_t* lineTable() { return VDCAtb_Addr ? VDCAtb_Addr + kLineColorOffset : nullptr; }
+std::uint8_t* lineTable() {
+    return VDCAtb_Addr ? VDCAtb_Addr + kLineColorOffset : nullptr;
+}
 
 void selectLineTable() {
     if (SysReg_Addr) SysReg_Addr[kVideoRegLineBank] = kLineColorBank;
@@ -32,7 +34,9 @@ void display(std::uint32_t w) {
 }
 
 // Bits 8..15, 16..23 and 24..31 of a colour, as signed numbers.
-int channel(std::uint32_t c, int i) { return int((c >> (8 + 8 * i)) & 0xFF); }
+int channel(std::uint32_t c, int i) {
+    return int((c >> (8 + 8 * i)) & 0xFF);
+}
 
 template <int C>
 void backColorSet(std::uint32_t colorA, std::uint32_t colorB, int lineA, int lineB) {
@@ -60,39 +64,83 @@ void backColorSet(std::uint32_t colorA, std::uint32_t colorB, int lineA, int lin
 
 }  // namespace
 
-void FadeSetV_2_(std::int64_t, std::int64_t, std::int64_t) { selectLineTable(); }
-void FadeSetV(std::int64_t, std::int64_t, std::int64_t) { selectLineTable(); }
-void FadeSetV_4_(std::int64_t, std::int64_t, std::int64_t) { selectLineTable(); }
-void FadePrioSetV_2_(std::int64_t p, std::int64_t, std::int64_t) { setLinePriority(int(p)); }
-void FadePrioSetV(std::int64_t p, std::int64_t, std::int64_t) { setLinePriority(int(p)); }
-void FadePrioSetV_4_(std::int64_t p, std::int64_t, std::int64_t) { setLinePriority(int(p)); }
-void FadeColorSetV_2_(std::int64_t w, std::int64_t, std::int64_t) { fillLineTable(std::uint32_t(w)); }
-void FadeColorSetV(std::int64_t w, std::int64_t, std::int64_t) { fillLineTable(std::uint32_t(w)); }
-void FadeColorSetV_4_(std::int64_t w, std::int64_t, std::int64_t) { fillLineTable(std::uint32_t(w)); }
+void FadeSetV_2_(std::int64_t, std::int64_t, std::int64_t) {
+    selectLineTable();
+}
+void FadeSetV(std::int64_t, std::int64_t, std::int64_t) {
+    selectLineTable();
+}
+void FadeSetV_4_(std::int64_t, std::int64_t, std::int64_t) {
+    selectLineTable();
+}
+void FadePrioSetV_2_(std::int64_t p, std::int64_t, std::int64_t) {
+    setLinePriority(int(p));
+}
+void FadePrioSetV(std::int64_t p, std::int64_t, std::int64_t) {
+    setLinePriority(int(p));
+}
+void FadePrioSetV_4_(std::int64_t p, std::int64_t, std::int64_t) {
+    setLinePriority(int(p));
+}
+void FadeColorSetV_2_(std::int64_t w, std::int64_t, std::int64_t) {
+    fillLineTable(std::uint32_t(w));
+}
+void FadeColorSetV(std::int64_t w, std::int64_t, std::int64_t) {
+    fillLineTable(std::uint32_t(w));
+}
+void FadeColorSetV_4_(std::int64_t w, std::int64_t, std::int64_t) {
+    fillLineTable(std::uint32_t(w));
+}
 
-void FadeSet_2_() { ColorCopy<2>::queue(FadeSetV_2_); }
-void FadeSet() { ColorCopy<3>::queue(FadeSetV); }
-void FadeSet_4_() { ColorCopy<4>::queue(FadeSetV_4_); }
+void FadeSet_2_() {
+    ColorCopy<2>::queue(FadeSetV_2_);
+}
+void FadeSet() {
+    ColorCopy<3>::queue(FadeSetV);
+}
+void FadeSet_4_() {
+    ColorCopy<4>::queue(FadeSetV_4_);
+}
 
 void FadePrioSet_2_(int priority) {
     AssertLog(priority > 7, "color.c  FadePrioSet_2_()", "Prioryty is Too large", priority);
     ColorCopy<2>::queue(FadePrioSetV_2_, priority);
 }
-void FadePrioSet(int priority) { ColorCopy<3>::queue(FadePrioSetV, priority); }
-void FadePrioSet_4_(int priority) { ColorCopy<4>::queue(FadePrioSetV_4_, priority); }
+void FadePrioSet(int priority) {
+    ColorCopy<3>::queue(FadePrioSetV, priority);
+}
+void FadePrioSet_4_(int priority) {
+    ColorCopy<4>::queue(FadePrioSetV_4_, priority);
+}
 
 void FadeColorSet_2_(std::uint32_t lineWord, int extra) {
     ColorCopy<2>::queue(FadeColorSetV_2_, lineWord, extra & 0xFF);
 }
-void FadeColorSet(std::uint32_t lineWord) { ColorCopy<3>::queue(FadeColorSetV, lineWord); }
-void FadeColorSet_4_(std::uint32_t lineWord) { ColorCopy<4>::queue(FadeColorSetV_4_, lineWord); }
+void FadeColorSet(std::uint32_t lineWord) {
+    ColorCopy<3>::queue(FadeColorSetV, lineWord);
+}
+void FadeColorSet_4_(std::uint32_t lineWord) {
+    ColorCopy<4>::queue(FadeColorSetV_4_, lineWord);
+}
 
-void DisplayOff_2_() { display(kLineBlack); }
-void DisplayOff() { display(kLineBlack); }
-void DisplayOff_4_() { display(kLineBlack); }
-void DisplayOn_2_() { display(kLineClear); }
-void DisplayOn() { display(kLineClear); }
-void DisplayOn_4_() { display(kLineClear); }
+void DisplayOff_2_() {
+    display(kLineBlack);
+}
+void DisplayOff() {
+    display(kLineBlack);
+}
+void DisplayOff_4_() {
+    display(kLineBlack);
+}
+void DisplayOn_2_() {
+    display(kLineClear);
+}
+void DisplayOn() {
+    display(kLineClear);
+}
+void DisplayOn_4_() {
+    display(kLineClear);
+}
 
 void BackColorSet_2_(std::uint32_t colorA, std::uint32_t colorB, int lineA, int lineB, int) {
     backColorSet<2>(colorA, colorB, lineA, lineB);

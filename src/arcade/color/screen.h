@@ -17,8 +17,8 @@
 #include "arcade/vram.h"
 
 inline constexpr int kLineWords = 256;
-inline constexpr std::size_t kBackColorOffset = kVdcTileOffset;  // 0x4000 in VDCAtb_Addr
-inline constexpr std::size_t kLineColorOffset = kVdcLineOffset;  // 0x4400
+inline constexpr std::size_t kBackColorOffset = kVdcTileOffset;         // 0x4000 in VDCAtb_Addr
+inline constexpr std::size_t kLineColorOffset = kVdcLineOffset;         // 0x4400
 inline constexpr std::size_t kVideoRegLinePri = kVideoRegOffset + 11;   // low three bits
 inline constexpr std::size_t kVideoRegLineBank = kVideoRegOffset + 28;  // table bank
 inline constexpr std::uint8_t kLineColorBank = 8;                       // the table at 0x4400

@@ -58,9 +58,19 @@ void VblankManager_2_() {
               V_FuncNo_2_);
     run(kQueue2);
 }
-void VblankManager() { run(kQueue3); }
-void VblankManager_4_() { run(kQueue4); }
+void VblankManager() {
+    run(kQueue3);
+}
+void VblankManager_4_() {
+    run(kQueue4);
+}
 
-void VblankFuncClear_2_() { V_FuncNo_2_ = 0; }
-void VblankFuncClear() { V_FuncNo = 0; }
-void VblankFuncClear_4_() { V_FuncNo_4_ = 0; }
+void VblankFuncClear_2_() {
+    V_FuncNo_2_ = 0;
+}
+void VblankFuncClear() {
+    V_FuncNo = 0;
+}
+void VblankFuncClear_4_() {
+    V_FuncNo_4_ = 0;
+}

@@ -12,7 +12,9 @@ namespace {
 const std::vector<std::uint8_t> kSource = Uniform(0x00000000);
 const std::vector<std::uint8_t> kTarget = Uniform(0xFFFCFCFC);
 
-std::uint32_t AtLevel(int level) { return BlendColorWord(0x00000000, 0xFFFCFCFC, level); }
+std::uint32_t AtLevel(int level) {
+    return BlendColorWord(0x00000000, 0xFFFCFCFC, level);
+}
 
 TEST(BlendColorWordTest, WeighsTheTopSixBitsOfEachChannel) {
     EXPECT_EQ(BlendColorWord(0xFF102030, 0x00FFFFFF, 0), 0x00102030u);

@@ -50,27 +50,72 @@ struct ColorApi {
     void (*mixSet)(int, int, int, const std::uint8_t*, const std::uint8_t*);
 };
 
-inline std::ostream& operator<<(std::ostream& os, const ColorApi& c) { return os << c.name; }
+inline std::ostream& operator<<(std::ostream& os, const ColorApi& c) {
+    return os << c.name;
+}
 
 inline const ColorApi kColorCopies[] = {
-    {"copy2", 2, &VDCPlt_Addr_2_, VblankFuncSet_2_, VblankManager_2_, VblankFuncClear_2_, &V_FuncNo_2_,
-     PltSet_2_, PltBlockSet_2_, ProgPltSet_2_, kPltProgTag_2_, ActvManager_2_, &ActvCnt_2_, SetPause_2_,
-     ScreenFadeSet_2_, &NowFade_2_, [](std::uint32_t w) { FadeColorSet_2_(w); }, FadePrioSet_2_,
-     [](std::uint32_t a, std::uint32_t b, int la, int lb) { BackColorSet_2_(a, b, la, lb); }, CycleManager_2_,
-     CycleColorSet_2_, CycleColorStop_2_, MixManager_2_, MixTimeSet_2_, MixClear_2_, MixStop_2_, MixRestart_2_,
+    {"copy2",
+     2,
+     &VDCPlt_Addr_2_,
+     VblankFuncSet_2_,
+     VblankManager_2_,
+     VblankFuncClear_2_,
+     &V_FuncNo_2_,
+     PltSet_2_,
+     PltBlockSet_2_,
+     ProgPltSet_2_,
+     kPltProgTag_2_,
+     ActvManager_2_,
+     &ActvCnt_2_,
+     SetPause_2_,
+     ScreenFadeSet_2_,
+     &NowFade_2_,
+     [](std::uint32_t w) { FadeColorSet_2_(w); },
+     FadePrioSet_2_,
+     [](std::uint32_t a, std::uint32_t b, int la, int lb) { BackColorSet_2_(a, b, la, lb); },
+     CycleManager_2_,
+     CycleColorSet_2_,
+     CycleColorStop_2_,
+     MixManager_2_,
+     MixTimeSet_2_,
+     MixClear_2_,
+     MixStop_2_,
+     MixRestart_2_,
      MixSet_2_},
-    {"copy3", 3, &VDCPlt_Addr_3_, VblankFuncSet, VblankManager, VblankFuncClear, &V_FuncNo, PltSet,
-     PltBlockSet, ProgPltSet, kPltProgTag, ActvManager, &ActvCnt, SetPause, ScreenFadeSet, &NowFade,
-     FadeColorSet, FadePrioSet, BackColorSet, CycleManager, CycleColorSet, CycleColorStop, MixManager,
-     MixTimeSet, MixClear, MixStop, MixRestart, MixSet},
-    {"copy4", 4, &VDCPlt_Addr_4_, VblankFuncSet_4_, VblankManager_4_, VblankFuncClear_4_, &V_FuncNo_4_,
-     PltSet_4_, PltBlockSet_4_, ProgPltSet_4_, kPltProgTag_4_, ActvManager_4_, &ActvCnt_4_, SetPause_4_,
-     ScreenFadeSet_4_, &NowFade_4_, FadeColorSet_4_, FadePrioSet_4_, BackColorSet_4_, CycleManager_4_,
-     CycleColorSet_4_, CycleColorStop_4_, MixManager_4_, MixTimeSet_4_, MixClear_4_, MixStop_4_,
-     MixRestart_4_, MixSet_4_},
+    {"copy3",         3,
+     &VDCPlt_Addr_3_, VblankFuncSet,
+     VblankManager,   VblankFuncClear,
+     &V_FuncNo,       PltSet,
+     PltBlockSet,     ProgPltSet,
+     kPltProgTag,     ActvManager,
+     &ActvCnt,        SetPause,
+     ScreenFadeSet,   &NowFade,
+     FadeColorSet,    FadePrioSet,
+     BackColorSet,    CycleManager,
+     CycleColorSet,   CycleColorStop,
+     MixManager,      MixTimeSet,
+     MixClear,        MixStop,
+     MixRestart,      MixSet},
+    {"copy4",          4,
+     &VDCPlt_Addr_4_,  VblankFuncSet_4_,
+     VblankManager_4_, VblankFuncClear_4_,
+     &V_FuncNo_4_,     PltSet_4_,
+     PltBlockSet_4_,   ProgPltSet_4_,
+     kPltProgTag_4_,   ActvManager_4_,
+     &ActvCnt_4_,      SetPause_4_,
+     ScreenFadeSet_4_, &NowFade_4_,
+     FadeColorSet_4_,  FadePrioSet_4_,
+     BackColorSet_4_,  CycleManager_4_,
+     CycleColorSet_4_, CycleColorStop_4_,
+     MixManager_4_,    MixTimeSet_4_,
+     MixClear_4_,      MixStop_4_,
+     MixRestart_4_,    MixSet_4_},
 };
 
-inline const ColorApi& Copy(int n) { return kColorCopies[n - 2]; }
+inline const ColorApi& Copy(int n) {
+    return kColorCopies[n - 2];
+}
 
 // 16 colour words as the palette memory holds them.
 inline std::vector<std::uint8_t> ColorBytes(std::initializer_list<std::uint32_t> words) {
@@ -138,7 +183,9 @@ class ColorTest : public testing_support::ArcadeDataTest {
     }
     static testing_support::ArcadeWindow ResourceWindow(const ColorApi& c) {
         using testing_support::ArcadeWindow;
-        return c.copy == 2 ? ArcadeWindow::Resource2 : c.copy == 3 ? ArcadeWindow::Resource3 : ArcadeWindow::Resource4;
+        return c.copy == 2   ? ArcadeWindow::Resource2
+               : c.copy == 3 ? ArcadeWindow::Resource3
+                             : ArcadeWindow::Resource4;
     }
 
     testing_support::ArcadeImage seq3_{testing_support::ArcadeWindow::Sequence3, 64};

@@ -42,7 +42,8 @@ TEST_P(FadeTest, TwentyFrameFadeInFromZero) {
     const auto words = Run(c, 40);
     ASSERT_EQ(words.size(), 20u);
     const std::vector<int> factors = Factors(words);
-    EXPECT_EQ(std::vector<int>(factors.begin(), factors.begin() + 6), (std::vector<int>{121, 115, 108, 102, 96, 89}));
+    EXPECT_EQ(std::vector<int>(factors.begin(), factors.begin() + 6),
+              (std::vector<int>{121, 115, 108, 102, 96, 89}));
     EXPECT_EQ(factors[18], 6);
     for (std::size_t i = 1; i < 19; ++i) EXPECT_LT(factors[i], factors[i - 1]);
     EXPECT_EQ(*c.nowFade, nullptr);

@@ -54,10 +54,10 @@ TEST_P(PaletteTest, BlockListSkipsEndsAndWrapsPast255) {
     Fill(c, 254, 0x00123456);
     c.pltBlockSet(254, At(list));
     c.vblank();
-    EXPECT_EQ(Color(c, 254, 0), 0x00123456u);   // skipped
+    EXPECT_EQ(Color(c, 254, 0), 0x00123456u);  // skipped
     EXPECT_EQ(Color(c, 255, 7), 0x00A0A0A0u);
-    EXPECT_EQ(Color(c, 0, 7), 0x00B0B0B0u);     // wrapped
-    EXPECT_EQ(Color(c, 1, 0), 0u);              // after the end word
+    EXPECT_EQ(Color(c, 0, 7), 0x00B0B0B0u);  // wrapped
+    EXPECT_EQ(Color(c, 1, 0), 0u);           // after the end word
     EXPECT_EQ(AssertLogCount(), 0);
 }
 

@@ -10,7 +10,9 @@ namespace color_testing {
 namespace {
 
 std::vector<std::int64_t> g_ran;
-void Record(std::int64_t a, std::int64_t b, std::int64_t c) { g_ran.push_back(a * 100 + b * 10 + c); }
+void Record(std::int64_t a, std::int64_t b, std::int64_t c) {
+    g_ran.push_back(a * 100 + b * 10 + c);
+}
 
 class VblankTest : public ColorCopyTest {
   protected:
