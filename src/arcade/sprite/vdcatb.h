@@ -23,6 +23,8 @@ struct VdcAtb {
     std::uint8_t palette = 0;   // byte 8
     std::uint8_t bank = 0;      // byte 9: code bits 16..18, bits 4..6 alpha select, bit 7 8 bpp
     std::uint16_t code = 0;     // bytes 10..11: code bits 0..15; 0 draws nothing
+
+    bool operator==(const VdcAtb&) const = default;
 };
 
 // The copy field of bytes 0..1 (selects graphics and palette memory).
