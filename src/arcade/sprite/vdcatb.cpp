@@ -56,11 +56,15 @@ VdcAtb VdcAtbLoad(int n) {
 }
 
 int VdcAtbAppend(const VdcAtb& rec) {
+    // Reported once for each run of dropped records, not for every one.
+    static bool dropping = false;
     if (!VdcAtbRoom()) {
         // Past record 895 lies the merged list: the sprite is dropped.
-        AssertLog(1, "vdcatb VdcAtbAppend", "Sprite Record OverFlow", Atb_Cnt);
+        AssertLog(!dropping, "vdcatb VdcAtbAppend", "Sprite Record OverFlow", Atb_Cnt);
+        dropping = true;
         return -1;
     }
+    dropping = false;
     const int n = Atb_Cnt;
     VdcAtbStore(n, rec);
     ++Atb_Cnt;

@@ -44,7 +44,7 @@ void VdcAtbStore(int n, const VdcAtb& rec);
 // Record n as stored (all zero when n is out of range or there is no memory).
 VdcAtb VdcAtbLoad(int n);
 // Appends the record at Atb_Cnt and advances it; returns its number, or -1
-// when the records are full (dropped and reported).
+// when the records are full (dropped; the first of a run of drops is reported).
 int VdcAtbAppend(const VdcAtb& rec);
 // True when one more record can be appended this frame.
 inline bool VdcAtbRoom() { return Atb_Cnt < kVdcAtbRecords; }
