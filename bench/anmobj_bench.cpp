@@ -28,7 +28,9 @@ namespace {
 constexpr int kPatterns = 4;
 constexpr int kParts = 4;
 
-void put16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, sizeof v); }
+void put16(std::uint8_t* p, std::uint16_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // Four patterns of four 16 x 16 parts in a square, one of them with a shadow.
 std::vector<std::uint8_t> animation() {
@@ -109,10 +111,14 @@ void runFrames(benchmark::State& state, int shownPerCopy) {
 }
 
 // Every object shown: the records run out every frame.
-void BM_AnmObjFrameAllShown(benchmark::State& state) { runFrames(state, kAnmObjs); }
+void BM_AnmObjFrameAllShown(benchmark::State& state) {
+    runFrames(state, kAnmObjs);
+}
 // 64 objects of each copy shown: 768 parts and, on each frame, the shadows of
 // half of them (864 records): all fit.
-void BM_AnmObjFrameWithinTheRecords(benchmark::State& state) { runFrames(state, 64); }
+void BM_AnmObjFrameWithinTheRecords(benchmark::State& state) {
+    runFrames(state, 64);
+}
 
 }  // namespace
 

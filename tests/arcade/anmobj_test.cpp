@@ -86,12 +86,12 @@ AnmApi api24(const char* name, int copy, std::uint16_t field, std::uint16_t paus
             [](int n) { return B[n].data; }};
 }
 
-const AnmApi kCopy2 = api24<AnmObjBuf_2_>("copy2", 2, 0x0000, 21, AnmObjInit_2_, AnmObjAwake_2_, AnmObjInawake_2_,
-                                          InitAnmObjBuf_2_, ObjSet_2_, AnmSet_2_, AnmObjManager_2_, BufBlank_2_,
-                                          &AnmObjCnt_2_, &StrBlankPtr_2_, &BlinkPan_2_);
-const AnmApi kCopy4 = api24<AnmObjBuf_4_>("copy4", 4, 0x2000, 36, AnmObjInit_4_, AnmObjAwake_4_, AnmObjInawake_4_,
-                                          InitAnmObjBuf_4_, ObjSet_4_, AnmSet_4_, AnmObjManager_4_, BufBlank_4_,
-                                          &AnmObjCnt_4_, &StrBlankPtr_4_, &BlinkPan_4_);
+const AnmApi kCopy2 = api24<AnmObjBuf_2_>(
+    "copy2", 2, 0x0000, 21, AnmObjInit_2_, AnmObjAwake_2_, AnmObjInawake_2_, InitAnmObjBuf_2_, ObjSet_2_,
+    AnmSet_2_, AnmObjManager_2_, BufBlank_2_, &AnmObjCnt_2_, &StrBlankPtr_2_, &BlinkPan_2_);
+const AnmApi kCopy4 = api24<AnmObjBuf_4_>(
+    "copy4", 4, 0x2000, 36, AnmObjInit_4_, AnmObjAwake_4_, AnmObjInawake_4_, InitAnmObjBuf_4_, ObjSet_4_,
+    AnmSet_4_, AnmObjManager_4_, BufBlank_4_, &AnmObjCnt_4_, &StrBlankPtr_4_, &BlinkPan_4_);
 const AnmApi kCopy3{"copy3",
                     3,
                     0x1000,
@@ -159,7 +159,7 @@ std::int16_t shown(const AnmApi& a, const std::vector<std::uint8_t>& data, int c
 }
 
 class AnmObjTest : public ::testing::TestWithParam<const AnmApi*> {
-protected:
+  protected:
     void SetUp() override {
         VdcMemoryAlloc();
         resetEngine();
@@ -276,9 +276,7 @@ TEST_P(AnmObjTest, PatternStepping) {
         {"backward", 4, kAnmBackward, {3, 2, 1, 0, 0}, kAnmStill},
         {"backward loop", 3, kAnmBackward | kAnmLoop, {2, 1, 0, 2, 1}, kAnmAnimating},
         // Copy 2 has no ping-pong: it stops at the end.
-        {"ping-pong",
-         4,
-         kAnmPingPong,
+        {"ping-pong", 4, kAnmPingPong,
          copy2 ? std::vector<int>{0, 1, 2, 3, 3, 3} : std::vector<int>{0, 1, 2, 3, 2, 1, 0, 1},
          copy2 ? kAnmStill : kAnmAnimating},
     };
@@ -334,9 +332,9 @@ TEST_P(AnmObjTest, FrameParityAndPauseDecideWhatIsDrawn) {
     };
     const std::uint16_t t = a().showPause;
     const Case cases[] = {
-        {0x10, 0, 0, true},  {0x10, 1, 0, false}, {0x20, 1, 0, true},   {0x20, 0, 0, false},
-        {0x30, 0, 0, true},  {0x30, 1, 0, true},  {0x00, 0, 0, false},  {0x00, 1, std::uint16_t(t - 1), false},
-        {0x00, 0, t, true},  {0x00, 1, t, true},
+        {0x10, 0, 0, true}, {0x10, 1, 0, false}, {0x20, 1, 0, true},  {0x20, 0, 0, false},
+        {0x30, 0, 0, true}, {0x30, 1, 0, true},  {0x00, 0, 0, false}, {0x00, 1, std::uint16_t(t - 1), false},
+        {0x00, 0, t, true}, {0x00, 1, t, true},
     };
     for (const Case& c : cases) {
         a().flags(n) = std::uint16_t((a().flags(n) & ~0x30) | c.show);
@@ -383,8 +381,10 @@ TEST_P(AnmObjTest, HitFlashRequestedEveryFrameFlashesOnceEvery8Frames) {
         const VdcAtb& flashing = a().copy == 3 ? recs[1] : recs[0];
         const VdcAtb& plain = a().copy == 3 ? recs[0] : recs[1];
         EXPECT_EQ(plain.palette, 6);
-        if (flashing.palette == 16) flashed.push_back(f);
-        else EXPECT_EQ(flashing.palette, 5);
+        if (flashing.palette == 16)
+            flashed.push_back(f);
+        else
+            EXPECT_EQ(flashing.palette, 5);
         EXPECT_FALSE(a().flags(n) & kAnmHitFlash);
     }
     EXPECT_EQ(flashed, (std::vector<int>{1, 9, 17}));
@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, AnmObjTest, ::testing::ValuesIn(kCopies),
 
 // The bytes of the records that copies 2 and 4 make from a part.
 class AnmObjRecordTest : public ::testing::TestWithParam<const AnmApi*> {
-protected:
+  protected:
     void SetUp() override {
         VdcMemoryAlloc();
         resetEngine();
@@ -431,8 +431,8 @@ TEST_P(AnmObjRecordTest, ARecordFromAPart) {
     const AnmApi& a = *GetParam();
     const bool four = a.copy == 4;
     // 32 x 16 part at (-6, 9): width 32 in x for the x flip, height 16 for the y flip.
-    const auto data = AnmData(
-        {{PartSpec{.dx = -6, .dy = 9, .sizeX = 0x21, .sizeY = 0x30, .palette = 7, .bank = 0x85, .code = 0x1234}}});
+    const auto data = AnmData({{PartSpec{
+        .dx = -6, .dy = 9, .sizeX = 0x21, .sizeY = 0x30, .palette = 7, .bank = 0x85, .code = 0x1234}}});
     struct Case {
         const char* name;
         std::uint8_t flips;  // attribute bits 2..3
@@ -475,8 +475,8 @@ TEST_P(AnmObjRecordTest, ARecordFromAPart) {
 
 TEST_P(AnmObjRecordTest, BlinkPartsAndShadowsFollowTheParityAndTheBlinkPhase) {
     const AnmApi& a = *GetParam();
-    const auto data = AnmData({{PartSpec{.dx = 8, .dy = 16, .code = 1, .shadow = true},
-                                PartSpec{.code = 2, .blink = true}}});
+    const auto data = AnmData(
+        {{PartSpec{.dx = 8, .dy = 16, .code = 1, .shadow = true}, PartSpec{.code = 2, .blink = true}}});
     std::int16_t& size = a.copy == 4 ? ShadowSize_4_ : ShadowSize_2_;
     std::int16_t& v = a.copy == 4 ? ShadowLengthV_4_ : ShadowLengthV_2_;
     std::int16_t& h = a.copy == 4 ? ShadowLengthH_4_ : ShadowLengthH_2_;
@@ -501,8 +501,8 @@ TEST_P(AnmObjRecordTest, BlinkPartsAndShadowsFollowTheParityAndTheBlinkPhase) {
     EXPECT_EQ(shadow.zoomX, 31);
     EXPECT_EQ(shadow.zoomY, 31);
     EXPECT_EQ(shadow.palette, 48);
-    EXPECT_EQ(shadow.x & 0x3FF, 100 + 4 + 5);    // offset halved at zoom 31, plus V
-    EXPECT_EQ(shadow.y & 0x3FF, 150 + 8 - 7);    // plus H
+    EXPECT_EQ(shadow.x & 0x3FF, 100 + 4 + 5);  // offset halved at zoom 31, plus V
+    EXPECT_EQ(shadow.y & 0x3FF, 150 + 8 - 7);  // plus H
     // The shadow goes under the effects' level: before the object (level 16).
     under = 12;
     frame(a);
@@ -620,7 +620,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, AnmObjRecordTest, ::testing::Values(&kCopy2, &k
                          [](const auto& info) { return std::string(info.param->name); });
 
 class AnmObjCopyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         VdcMemoryAlloc();
         resetEngine();
@@ -674,8 +674,7 @@ TEST_F(AnmObjCopyTest, Copy3DrawsFromTheLastPartIntoItsLevelChains) {
 }
 
 TEST_F(AnmObjCopyTest, Copy3MirroredObjectsAndShadows) {
-    const auto data =
-        AnmData({{PartSpec{.dx = 4, .dy = 10, .sizeY = 0x01, .code = 9, .shadow = true}}});
+    const auto data = AnmData({{PartSpec{.dx = 4, .dy = 10, .sizeY = 0x01, .code = 9, .shadow = true}}});
     const std::int16_t n = shown(kCopy3, data);
     AnmObjAnti(n);
     AnmObjBuf[n].x = 50;

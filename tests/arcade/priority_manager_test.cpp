@@ -14,7 +14,7 @@
 namespace {
 
 class PriorityManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         VdcMemoryAlloc();
         AnmObjInit_2_();
@@ -31,7 +31,9 @@ protected:
     }
 };
 
-std::vector<std::uint16_t> merged() { return std::vector<std::uint16_t>(VDCPrt_Addr, VDCPrt_Addr + Prt_Cnt); }
+std::vector<std::uint16_t> merged() {
+    return std::vector<std::uint16_t>(VDCPrt_Addr, VDCPrt_Addr + Prt_Cnt);
+}
 
 // One record of copy 3 at a level, numbered 700 + level.
 void copy3At(int level) {
@@ -41,7 +43,8 @@ void copy3At(int level) {
 
 // One tagged entry in every list and around every border of copy 3's levels.
 void fillEverySource() {
-    for (int level : {0, 24, 25, 36, 37, 49, 50, 54, 55, 60, 61, 76, 77, 108, 109, 114, 115, 120, 121, 126, 127})
+    for (int level :
+         {0, 24, 25, 36, 37, 49, 50, 54, 55, 60, 61, 76, 77, 108, 109, 114, 115, 120, 121, 126, 127})
         copy3At(level);
     Atb_Cnt = 2;
     const std::uint16_t normal2[] = {10, 11, 12};
@@ -79,8 +82,9 @@ void expectCountersReset() {
     EXPECT_EQ(ShotUpperPrtCnt_2_, 255);
     EXPECT_EQ(StringPrtCnt_2_, 1023);
     EXPECT_EQ(StringPrtCnt_4_, 1023);
-    for (std::uint16_t c : {ItemPrtCnt_2_, ItemPrtCnt_4_, SubPrtCnt_2_, TopSubCnt_2_, SubPrtCnt_4_, TopSubCnt_4_,
-                            ShotPrtCnt_2_, ShotPrtCnt_4_, FirePrtCnt_4_, InfoPrtCnt_2_, InfoPrtCnt_4_})
+    for (std::uint16_t c :
+         {ItemPrtCnt_2_, ItemPrtCnt_4_, SubPrtCnt_2_, TopSubCnt_2_, SubPrtCnt_4_, TopSubCnt_4_, ShotPrtCnt_2_,
+          ShotPrtCnt_4_, FirePrtCnt_4_, InfoPrtCnt_2_, InfoPrtCnt_4_})
         EXPECT_EQ(c, 0);
 }
 
@@ -99,21 +103,21 @@ TEST_F(PriorityManagerTest, TheMergeOrderOfAllCopies) {
     HitRegionDisp_2_ = 1;
     PriorityManager_2_();
     const std::vector<std::uint16_t> expected = {
-        0,   1,                  // headers
-        700, 724, 10,  20,       // copy 3 0..24, objects under the effects of copies 2 and 4
-        725, 736, 31,  41,       // copy 3 25..36, under items (read from the top)
-        737, 749, 52,  61,       // copy 3 37..49, under effects
-        750, 754, 11,  21,       // copy 3 50..54, objects below the players
-        50,  60,                 // effects
-        755, 760, 70,  80,       // copy 3 55..60, shots
-        761, 776, 12,  22,       // copy 3 61..76, objects from the players up
-        777, 808, 30,  40,  51,  62,  // copy 3 77..108, items, top effects
-        809, 814, 71,            // copy 3 109..114, copy 2's upper shots
-        815, 820, 90,            // copy 3 115..120, copy 4's bullets below its sorted ones
-        100, 110,                // information
-        13,  23,                 // text of copies 2 and 4
-        120,                     // hit boxes
-        821, 826,                // copy 3 121..126; 127 is never drawn
+        0,   1,                    // headers
+        700, 724, 10, 20,          // copy 3 0..24, objects under the effects of copies 2 and 4
+        725, 736, 31, 41,          // copy 3 25..36, under items (read from the top)
+        737, 749, 52, 61,          // copy 3 37..49, under effects
+        750, 754, 11, 21,          // copy 3 50..54, objects below the players
+        50,  60,                   // effects
+        755, 760, 70, 80,          // copy 3 55..60, shots
+        761, 776, 12, 22,          // copy 3 61..76, objects from the players up
+        777, 808, 30, 40, 51, 62,  // copy 3 77..108, items, top effects
+        809, 814, 71,              // copy 3 109..114, copy 2's upper shots
+        815, 820, 90,              // copy 3 115..120, copy 4's bullets below its sorted ones
+        100, 110,                  // information
+        13,  23,                   // text of copies 2 and 4
+        120,                       // hit boxes
+        821, 826,                  // copy 3 121..126; 127 is never drawn
     };
     EXPECT_EQ(merged(), expected);
     expectCountersReset();
@@ -160,7 +164,8 @@ TEST_F(PriorityManagerTest, EntriesPastTheListsEndAreDroppedAndReported) {
     EXPECT_EQ(Prt_Cnt, kVdcPrtEntries);
     EXPECT_TRUE(AssertLogHas("Sprite List OverFlow"));
     EXPECT_EQ(AssertLogLast()->value, 3);  // 2 headers + 1 of copy 3 + 1024 objects: 3 too many
-    EXPECT_EQ(std::vector<std::uint8_t>(VDCAtb_Addr + kVdcTileOffset, VDCAtb_Addr + kVdcTileOffset + 64), tiles);
+    EXPECT_EQ(std::vector<std::uint8_t>(VDCAtb_Addr + kVdcTileOffset, VDCAtb_Addr + kVdcTileOffset + 64),
+              tiles);
 }
 
 TEST_F(PriorityManagerTest, ABrokenChainCannotLoopForever) {

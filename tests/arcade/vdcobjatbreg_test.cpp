@@ -15,15 +15,15 @@ using testing_support::AnmData;
 using testing_support::PartSpec;
 
 void PrintTo(const VdcAtb& r, std::ostream* os) {
-    *os << std::hex << "{x " << r.x << " y " << r.y << " sx " << int(r.sizeX) << " zx " << int(r.zoomX) << " sy "
-        << int(r.sizeY) << " zy " << int(r.zoomY) << " pal " << int(r.palette) << " bank " << int(r.bank)
-        << " code " << r.code << "}";
+    *os << std::hex << "{x " << r.x << " y " << r.y << " sx " << int(r.sizeX) << " zx " << int(r.zoomX)
+        << " sy " << int(r.sizeY) << " zy " << int(r.zoomY) << " pal " << int(r.palette) << " bank "
+        << int(r.bank) << " code " << r.code << "}";
 }
 
 namespace {
 
 class VdcObjAtbRegTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         VdcMemoryAlloc();
         PriorityInit();
@@ -44,8 +44,8 @@ VdcAtb rec(int x, int y, int sizeX, int zoomX, int sizeY, int zoomY, int palette
 }
 
 TEST_F(VdcObjAtbRegTest, TheWritersRecords) {
-    const auto part = AnmData({{PartSpec{.dx = -6, .dy = 9, .sizeX = 0x61, .sizeY = 0x41, .palette = 0x21,
-                                          .bank = 0x93, .code = 0x4321}}});
+    const auto part = AnmData({{PartSpec{
+        .dx = -6, .dy = 9, .sizeX = 0x61, .sizeY = 0x41, .palette = 0x21, .bank = 0x93, .code = 0x4321}}});
     const auto frame = AnmData({{PartSpec{.code = 0x0777}}});
     auto src = [&] {
         VdcAtbSource s;

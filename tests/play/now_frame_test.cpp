@@ -13,9 +13,17 @@ TEST(NowFrameTest, ParityAndMultiples) {
         std::uint16_t parity, seven, thirtyOne;
     };
     const Case cases[] = {
-        {0, 0, 0, 1, 1}, {1, 0, 1, 0, 0}, {2, 0, 0, 0, 0}, {7, 0, 1, 1, 0}, {62, 0, 0, 0, 1},
+        {0, 0, 0, 1, 1},
+        {1, 0, 1, 0, 0},
+        {2, 0, 0, 0, 0},
+        {7, 0, 1, 1, 0},
+        {62, 0, 0, 0, 1},
         // Double-speed maps halve the parity: it flips every second frame.
-        {1, 1, 0, 0, 0}, {2, 1, 1, 0, 0}, {3, 1, 1, 0, 0}, {4, 5, 0, 0, 0}, {14, 4, 0, 1, 0},
+        {1, 1, 0, 0, 0},
+        {2, 1, 1, 0, 0},
+        {3, 1, 1, 0, 0},
+        {4, 5, 0, 0, 0},
+        {14, 4, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SystemTimer = c.timer;

@@ -6,7 +6,9 @@ namespace testing_support {
 
 namespace {
 
-void put16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, sizeof v); }
+void put16(std::uint8_t* p, std::uint16_t v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 }  // namespace
 

@@ -8,15 +8,15 @@
 namespace testing_support {
 
 struct PartSpec {
-    int dx = 0;                  // 10-bit signed offsets
+    int dx = 0;  // 10-bit signed offsets
     int dy = 0;
-    std::uint8_t sizeX = 0;      // byte 4
-    std::uint8_t sizeY = 0;      // byte 6
-    std::uint8_t palette = 0;    // byte 8
-    std::uint8_t bank = 0;       // byte 9
-    std::uint16_t code = 1;      // bytes 10..11
-    bool shadow = false;         // x bit 10
-    bool blink = false;          // x bit 15
+    std::uint8_t sizeX = 0;    // byte 4
+    std::uint8_t sizeY = 0;    // byte 6
+    std::uint8_t palette = 0;  // byte 8
+    std::uint8_t bank = 0;     // byte 9
+    std::uint16_t code = 1;    // bytes 10..11
+    bool shadow = false;       // x bit 10
+    bool blink = false;        // x bit 15
 };
 
 using PatternSpec = std::vector<PartSpec>;

@@ -29,9 +29,9 @@ inline constexpr int kAnmObjs = 256;
 inline constexpr std::uint8_t kAnmFree = 0;
 inline constexpr std::uint8_t kAnmAnimating = 1;
 inline constexpr std::uint8_t kAnmStill = 2;
-inline constexpr std::uint8_t kAnmText = 5;    // text objects
+inline constexpr std::uint8_t kAnmText = 5;  // text objects
 inline constexpr std::uint8_t kAnmValue = 6;
-inline constexpr std::uint8_t kAnmHeld = 8;    // held by a script actor: not stepped or drawn here
+inline constexpr std::uint8_t kAnmHeld = 8;  // held by a script actor: not stepped or drawn here
 inline constexpr std::uint8_t kAnmHeldAnimating = 9;
 
 // Flags.
@@ -39,9 +39,9 @@ inline constexpr std::uint16_t kAnmFlashPeriod = 0x0003;  // index into {0, 7, 1
 inline constexpr std::uint16_t kAnmShowEven = 0x0010;     // shown on frames with NowFrame2 = 0
 inline constexpr std::uint16_t kAnmShowOdd = 0x0020;      // ... with NowFrame2 = 1
 inline constexpr std::uint16_t kAnmLoop = 0x0200;
-inline constexpr std::uint16_t kAnmPingPong = 0x0400;     // copies 3 and 4
+inline constexpr std::uint16_t kAnmPingPong = 0x0400;  // copies 3 and 4
 inline constexpr std::uint16_t kAnmBackward = 0x0800;
-inline constexpr std::uint16_t kAnmHitFlash = 0x1000;     // request
+inline constexpr std::uint16_t kAnmHitFlash = 0x1000;  // request
 inline constexpr std::uint16_t kAnmNoFlash = 0x2000;
 inline constexpr std::uint16_t kAnmHidden = 0x8000;
 inline constexpr std::uint16_t kAnmAwakeFlags = 0xA030;
@@ -61,14 +61,14 @@ struct AnmObjRec {
     std::uint8_t state;
     std::uint16_t flags;
     std::uint8_t spare;
-    std::uint8_t blinkPhase;    // 1 or 2, alternating from object to object
-    std::uint16_t flashTimer;   // frames to the next periodic flash
-    std::int16_t hitFlash;      // > 0: guard after a hit flash; < 0: flashing period
-    std::int16_t frameCount;    // frames left on the current pattern
+    std::uint8_t blinkPhase;   // 1 or 2, alternating from object to object
+    std::uint16_t flashTimer;  // frames to the next periodic flash
+    std::int16_t hitFlash;     // > 0: guard after a hit flash; < 0: flashing period
+    std::int16_t frameCount;   // frames left on the current pattern
     std::int16_t pattern;
-    std::int16_t interval;      // frames per pattern
+    std::int16_t interval;  // frames per pattern
     std::int16_t patternCount;
-    std::int16_t loopStart;     // copy 4: first pattern of a loop, lower end of a reverse run
+    std::int16_t loopStart;  // copy 4: first pattern of a loop, lower end of a reverse run
 };
 
 // Object of copy 3: the same, with group and flips apart and a mirror.
@@ -77,11 +77,11 @@ struct AnmObjRec3 {
     std::int16_t x, y;
     std::uint8_t zoomX, zoomY;
     std::int16_t pattern;
-    std::uint16_t group;        // 0..3
+    std::uint16_t group;  // 0..3
     std::uint16_t palette;
     std::uint8_t alpha;
-    std::uint16_t flip;         // bit 15 flip in x, bit 7 flip in y
-    std::uint8_t mirror;        // 0x80: drawn at 319 - y with the flip in y inverted
+    std::uint16_t flip;   // bit 15 flip in x, bit 7 flip in y
+    std::uint8_t mirror;  // 0x80: drawn at 319 - y with the flip in y inverted
     std::int16_t patternCount;
     std::uint8_t level;
     std::uint8_t state;
@@ -153,7 +153,8 @@ void AnmObjInawake(std::int16_t n);
 void InitAnmObjBuf(std::int16_t n);
 void ObjSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data);
 void ObjSetNoCood(std::int16_t n, const std::uint8_t* data);
-void ObjSetPatNo(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t pattern);
+void ObjSetPatNo(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data,
+                 std::int16_t pattern);
 void AnmSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
             std::int16_t interval, std::uint16_t flags);
 void NAnmSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,

@@ -32,39 +32,41 @@ std::uint8_t StringPrt_4_ = 127;
 
 namespace {
 
-const AnmCopy<AnmObjRec> kCopy_2_{AnmObjBuf_2_,
-                                  BufBlank_2_,
-                                  &AnmObjCnt_2_,
-                                  &StrBlankPtr_2_,
-                                  &BlinkPan_2_,
-                                  kVdcCopy_2_,
-                                  ConstTable_2_.data(),
-                                  21,
-                                  false,
-                                  &ShadowSize_2_,
-                                  &ShadowLengthV_2_,
-                                  &ShadowLengthH_2_,
-                                  &UnderSubAnmPrt_2_,
-                                  {"AnmObjAwake_2_", "AnmObjInawake_2_()", "AnmObjManager_2_()", "AnmObjSet_2_"}};
+const AnmCopy<AnmObjRec> kCopy_2_{
+    AnmObjBuf_2_,
+    BufBlank_2_,
+    &AnmObjCnt_2_,
+    &StrBlankPtr_2_,
+    &BlinkPan_2_,
+    kVdcCopy_2_,
+    ConstTable_2_.data(),
+    21,
+    false,
+    &ShadowSize_2_,
+    &ShadowLengthV_2_,
+    &ShadowLengthH_2_,
+    &UnderSubAnmPrt_2_,
+    {"AnmObjAwake_2_", "AnmObjInawake_2_()", "AnmObjManager_2_()", "AnmObjSet_2_"}};
 
-const AnmCopy<AnmObjRec> kCopy_4_{AnmObjBuf_4_,
-                                  BufBlank_4_,
-                                  &AnmObjCnt_4_,
-                                  &StrBlankPtr_4_,
-                                  &BlinkPan_4_,
-                                  kVdcCopy_4_,
-                                  ConstTable_4_.data(),
-                                  36,
-                                  true,
-                                  &ShadowSize_4_,
-                                  &ShadowLengthV_4_,
-                                  &ShadowLengthH_4_,
-                                  &UnderSubAnmPrt_4_,
-                                  {"AnmObjAwake_4_", "AnmObjInawake_4_()", "AnmObjManager_4_()", "AnmObjSet_4_"}};
+const AnmCopy<AnmObjRec> kCopy_4_{
+    AnmObjBuf_4_,
+    BufBlank_4_,
+    &AnmObjCnt_4_,
+    &StrBlankPtr_4_,
+    &BlinkPan_4_,
+    kVdcCopy_4_,
+    ConstTable_4_.data(),
+    36,
+    true,
+    &ShadowSize_4_,
+    &ShadowLengthV_4_,
+    &ShadowLengthH_4_,
+    &UnderSubAnmPrt_4_,
+    {"AnmObjAwake_4_", "AnmObjInawake_4_()", "AnmObjManager_4_()", "AnmObjSet_4_"}};
 
-const SortLists kSort_2_{Normal_Prt_2_, &NormalPrtCnt_2_, &SubInt_2_, &JikiInt_2_,
+const SortLists kSort_2_{Normal_Prt_2_, &NormalPrtCnt_2_,   &SubInt_2_, &JikiInt_2_,
                          &InfoInt_2_,   &UnderSubAnmPrt_2_, &PrtJiki_2_};
-const SortLists kSort_4_{Normal_Prt_4_, &NormalPrtCnt_4_, &SubInt_4_, &JikiInt_4_,
+const SortLists kSort_4_{Normal_Prt_4_, &NormalPrtCnt_4_,   &SubInt_4_, &JikiInt_4_,
                          &InfoInt_4_,   &UnderSubAnmPrt_4_, &PrtJiki_4_};
 
 std::int16_t awake(const AnmCopy<AnmObjRec>& c) {
@@ -93,8 +95,12 @@ void AnmObjInit_2_() {
     PrtJiki_2_ = UnderSubAnmPrt_2_ = 12;
 }
 
-std::int16_t AnmObjAwake_2_() { return awake(kCopy_2_); }
-void AnmObjInawake_2_(std::int16_t n) { inawakeObject(kCopy_2_, n); }
+std::int16_t AnmObjAwake_2_() {
+    return awake(kCopy_2_);
+}
+void AnmObjInawake_2_(std::int16_t n) {
+    inawakeObject(kCopy_2_, n);
+}
 void InitAnmObjBuf_2_(std::int16_t n) {
     with(kCopy_2_, n, [](AnmObjRec& r) { initObject(r); });
 }
@@ -103,7 +109,8 @@ void ObjSet_2_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_
 }
 void AnmSet_2_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
                std::int16_t interval, std::uint16_t flags) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x0F00, kAnmHidden); });
+    with(kCopy_2_, n,
+         [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x0F00, kAnmHidden); });
 }
 void ObjDisp_2_(std::int16_t n) {
     with(kCopy_2_, n, [](AnmObjRec& r) { r.flags &= std::uint16_t(~kAnmHidden); });
@@ -127,7 +134,8 @@ void AnmHardPrtSet_2_(std::int16_t n, std::uint8_t group) {
     with(kCopy_2_, n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~3) | (group & 3)); });
 }
 void AnmInvSet_2_(std::int16_t n, std::uint8_t flips) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
+    with(kCopy_2_, n,
+         [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
 }
 void AnmTypeSet_2_(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
     with(kCopy_2_, n, [&](AnmObjRec& r) { r.flags = std::uint16_t((r.flags & ~mask) | bits); });
@@ -135,7 +143,9 @@ void AnmTypeSet_2_(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
 void AnmPatSet_2_(std::int16_t n, std::int16_t count) {
     with(kCopy_2_, n, [&](AnmObjRec& r) { r.patternCount = count; });
 }
-void AnmObjManager_2_() { sortedPass(kCopy_2_, kSort_2_, true); }
+void AnmObjManager_2_() {
+    sortedPass(kCopy_2_, kSort_2_, true);
+}
 
 // Copy 4.
 
@@ -148,8 +158,12 @@ void AnmObjInit_4_() {
     PrtJiki_4_ = UnderSubAnmPrt_4_ = 12;
 }
 
-std::int16_t AnmObjAwake_4_() { return awake(kCopy_4_); }
-void AnmObjInawake_4_(std::int16_t n) { inawakeObject(kCopy_4_, n); }
+std::int16_t AnmObjAwake_4_() {
+    return awake(kCopy_4_);
+}
+void AnmObjInawake_4_(std::int16_t n) {
+    inawakeObject(kCopy_4_, n);
+}
 void InitAnmObjBuf_4_(std::int16_t n) {
     with(kCopy_4_, n, [](AnmObjRec& r) { initObject(r); });
 }
@@ -162,7 +176,8 @@ void ObjSetPatNo_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::u
 }
 void AnmSet_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
                std::int16_t interval, std::uint16_t flags) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x0F00, kAnmHidden); });
+    with(kCopy_4_, n,
+         [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x0F00, kAnmHidden); });
 }
 void NAnmSet_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
                 std::int16_t interval, std::uint16_t flags) {
@@ -190,7 +205,8 @@ void AnmHardPrtSet_4_(std::int16_t n, std::uint8_t group) {
     with(kCopy_4_, n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~3) | (group & 3)); });
 }
 void AnmInvSet_4_(std::int16_t n, std::uint8_t flips) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
+    with(kCopy_4_, n,
+         [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
 }
 void AnmTypeSet_4_(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
     with(kCopy_4_, n, [&](AnmObjRec& r) { r.flags = std::uint16_t((r.flags & ~mask) | bits); });
@@ -198,4 +214,6 @@ void AnmTypeSet_4_(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
 void AnmPatSet_4_(std::int16_t n, std::int16_t count) {
     with(kCopy_4_, n, [&](AnmObjRec& r) { r.patternCount = count; });
 }
-void AnmObjManager_4_() { sortedPass(kCopy_4_, kSort_4_, false); }
+void AnmObjManager_4_() {
+    sortedPass(kCopy_4_, kSort_4_, false);
+}

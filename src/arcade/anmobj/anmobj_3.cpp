@@ -73,7 +73,9 @@ std::int16_t AnmObjAwake() {
     return n;
 }
 
-void AnmObjInawake(std::int16_t n) { inawakeObject(kCopy, n); }
+void AnmObjInawake(std::int16_t n) {
+    inawakeObject(kCopy, n);
+}
 void InitAnmObjBuf(std::int16_t n) {
     with(n, [](AnmObjRec3& r) { initObject(r); });
 }
@@ -83,7 +85,8 @@ void ObjSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* 
 void ObjSetNoCood(std::int16_t n, const std::uint8_t* data) {
     with(n, [&](AnmObjRec3& r) { setPicture(r, r.x, r.y, data, 0); });
 }
-void ObjSetPatNo(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t pattern) {
+void ObjSetPatNo(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data,
+                 std::int16_t pattern) {
     with(n, [&](AnmObjRec3& r) { setPicture(r, x, y, data, pattern); });
 }
 void AnmSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,

@@ -35,7 +35,7 @@ struct AnmCopyNames {
 
 template <class Rec>
 struct AnmCopy {
-    Rec* buf;                  // element -1 is the dummy
+    Rec* buf;  // element -1 is the dummy
     std::uint16_t* blank;
     std::int16_t* count;
     std::int16_t* strBlank;
@@ -52,21 +52,49 @@ struct AnmCopy {
 };
 
 // How the two record layouts carry the same information.
-inline bool flipX(const AnmObjRec& r) { return r.attribute & 0x04; }
-inline bool flipY(const AnmObjRec& r) { return r.attribute & 0x08; }
-inline int groupOf(const AnmObjRec& r) { return r.attribute & 3; }
-inline int baseY(const AnmObjRec& r) { return r.y; }
-inline int shadowZoom(const AnmObjRec&, int size) { return size; }
-inline bool fromLastPart(const AnmObjRec&) { return false; }
-inline std::uint8_t paletteOf(const AnmObjRec& r) { return r.palette; }
+inline bool flipX(const AnmObjRec& r) {
+    return r.attribute & 0x04;
+}
+inline bool flipY(const AnmObjRec& r) {
+    return r.attribute & 0x08;
+}
+inline int groupOf(const AnmObjRec& r) {
+    return r.attribute & 3;
+}
+inline int baseY(const AnmObjRec& r) {
+    return r.y;
+}
+inline int shadowZoom(const AnmObjRec&, int size) {
+    return size;
+}
+inline bool fromLastPart(const AnmObjRec&) {
+    return false;
+}
+inline std::uint8_t paletteOf(const AnmObjRec& r) {
+    return r.palette;
+}
 
-inline bool flipX(const AnmObjRec3& r) { return r.flip & 0x8000; }
-inline bool flipY(const AnmObjRec3& r) { return bool(r.flip & 0x0080) != bool(r.mirror & 0x80); }
-inline int groupOf(const AnmObjRec3& r) { return r.group & 3; }
-inline int baseY(const AnmObjRec3& r) { return (r.mirror & 0x80) ? 319 - r.y : r.y; }
-inline int shadowZoom(const AnmObjRec3& r, int size) { return size * r.zoomX / 64; }
-inline bool fromLastPart(const AnmObjRec3&) { return true; }
-inline std::uint8_t paletteOf(const AnmObjRec3& r) { return std::uint8_t(r.palette); }
+inline bool flipX(const AnmObjRec3& r) {
+    return r.flip & 0x8000;
+}
+inline bool flipY(const AnmObjRec3& r) {
+    return bool(r.flip & 0x0080) != bool(r.mirror & 0x80);
+}
+inline int groupOf(const AnmObjRec3& r) {
+    return r.group & 3;
+}
+inline int baseY(const AnmObjRec3& r) {
+    return (r.mirror & 0x80) ? 319 - r.y : r.y;
+}
+inline int shadowZoom(const AnmObjRec3& r, int size) {
+    return size * r.zoomX / 64;
+}
+inline bool fromLastPart(const AnmObjRec3&) {
+    return true;
+}
+inline std::uint8_t paletteOf(const AnmObjRec3& r) {
+    return std::uint8_t(r.palette);
+}
 
 // The object n, or null (reported) for a number outside -1..255.
 template <class Rec>
@@ -392,7 +420,8 @@ inline void sortedPass(const AnmCopy<AnmObjRec>& c, const SortLists& s, bool rep
 template <class Rec>
 void resetCopy(const AnmCopy<Rec>& c) {
     if (SysReg_Addr) {
-        std::fill(SysReg_Addr + kVideoRegAlpha, SysReg_Addr + kVideoRegAlpha + kVideoAlphaRegs, std::uint8_t{0});
+        std::fill(SysReg_Addr + kVideoRegAlpha, SysReg_Addr + kVideoRegAlpha + kVideoAlphaRegs,
+                  std::uint8_t{0});
         SysReg_Addr[kVideoRegSpritePri] = 0x13;
         SysReg_Addr[kVideoRegSpritePri + 1] = 0x67;
     }

@@ -23,19 +23,33 @@ inline std::uint16_t AnmPartWord(const std::uint8_t* part, int byte) {
     std::memcpy(&v, part + byte, sizeof v);
     return v;
 }
-inline std::uint16_t AnmPartX(const std::uint8_t* part) { return AnmPartWord(part, 0); }
-inline std::uint16_t AnmPartY(const std::uint8_t* part) { return AnmPartWord(part, 2); }
-inline std::uint16_t AnmPartCode(const std::uint8_t* part) { return AnmPartWord(part, 10); }
-inline int AnmPartOffsetX(const std::uint8_t* part) { return VdcSigned10(AnmPartX(part)); }
-inline int AnmPartOffsetY(const std::uint8_t* part) { return VdcSigned10(AnmPartY(part)); }
+inline std::uint16_t AnmPartX(const std::uint8_t* part) {
+    return AnmPartWord(part, 0);
+}
+inline std::uint16_t AnmPartY(const std::uint8_t* part) {
+    return AnmPartWord(part, 2);
+}
+inline std::uint16_t AnmPartCode(const std::uint8_t* part) {
+    return AnmPartWord(part, 10);
+}
+inline int AnmPartOffsetX(const std::uint8_t* part) {
+    return VdcSigned10(AnmPartX(part));
+}
+inline int AnmPartOffsetY(const std::uint8_t* part) {
+    return VdcSigned10(AnmPartY(part));
+}
 // Parts of the pattern that starts with this part.
-inline int AnmPatternParts(const std::uint8_t* first) { return AnmPartY(first) >> 10; }
+inline int AnmPatternParts(const std::uint8_t* first) {
+    return AnmPartY(first) >> 10;
+}
 // The first part of the pattern after the one that starts here.
 inline const std::uint8_t* AnmNextPattern(const std::uint8_t* first) {
     return first + kAnmPartSize * AnmPatternParts(first);
 }
 // Width (or height) of a size byte in pixels, taken modulo 256 as the flips do.
-inline int AnmSizePixels(std::uint8_t size) { return (((size & 15) + 1) * 16) & 0xFF; }
+inline int AnmSizePixels(std::uint8_t size) {
+    return (((size & 15) + 1) * 16) & 0xFF;
+}
 
 inline constexpr std::uint16_t kAnmPartShadow = 0x0400;
 inline constexpr std::uint16_t kAnmPartBlink = 0x8000;

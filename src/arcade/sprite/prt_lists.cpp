@@ -79,9 +79,13 @@ void SetPriority(int level, int n) {
     PriorityTbl[level] = std::int16_t(first);
 }
 
-void ClrPriority(int level) { PriorityTbl[clampLevel(level & 0xFF, "ClrPriority")] = 0; }
+void ClrPriority(int level) {
+    PriorityTbl[clampLevel(level & 0xFF, "ClrPriority")] = 0;
+}
 
-void PriorityInit() { std::fill(std::begin(PriorityTbl), std::end(PriorityTbl), std::int16_t{0}); }
+void PriorityInit() {
+    std::fill(std::begin(PriorityTbl), std::end(PriorityTbl), std::int16_t{0});
+}
 
 void PrtListReset_2_() {
     NormalPrtCnt_2_ = 0;

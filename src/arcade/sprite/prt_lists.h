@@ -30,7 +30,7 @@ extern std::uint16_t Normal_Prt_2_[kNormalPrt];
 extern std::uint16_t Normal_Prt_4_[kNormalPrt];
 extern std::uint16_t NormalPrtCnt_2_;
 extern std::uint16_t NormalPrtCnt_4_;
-extern std::uint16_t StringPrtCnt_2_;   // text cursor, 1023 when there is no text
+extern std::uint16_t StringPrtCnt_2_;  // text cursor, 1023 when there is no text
 extern std::uint16_t StringPrtCnt_4_;
 // Split points of the object list: below effects, below the players, info.
 extern std::int16_t SubInt_2_;

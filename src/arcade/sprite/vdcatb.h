@@ -14,15 +14,15 @@
 
 // One record as its fields; stored little-endian, byte for byte, by VdcAtbStore.
 struct VdcAtb {
-    std::uint16_t x = 0;        // bytes 0..1: bits 0..9 x (10-bit signed), bits 12..14 copy
-    std::uint16_t y = 0;        // bytes 2..3: bits 0..9 y (10-bit signed)
-    std::uint8_t sizeX = 0;     // byte 4: bits 0..3 width - 1 in 16-pixel tiles, bit 7 flip in x
-    std::uint8_t zoomX = 63;    // byte 5: zoom index, 63 = 1:1
-    std::uint8_t sizeY = 0;     // byte 6: bits 0..3 height - 1, bits 4..5 group, bit 7 flip in y
-    std::uint8_t zoomY = 63;    // byte 7
-    std::uint8_t palette = 0;   // byte 8
-    std::uint8_t bank = 0;      // byte 9: code bits 16..18, bits 4..6 alpha select, bit 7 8 bpp
-    std::uint16_t code = 0;     // bytes 10..11: code bits 0..15; 0 draws nothing
+    std::uint16_t x = 0;       // bytes 0..1: bits 0..9 x (10-bit signed), bits 12..14 copy
+    std::uint16_t y = 0;       // bytes 2..3: bits 0..9 y (10-bit signed)
+    std::uint8_t sizeX = 0;    // byte 4: bits 0..3 width - 1 in 16-pixel tiles, bit 7 flip in x
+    std::uint8_t zoomX = 63;   // byte 5: zoom index, 63 = 1:1
+    std::uint8_t sizeY = 0;    // byte 6: bits 0..3 height - 1, bits 4..5 group, bit 7 flip in y
+    std::uint8_t zoomY = 63;   // byte 7
+    std::uint8_t palette = 0;  // byte 8
+    std::uint8_t bank = 0;     // byte 9: code bits 16..18, bits 4..6 alpha select, bit 7 8 bpp
+    std::uint16_t code = 0;    // bytes 10..11: code bits 0..15; 0 draws nothing
 
     bool operator==(const VdcAtb&) const = default;
 };
@@ -47,7 +47,9 @@ VdcAtb VdcAtbLoad(int n);
 // when the records are full (dropped; the first of a run of drops is reported).
 int VdcAtbAppend(const VdcAtb& rec);
 // True when one more record can be appended this frame.
-inline bool VdcAtbRoom() { return Atb_Cnt < kVdcAtbRecords; }
+inline bool VdcAtbRoom() {
+    return Atb_Cnt < kVdcAtbRecords;
+}
 
 // The two header records that each copy's object reset writes at 0 and 1.
 void VdcAtbHeaders(std::uint16_t copyField);

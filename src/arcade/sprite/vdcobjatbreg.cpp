@@ -9,8 +9,12 @@ namespace {
 
 constexpr const char* kWhere = "vdcatb VdcObjAtbReg";
 
-std::uint16_t posX(int x) { return std::uint16_t((x & kVdcPosMask) | kVdcCopy_3_); }
-std::uint16_t posY(int y) { return std::uint16_t(y & kVdcPosMask); }
+std::uint16_t posX(int x) {
+    return std::uint16_t((x & kVdcPosMask) | kVdcCopy_3_);
+}
+std::uint16_t posY(int y) {
+    return std::uint16_t(y & kVdcPosMask);
+}
 
 // Starts the scratch record at a position with the plain 1:1 zoom.
 void begin(int x, int y) {
@@ -122,25 +126,62 @@ void writeGlyph(const VdcAtbSource& s) {
     AnmAtbTmp.code = s.code;
 }
 
-bool needsPart(int kind) { return kind == 2 || (kind >= 4 && kind <= 8); }
-bool needsSource(int kind) { return kind == 2 || (kind >= 4 && kind <= 8) || kind == 10 || kind == 11; }
+bool needsPart(int kind) {
+    return kind == 2 || (kind >= 4 && kind <= 8);
+}
+bool needsSource(int kind) {
+    return kind == 2 || (kind >= 4 && kind <= 8) || kind == 10 || kind == 11;
+}
 
 }  // namespace
 
 // Each writer fills AnmAtbTmp and answers whether it is to be appended.
 const VdcAtbWriter vdcfnctbl[kVdcObjAtbKinds] = {
-    [](const VdcAtbSource*) { restart(true); return false; },
-    [](const VdcAtbSource*) { restart(false); return false; },
-    [](const VdcAtbSource* s) { writeObject(*s); return true; },
+    [](const VdcAtbSource*) {
+        restart(true);
+        return false;
+    },
+    [](const VdcAtbSource*) {
+        restart(false);
+        return false;
+    },
+    [](const VdcAtbSource* s) {
+        writeObject(*s);
+        return true;
+    },
     [](const VdcAtbSource*) { return false; },
-    [](const VdcAtbSource* s) { writeEffect(*s); return true; },
-    [](const VdcAtbSource* s) { writeShot(*s); return true; },
-    [](const VdcAtbSource* s) { writeBullet(*s); return true; },
-    [](const VdcAtbSource* s) { writeAttached(*s, s->codePart, 0x10); return true; },
-    [](const VdcAtbSource* s) { writeAttached(*s, nullptr, 0x20); return true; },
-    [](const VdcAtbSource*) { writeMarker(); return true; },
-    [](const VdcAtbSource* s) { writeHitBox(*s); return true; },
-    [](const VdcAtbSource* s) { writeGlyph(*s); return true; },
+    [](const VdcAtbSource* s) {
+        writeEffect(*s);
+        return true;
+    },
+    [](const VdcAtbSource* s) {
+        writeShot(*s);
+        return true;
+    },
+    [](const VdcAtbSource* s) {
+        writeBullet(*s);
+        return true;
+    },
+    [](const VdcAtbSource* s) {
+        writeAttached(*s, s->codePart, 0x10);
+        return true;
+    },
+    [](const VdcAtbSource* s) {
+        writeAttached(*s, nullptr, 0x20);
+        return true;
+    },
+    [](const VdcAtbSource*) {
+        writeMarker();
+        return true;
+    },
+    [](const VdcAtbSource* s) {
+        writeHitBox(*s);
+        return true;
+    },
+    [](const VdcAtbSource* s) {
+        writeGlyph(*s);
+        return true;
+    },
 };
 
 void VdcObjAtbReg(int kind, const VdcAtbSource* source) {

@@ -16,18 +16,18 @@ struct VdcAtbSource {
     const std::uint8_t* codePart = nullptr;  // kind 7: the part of the item's frame
     std::int16_t x = 0;
     std::int16_t y = 0;
-    std::uint8_t zoomX = 63;    // kinds 4, 5, 11
+    std::uint8_t zoomX = 63;  // kinds 4, 5, 11
     std::uint8_t zoomY = 63;
-    std::uint8_t flipX = 0;     // kind 4: 0x80 when flipped
-    std::uint8_t flipY = 0;     // kind 4: 0x40 when flipped
-    std::uint16_t flipWord = 0; // kind 6: bit 15 flip in x, bit 7 flip in y
+    std::uint8_t flipX = 0;       // kind 4: 0x80 when flipped
+    std::uint8_t flipY = 0;       // kind 4: 0x40 when flipped
+    std::uint16_t flipWord = 0;   // kind 6: bit 15 flip in x, bit 7 flip in y
     std::uint16_t sizeClass = 0;  // kind 6: below 4, one plain 16 x 16 tile
-    std::uint8_t group = 0;     // kinds 2, 4: hardware priority group 0..3
-    std::uint8_t palette = 0;   // kinds 2, 4 (0: the part's), 5, 10, 11
-    std::uint8_t sizeX = 0;     // kinds 5, 10, 11: byte 4 as prepared
-    std::uint8_t sizeY = 0;     // kinds 5, 10, 11: byte 6 as prepared
-    std::uint8_t bank = 0;      // kinds 5, 11: byte 9 as prepared
-    std::uint16_t code = 0;     // kind 11
+    std::uint8_t group = 0;       // kinds 2, 4: hardware priority group 0..3
+    std::uint8_t palette = 0;     // kinds 2, 4 (0: the part's), 5, 10, 11
+    std::uint8_t sizeX = 0;       // kinds 5, 10, 11: byte 4 as prepared
+    std::uint8_t sizeY = 0;       // kinds 5, 10, 11: byte 6 as prepared
+    std::uint8_t bank = 0;        // kinds 5, 11: byte 9 as prepared
+    std::uint16_t code = 0;       // kind 11
 };
 
 inline constexpr int kVdcObjAtbKinds = 12;
