@@ -8,11 +8,11 @@
 // counted, and a benchmark that allocates inside its loop fails.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/bigendian.h"
 #include "arcade/game_state.h"
 #include "arcade/sprite/priority_manager.h"
 #include "arcade/sprite/prt_lists.h"
@@ -28,10 +28,6 @@ namespace {
 constexpr int kPatterns = 4;
 constexpr int kParts = 4;
 
-void put16(std::uint8_t* p, std::uint16_t v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
 // Four patterns of four 16 x 16 parts in a square, one of them with a shadow.
 std::vector<std::uint8_t> animation() {
     std::vector<std::uint8_t> data(std::size_t(kPatterns * kParts * 12));
@@ -40,11 +36,11 @@ std::vector<std::uint8_t> animation() {
             std::uint8_t* part = data.data() + (p * kParts + i) * 12;
             const int dx = (i & 1) ? 0 : -16;
             const int dy = (i & 2) ? 0 : -16;
-            put16(part, std::uint16_t((dx & 0x3FF) | (i == 0 ? 0x400 : 0)));
-            put16(part + 2, std::uint16_t((dy & 0x3FF) | (i == 0 ? kParts << 10 : 0)));
+            WriteHost16(part, std::uint16_t((dx & 0x3FF) | (i == 0 ? 0x400 : 0)));
+            WriteHost16(part + 2, std::uint16_t((dy & 0x3FF) | (i == 0 ? kParts << 10 : 0)));
             part[4] = 0x20;  // takes part in flashes
             part[8] = std::uint8_t(1 + p);
-            put16(part + 10, std::uint16_t(100 + p * kParts + i));
+            WriteHost16(part + 10, std::uint16_t(100 + p * kParts + i));
         }
     }
     return data;

@@ -12,16 +12,14 @@
 //   10..11 code bits 0..15
 // A pattern is a run of parts; the next pattern follows its last part.
 #include <cstdint>
-#include <cstring>
 
+#include "arcade/bigendian.h"
 #include "arcade/sprite/vdcatb.h"
 
 inline constexpr int kAnmPartSize = 12;
 
 inline std::uint16_t AnmPartWord(const std::uint8_t* part, int byte) {
-    std::uint16_t v;
-    std::memcpy(&v, part + byte, sizeof v);
-    return v;
+    return ReadHost16(part + byte);
 }
 inline std::uint16_t AnmPartX(const std::uint8_t* part) {
     return AnmPartWord(part, 0);
