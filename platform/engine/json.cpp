@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/engine/utf8.h"
+
 namespace eng::json {
 
 namespace {
@@ -113,24 +115,6 @@ private:
         }
     }
 
-    static void utf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-
     bool hex4(unsigned& cp) {
         if (at_ + 4 > s_.size()) return false;
         cp = 0;
@@ -175,7 +159,7 @@ private:
                         if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return fail("bad surrogate pair"), false;
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    utf8(out, cp);
+                    appendUtf8(out, cp);
                     break;
                 }
                 default: return fail("bad escape"), false;

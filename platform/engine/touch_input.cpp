@@ -1,6 +1,5 @@
 #include "platform/engine/touch_input.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 
@@ -19,19 +18,25 @@ void send(EventTouch::Code code, std::vector<Touch*> touches) {
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
-void finish(EventTouch::Code code, const std::vector<TouchPoint>& points) {
-    std::vector<RefPtr<Touch>> held;
-    std::vector<Touch*> touches;
+// The known fingers among the points, moved there; the fingers that lift are forgotten.
+std::vector<RefPtr<Touch>> follow(const std::vector<TouchPoint>& points, bool lift) {
+    std::vector<RefPtr<Touch>> touches;
     for (const auto& p : points) {
         auto it = g_down.find(p.id);
         if (it == g_down.end()) continue;
         it->second->moveTo(p.location);
-        held.push_back(it->second);
-        touches.push_back(it->second.get());
-        g_down.erase(it);
+        touches.push_back(it->second);
+        if (lift) g_down.erase(it);
     }
+    return touches;
+}
+
+void sendHeld(EventTouch::Code code, const std::vector<RefPtr<Touch>>& held) {
+    std::vector<Touch*> touches;
+    for (const auto& t : held) touches.push_back(t.get());
     send(code, std::move(touches));
 }
+
 }  // namespace
 
 Touch::Touch(int id, Vec2 location)
@@ -45,33 +50,25 @@ void Touch::moveTo(Vec2 location) {
 namespace input {
 
 void touchesBegan(const std::vector<TouchPoint>& points) {
-    std::vector<Touch*> touches;
+    std::vector<RefPtr<Touch>> held;
     for (const auto& p : points) {
         auto* t = new Touch(p.id, p.location);
-        g_down[p.id] = RefPtr<Touch>(t);
-        t->release();  // the table holds it now
-        touches.push_back(t);
+        held.emplace_back(t);
+        t->release();  // held, and kept in the table while the finger is down
+        g_down[p.id] = held.back();
     }
-    std::vector<RefPtr<Touch>> held(touches.begin(), touches.end());
-    send(EventTouch::Code::Began, std::move(touches));
+    sendHeld(EventTouch::Code::Began, held);
 }
 
 void touchesMoved(const std::vector<TouchPoint>& points) {
-    std::vector<RefPtr<Touch>> held;
-    std::vector<Touch*> touches;
-    for (const auto& p : points) {
-        auto it = g_down.find(p.id);
-        if (it == g_down.end()) continue;
-        it->second->moveTo(p.location);
-        held.push_back(it->second);
-        touches.push_back(it->second.get());
-    }
-    send(EventTouch::Code::Moved, std::move(touches));
+    sendHeld(EventTouch::Code::Moved, follow(points, false));
 }
 
-void touchesEnded(const std::vector<TouchPoint>& points) { finish(EventTouch::Code::Ended, points); }
+void touchesEnded(const std::vector<TouchPoint>& points) { sendHeld(EventTouch::Code::Ended, follow(points, true)); }
 
-void touchesCancelled(const std::vector<TouchPoint>& points) { finish(EventTouch::Code::Cancelled, points); }
+void touchesCancelled(const std::vector<TouchPoint>& points) {
+    sendHeld(EventTouch::Code::Cancelled, follow(points, true));
+}
 
 void tap(Vec2 p, int id) {
     touchBegan(p, id);
