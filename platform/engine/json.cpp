@@ -65,7 +65,7 @@ private:
         space();
         if (at_ < s_.size() && s_[at_] == '}') {
             ++at_;
-            return Value(std::move(map));
+            return std::optional<Value>(std::in_place, std::move(map));
         }
         while (true) {
             space();
@@ -84,7 +84,7 @@ private:
             }
             if (at_ < s_.size() && s_[at_] == '}') {
                 ++at_;
-                return Value(std::move(map));
+                return std::optional<Value>(std::in_place, std::move(map));
             }
             return fail("expected ',' or '}'");
         }
@@ -96,7 +96,7 @@ private:
         space();
         if (at_ < s_.size() && s_[at_] == ']') {
             ++at_;
-            return Value(std::move(items));
+            return std::optional<Value>(std::in_place, std::move(items));
         }
         while (true) {
             auto v = value(depth + 1);
@@ -109,7 +109,7 @@ private:
             }
             if (at_ < s_.size() && s_[at_] == ']') {
                 ++at_;
-                return Value(std::move(items));
+                return std::optional<Value>(std::in_place, std::move(items));
             }
             return fail("expected ',' or ']'");
         }

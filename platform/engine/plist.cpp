@@ -177,7 +177,7 @@ private:
             if (!readTag(t)) return fail("unterminated <dict>");
             if (t.closing) {
                 if (t.name != "dict") return fail("unexpected </" + t.name + "> in <dict>");
-                return Value(std::move(map));
+                return std::optional<Value>(std::in_place, std::move(map));
             }
             if (t.name != "key") return fail("expected <key> in <dict>, found <" + t.name + ">");
             std::string key;
