@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/base/files.h"
+#include "platform/engine/utf8.h"
 
 namespace eng {
 
@@ -183,7 +184,7 @@ private:
             if (!readTag(t)) return fail("unterminated <dict>");
             if (t.closing) {
                 if (t.name != "dict") return fail("unexpected </" + t.name + "> in <dict>");
-                return Value(std::move(map));
+                return std::optional<Value>(std::in_place, std::move(map));
             }
             if (t.name != "key") return fail("expected <key> in <dict>, found <" + t.name + ">");
             std::string key;
@@ -270,24 +271,6 @@ private:
             return failBool("unknown entity &" + std::string(e) + ";");
         }
         return true;
-    }
-
-    static void appendUtf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
     }
 
     // Skips white space, the prolog, the doctype and comments.
