@@ -1,5 +1,12 @@
 #include "platform/engine/plist.h"
 
+// GCC 12 at -O3 takes the storage of a std::variant moved out of a
+// std::optional for uninitialised (a known false report); every value here is
+// built before it is moved.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 

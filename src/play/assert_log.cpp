@@ -6,7 +6,9 @@
 namespace {
 
 AssertReport g_ring[kAssertRing];
-int g_count = 0;
+// 64 bits: a report may come every frame, and a 32-bit count would wrap
+// within a long session and send the ring index negative.
+std::int64_t g_count = 0;
 
 void copyText(char* out, std::size_t size, const char* text) {
     std::snprintf(out, size, "%s", text ? text : "");
@@ -23,7 +25,7 @@ void AssertLog(int condition, const char* location, const char* message, std::in
     ++g_count;
 }
 
-int AssertLogCount() { return g_count; }
+std::int64_t AssertLogCount() { return g_count; }
 
 const AssertReport* AssertLogAt(int back) {
     if (back < 0 || back >= g_count || back >= kAssertRing) return nullptr;

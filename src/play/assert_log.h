@@ -16,7 +16,7 @@ struct AssertReport {
 inline constexpr int kAssertRing = 64;
 
 // Reports made since the last clear (may exceed the ring; the ring keeps the newest).
-int AssertLogCount();
+std::int64_t AssertLogCount();
 // The newest report, or null when none.
 const AssertReport* AssertLogLast();
 // The report i places before the newest (0 = newest), or null.
