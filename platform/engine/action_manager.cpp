@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/engine/action.h"
+#include "platform/engine/engine_thread.h"
 #include "platform/engine/node.h"
 
 namespace eng {
@@ -24,6 +25,7 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    checkEngineThread("ActionManager::addAction");
     if (!action || !target) return;
     if (action->getTarget() && !action->isStopped()) {
         platform::log(platform::LogLevel::Error, "engine", "an action that is already running was run again");

@@ -5,6 +5,8 @@
 #include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/engine/action_manager.h"
+#include "platform/engine/engine_services.h"
+#include "platform/engine/event_dispatcher.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/sprite.h"
@@ -80,7 +82,8 @@ Director* Director::peekInstance() { return g_director; }
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
-      renderer_(std::make_unique<Renderer>()) {
+      renderer_(std::make_unique<Renderer>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
     scheduler_->setActionManager(actionManager_.get());
 }
 
@@ -207,11 +210,14 @@ void Director::reset() {
     }
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
+    resetEngineServices();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     AutoreleasePool::instance().drain();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
+    eventDispatcher_->removeAllEventListeners();
+    eventDispatcher_->setEnabled(true);
     setOpenGLView(nullptr);
     renderer_->clear();
     GLRecord::instance().reset();

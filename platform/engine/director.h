@@ -24,6 +24,7 @@
 namespace eng {
 
 class ActionManager;
+class EventDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -75,6 +76,7 @@ public:
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
     Renderer* getRenderer() const { return renderer_.get(); }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
     GLView* getOpenGLView() const { return view_; }
     void setOpenGLView(GLView* view);
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
     GLView* view_ = nullptr;
     Scene* running_ = nullptr;
     Scene* pending_ = nullptr;

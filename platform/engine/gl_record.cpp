@@ -14,6 +14,8 @@ void GLRecord::call(std::string name, std::vector<double> args) {
 void GLRecord::beginFrame() {
     calls_.clear();
     notes_.clear();
+    gl.draws.clear();
+    gl.drawnBatches = gl.drawnVertices = 0;
 }
 
 void GLRecord::reset() {
@@ -21,6 +23,7 @@ void GLRecord::reset() {
     scissorOn = false;
     blendOn = false;
     for (GLint& v : scissorBox) v = 0;
+    gl = GLDrawState{};
 }
 
 }  // namespace eng

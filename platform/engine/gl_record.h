@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-using GLenum = unsigned int;
-using GLint = int;
-using GLsizei = int;
+#include "platform/engine/gl_state.h"
+
 using GLboolean = unsigned char;
 
 constexpr GLenum GL_ZERO = 0;
@@ -64,6 +63,8 @@ public:
     bool scissorOn = false;
     GLint scissorBox[4] = {0, 0, 0, 0};
     bool blendOn = false;
+    // Textures, attributes, programs and draws (gl_calls.h).
+    GLDrawState gl;
 
 private:
     std::vector<GLCall> calls_;

@@ -12,6 +12,8 @@
 #include "platform/engine/action.h"
 #include "platform/engine/action_manager.h"
 #include "platform/engine/director.h"
+#include "platform/engine/engine_thread.h"
+#include "platform/engine/event_dispatcher.h"
 #include "platform/engine/scheduler.h"
 
 namespace eng {
@@ -37,6 +39,7 @@ Node::~Node() {
     if (Director* d = Director::peekInstance()) {
         d->getScheduler()->unscheduleAllForTarget(this);
         d->getActionManager()->removeAllActionsFromTarget(this);
+        d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
     for (Node* child : children_) {
         child->parent_ = nullptr;
@@ -70,6 +73,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::insertChild(Node* child, int z, int tag) {
+    checkEngineThread("Node::addChild");
     child->retain();
     child->parent_ = this;
     child->localZ_ = z;
@@ -106,6 +110,7 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::detachChild(std::size_t index, bool cleanup) {
+    checkEngineThread("Node::removeChild");
     RefPtr<Node> child(children_[index]);
     if (running_ && child->running_) {
         child->onExitTransitionDidStart();

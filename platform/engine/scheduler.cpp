@@ -5,6 +5,7 @@
 
 #include "platform/base/handover.h"
 #include "platform/engine/action_manager.h"
+#include "platform/engine/engine_thread.h"
 
 namespace eng {
 
@@ -56,6 +57,7 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback fn, Ref* keepAlive) {
+    checkEngineThread("Scheduler::scheduleUpdate");
     for (auto& u : updates_) {
         if (u->target == target && !u->dead) u->dead = true;  // scheduled again: the new priority holds
     }
@@ -78,6 +80,7 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
                          const std::string& key, Ref* keepAlive) {
+    checkEngineThread("Scheduler::schedule");
     unschedule(key, target);
     auto t = std::make_shared<Timer>();
     t->target = target;
@@ -95,6 +98,7 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
+    checkEngineThread("Scheduler::unschedule");
     for (auto& t : timers_)
         if (t->target == target && t->key == key) t->dead = true;
 }

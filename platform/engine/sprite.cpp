@@ -129,7 +129,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     auto it = frames_.find(name);
     if (it == frames_.end()) {
         platform::log(platform::LogLevel::Warn, "engine", "sprite frame %s not found", name.c_str());
-        return nullptr;
+        return placeholders_ ? placeholder(name) : nullptr;
     }
     return it->second;
 }
@@ -146,6 +146,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     auto all = std::move(frames_);
     frames_.clear();
     for (auto& [name, f] : all) f->release();
+    forgetSheets();
 }
 
 // --- sprites ---

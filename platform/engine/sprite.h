@@ -6,12 +6,21 @@
 // of the untrimmed picture and the offset of the visible part's centre from
 // the full picture's centre. The frame cache holds frames by name; the sheet
 // loader fills it from the sheets' property lists.
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine/node.h"
 
 namespace eng {
+
+class Image;
+
+// Texture filtering and wrapping.
+struct TexParams {
+    GLenum minFilter, magFilter, wrapS, wrapT;
+};
 
 class Texture2D : public Ref {
 public:
@@ -19,9 +28,26 @@ public:
     const std::string& getKey() const { return key_; }
     Size getContentSize() const { return size_; }
 
+    // --- the GL side (texture_gl.cpp) ---
+    ~Texture2D() override;
+    // The GL texture name, made on first use and deleted with the texture.
+    GLuint getName() const;
+    // Uploads a whole picture of 8-bit RGBA pixels (length at least
+    // width x height x 4); the size becomes the picture's.
+    bool initWithData(const void* data, std::size_t length, int pixelsWide, int pixelsHigh);
+    // A decoded picture: raw pixels are uploaded, an encoded file gives its size only.
+    bool initWithImage(Image* image);
+    // Uploads a part of the picture, or all of it, again.
+    void updateWithData(const void* data, int x, int y, int width, int height);
+    void setTexParameters(const TexParams& params);
+    void setAntiAliasTexParameters();  // linear
+    void setAliasTexParameters();      // nearest
+
 private:
+    friend class TextureCache;
     std::string key_;
     Size size_;
+    mutable GLuint glName_ = 0;
 };
 
 class TextureCache {
@@ -36,6 +62,15 @@ public:
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
+
+    // --- beyond plain files (texture_loader.cpp) ---
+    // Loads in the background: the callback runs on the engine thread in a
+    // later frame, with the texture, or null when the file is missing or not
+    // a picture; never inside this call.
+    void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback);
+    // The texture of a decoded picture under a key; a texture already under
+    // the key is returned as it is. Null for a null or empty picture.
+    Texture2D* addImage(Image* image, const std::string& key);
 
 private:
     std::map<std::string, Texture2D*> textures_;
@@ -80,8 +115,30 @@ public:
     void removeSpriteFrames();
     std::size_t size() const { return frames_.size(); }
 
+    // --- sheets (sprite_sheet.cpp) ---
+    // Adds the frames of a sheet's property list (formats 0 to 3) once: a list
+    // already added is ignored. The texture is the metadata's
+    // "textureFileName" beside the list, else the list's name with ".png";
+    // when it cannot be loaded the frames keep a stand-in of the metadata's size.
+    void addSpriteFramesWithFile(const std::string& plist);
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // Removes the frames the list added.
+    void removeSpriteFramesFromFile(const std::string& plist);
+    // The frame names a list added, in the list's order.
+    std::vector<std::string> getSpriteFrameNamesOfFile(const std::string& plist) const;
+    // With it on, a missing frame comes back as a logged 1 x 1 placeholder
+    // (not cached), so that screens build without the game's art.
+    void setMissingFramePlaceholders(bool on) { placeholders_ = on; }
+    bool isMissingFramePlaceholders() const { return placeholders_; }
+
 private:
+    SpriteFrame* placeholder(const std::string& name) const;
+    void forgetSheets();
     std::map<std::string, SpriteFrame*> frames_;
+    std::map<std::string, std::vector<std::string>> sheets_;  // list -> the frame names it added
+    bool placeholders_ = false;
+    mutable std::map<std::string, SpriteFrame*> placeholderFrames_;
 };
 
 // Nodes that draw one texture with a blend function.
@@ -125,6 +182,8 @@ public:
 
     // The visible (trimmed) part: its rectangle in the texture, its size.
     const Rect& getTextureRect() const { return rect_; }
+    // Shows another part of the texture as the whole picture.
+    void setTextureRect(const Rect& rect) { setFrameGeometry(rect, Vec2::ZERO, rect.size); }
     // The lower-left corner of the visible part inside the full picture.
     const Vec2& getOffsetPosition() const { return offsetPosition_; }
 
