@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/audio_port.h"
 #include "app/records.h"
 #include "platform/base/handover.h"
+#include "platform/engine/audio_engine.h"
 #include "play/stage_part.h"
 #include "save/option_info.h"
 #include "save/step_data.h"
@@ -31,7 +31,8 @@ constexpr int kBossPhaseCell = 40;    // gameInfo
 constexpr int kButtonSound = 794;
 constexpr int kRadioSound = 810;
 
-app::AudioPort& audio() { return app::audioPort(); }
+using Audio = eng::AudioEngine;
+constexpr int kNoAudio = eng::AudioEngine::INVALID_AUDIO_ID;
 
 bool effectsOn() { return optionInfo.sound != 0; }
 bool musicOn() { return optionInfo.music != 0; }
@@ -62,13 +63,12 @@ void unbook(int n, int audioId) {
     if (it != EffectId.end() && it->second == audioId) EffectId.erase(it);
 }
 
-// The booking of number n's play, erased when the play ends. The audio
-// engine may report the end on its own thread: the map is only touched on
-// the engine thread.
+// The booking of number n's play, erased when the play ends. The map is only
+// touched on the engine thread: an end reported on another thread is handed over.
 void book(int n, int audioId) {
-    if (audioId == app::kInvalidAudioId) return;
+    if (audioId == kNoAudio) return;
     EffectId.emplace(n, audioId);
-    audio().setFinishCallback(audioId, [n](int id, const std::string&) {
+    Audio::setFinishCallback(audioId, [n](int id, const std::string&) {
         if (platform::onEngineThread())
             unbook(n, id);
         else
@@ -77,21 +77,21 @@ void book(int n, int audioId) {
 }
 
 void stopMusic() {
-    if (BackGroundId != app::kInvalidAudioId) audio().stop(BackGroundId);
+    if (BackGroundId != kNoAudio) Audio::stop(BackGroundId);
 }
 
 void playArcadeEffect(int n) {
     const float loudness = effectLoudness(n) / 140.0f;
     const float volume = effectVolume() * std::pow(loudness, 1.6f);
-    book(n, audio().play(soundPath("wav", kEffectNames[n], "ogg"), false, volume));
+    book(n, Audio::play2d(soundPath("wav", kEffectNames[n], "ogg"), false, volume));
 }
 
 void playMenuSound(int n, const char* name, bool loop) {
-    book(n, audio().play(soundPath("snd2", name, "ogg"), loop, effectVolume()));
+    book(n, Audio::play2d(soundPath("snd2", name, "ogg"), loop, effectVolume()));
 }
 
 void stopEffects() {
-    for (auto& [n, id] : EffectId) audio().stop(id);
+    for (auto& [n, id] : EffectId) Audio::stop(id);
     EffectId.clear();
 }
 
@@ -113,12 +113,12 @@ void MusicSet(int n) {
     }
     stopMusic();
     const std::string path = soundPath("snd", kMusicNames[n], "mp3");
-    BackGroundId = audio().play(path, false, musicVolume());
+    BackGroundId = Audio::play2d(path, false, musicVolume());
     bgFileName = fileName(path);
-    if (BackGroundId == app::kInvalidAudioId || n == kStageClearMusic) return;
+    if (BackGroundId == kNoAudio || n == kStageClearMusic) return;
     // Every music but the stage-clear tune repeats by starting again when it
     // ends, unless another music has taken its place by then.
-    audio().setFinishCallback(BackGroundId, [n](int id, const std::string&) {
+    Audio::setFinishCallback(BackGroundId, [n](int id, const std::string&) {
         platform::HandoverQueue::instance().post([n, id] {
             if (BackGroundId == id) MusicSet(n);
         });
@@ -136,7 +136,7 @@ void MusicStop() {
 
 void MusicInit() {
     MusicStop();
-    if (BackGroundId != app::kInvalidAudioId) audio().setVolume(BackGroundId, musicVolume());
+    if (BackGroundId != kNoAudio) Audio::setVolume(BackGroundId, musicVolume());
     NowPlayMusic = 255;
     BackGroundId = -1;
 }
@@ -144,26 +144,26 @@ void MusicInit() {
 void MusicStopNew() { MusicInit(); }
 
 void MusicSetVolume(int percent) {
-    if (BackGroundId != app::kInvalidAudioId) audio().setVolume(BackGroundId, percent / 100.0f);
+    if (BackGroundId != kNoAudio) Audio::setVolume(BackGroundId, percent / 100.0f);
 }
 
 void MusicVolume(int v) {
-    if (BackGroundId != app::kInvalidAudioId) audio().setVolume(BackGroundId, std::clamp(float(v), 0.0f, 1.0f));
+    if (BackGroundId != kNoAudio) Audio::setVolume(BackGroundId, std::clamp(float(v), 0.0f, 1.0f));
 }
 
 void MusicSkipOn() { NowMusicSoundOff = 1; }
 
 void MusicSkipOff() {
     NowMusicSoundOff = 0;
-    if (BackGroundId != app::kInvalidAudioId) audio().setVolume(BackGroundId, 1.0f);
+    if (BackGroundId != kNoAudio) Audio::setVolume(BackGroundId, 1.0f);
 }
 
 void MusicPauseNew() {
-    if (musicOn() && BackGroundId != app::kInvalidAudioId) audio().pause(BackGroundId);
+    if (musicOn() && BackGroundId != kNoAudio) Audio::pause(BackGroundId);
 }
 
 void MusicResumeNew() {
-    if (musicOn() && BackGroundId != app::kInvalidAudioId) audio().resume(BackGroundId);
+    if (musicOn() && BackGroundId != kNoAudio) Audio::resume(BackGroundId);
 }
 
 const std::string& getBgName() { return bgFileName; }
@@ -244,17 +244,17 @@ void EffectInit() { EffectStop(); }
 void EffectStopNew() { stopEffects(); }
 
 void EffectSetVolume(int percent) {
-    for (auto& [n, id] : EffectId) audio().setVolume(id, percent / 100.0f);
+    for (auto& [n, id] : EffectId) Audio::setVolume(id, percent / 100.0f);
 }
 
 void EffectUnload() {
-    audio().uncacheAll();
+    Audio::uncacheAll();
     EffectId.clear();
 }
 
 void EffectUnloadNew() {
     for (int n = kFirstMenuSound; n < kEffectCount; ++n) {
-        audio().uncache(soundPath("snd2", kEffectNames[n], "ogg"));
+        Audio::uncache(soundPath("snd2", kEffectNames[n], "ogg"));
         EffectId.erase(n);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Music and sound effects of the app and the arcade copies, over the audio
-// engine (app/audio_port.h). The arcade engine asks for music by number and
+// Music and sound effects of the app and the arcade copies, over the engine's
+// audio engine. The arcade engine asks for music by number and
 // for effects by number many times a frame; these functions turn that into at
 // most one immediate effect a frame plus one deferred effect of a fixed
 // priority. The screens play their menu sounds and the title music directly.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/audio_port.h"
 #include "app/keys.h"
 #include "app/plist_registry.h"
 #include "app/sound.h"
@@ -38,7 +37,6 @@ protected:
     static void resetAll() {
         clearLaunchTrace();
         resetSound();
-        app::resetAudioPort();
         MenuLayer::popupArray.clear();
         MenuLayer::popupArray.shrink_to_fit();
         MenuLayer::backClick = false;
