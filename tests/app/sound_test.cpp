@@ -149,7 +149,8 @@ TEST_F(SoundTest, MusicEndReportedOnAnotherThreadRestartsOnTheEngineThread) {
 
 TEST_F(SoundTest, AnEndedMusicDoesNotReplaceOneAskedForMeanwhile) {
     MusicSet(2);
-    Audio::finishPlay(BackGroundId);  // handed over, not yet run
+    Audio::finishPlay(BackGroundId);
+    platform::FrameLoop::instance().step();  // the end is reported; the restart is handed on
     MusicSet(3);
     runFrames();
     ASSERT_EQ(played().size(), 2u);
