@@ -142,10 +142,11 @@ void SkeletonAnimation::advance(int index, std::int64_t stepUs) {
     const std::int64_t from = track.elapsedUs, to = from + stepUs;
 
     // What happens in (from, to] (an event at the very start too), in time
-    // order: events (kind 0), then loop ends (kind 1).
+    // order; at one time a loop's events, then its end, then the next loop's events.
     struct Happening {
         std::int64_t at;
-        int kind;
+        std::int64_t loop;
+        int kind;  // 0 an event, 1 the end of the loop
         const SkeletonEvent* event;
     };
     std::vector<Happening> happenings;
@@ -154,16 +155,19 @@ void SkeletonAnimation::advance(int index, std::int64_t stepUs) {
     for (std::int64_t k = loops ? std::max<std::int64_t>(0, from / d - 1) : 0; k <= lastLoop; ++k) {
         for (const auto& e : anim.events) {
             std::int64_t at = k * d + micros(e.time);
-            if ((at > from && at <= to) || (from == 0 && at == 0)) happenings.push_back({at, 0, &e});
+            if ((at > from && at <= to) || (from == 0 && at == 0)) happenings.push_back({at, k, 0, &e});
         }
     }
     if (loops) {
-        for (std::int64_t k = from / d + 1; k * d <= to; ++k) happenings.push_back({k * d, 1, nullptr});
+        for (std::int64_t k = from / d + 1; k * d <= to; ++k) happenings.push_back({k * d, k - 1, 1, nullptr});
     } else if (to >= d) {
-        happenings.push_back({d, 1, nullptr});
+        happenings.push_back({d, 0, 1, nullptr});
     }
     std::stable_sort(happenings.begin(), happenings.end(),
-                     [](const Happening& a, const Happening& b) { return a.at != b.at ? a.at < b.at : a.kind < b.kind; });
+                     [](const Happening& a, const Happening& b) {
+                         if (a.at != b.at) return a.at < b.at;
+                         return a.loop != b.loop ? a.loop < b.loop : a.kind < b.kind;
+                     });
 
     track.elapsedUs = loops ? to : std::min(to, std::max<std::int64_t>(d, 0));
     track.entry.trackTime = float(double(track.elapsedUs) / 1e6);
