@@ -1,18 +1,22 @@
-// The headless host: runs the platform's frame loop for a number of frames and
-// prints what ran. It boots whatever the game has built so far.
+// The headless host: starts the app through its launch hook, as the engine
+// would, then runs the platform's frame loop for a number of frames and prints
+// what ran.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
+#include "app/app_delegate.h"
 #include "app/keys.h"
 #include "app/price_table.h"
-#include "app/records.h"
 #include "app/values.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
 
 namespace {
 
@@ -69,19 +73,27 @@ int main(int argc, char** argv) {
     if (!opt.writable.empty()) files.setWritableDir(opt.writable);
     platform::Files::makeDirs(files.writablePath());
 
-    auto& loop = platform::FrameLoop::instance();
-    int ran = 0;
-    platform::HandoverQueue::instance().post([&] {
+    // Without packaged assets the host runs on a built-in price table of zeros,
+    // enciphered with the asset key; the launch builds the same keys again.
+    if (!files.assetExists(kPriceTableAsset)) {
         buildAllKeys();
-        // Without packaged assets the host runs on a built-in price table of zeros.
-        if (!files.assetExists(kPriceTableAsset)) files.registerAsset(kPriceTableAsset, priceTableAsset({}));
-        InitUserInfo();
-        std::printf("boot: %d value slots made\n", countNMS());
-        ++ran;
-    });
+        files.registerAsset(kPriceTableAsset, priceTableAsset({}));
+    }
+
+    // This thread is the engine's: it launches the app and runs every frame.
+    platform::setEngineThread(std::this_thread::get_id());
+    AppDelegate app;
+    bool launched = app.run();
+    std::printf("launch: %s, %zu steps traced, %d value slots made\n", launched ? "done" : "failed",
+                launchTrace().size(), countNMS());
+    if (opt.verbose)
+        for (const std::string& line : launchTrace()) std::printf("  %s\n", line.c_str());
+
+    auto& loop = platform::FrameLoop::instance();
     loop.step(opt.frames);
 
-    std::printf("frames: %lld, time: %.3f s, boot steps run: %d\n", static_cast<long long>(loop.frames()),
-                loop.nowSeconds(), ran);
-    return 0;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    std::printf("frames: %lld, time: %.3f s, running scene: %s\n", static_cast<long long>(loop.frames()),
+                loop.nowSeconds(), scene ? scene->getClassName().c_str() : "none");
+    return launched ? 0 : 1;
 }

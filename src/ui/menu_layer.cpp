@@ -1,6 +1,18 @@
 #include "ui/menu_layer.h"
 
 #include "platform/base/log.h"
+#include "platform/engine/director.h"
+#include "platform/engine/transition.h"
+
+std::vector<eng::RefPtr<MenuLayer>> MenuLayer::popupArray;
+bool MenuLayer::backClick = false;
+
+MenuLayer* MenuLayer::getLayer() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (auto* transition = dynamic_cast<eng::TransitionScene*>(scene)) scene = transition->getInScene();
+    if (!scene) return nullptr;
+    return dynamic_cast<MenuLayer*>(scene->getChildByTag(0));
+}
 
 // Until the screen toolkit exists there is no running layer; the calls are
 // logged so that their order can be followed.

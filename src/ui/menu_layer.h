@@ -1,9 +1,25 @@
 #pragma once
-// The base of every menu screen and popup. Only the class-wide steps that the
-// application core calls are declared so far; the screen toolkit fills them in.
+// The base of every menu screen and popup. Only what the application core
+// calls is here so far; the screen toolkit fills in the rest.
+#include <vector>
 
-class MenuLayer {
+#include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+
+class MenuLayer : public eng::Layer {
 public:
+    // The open popups, the last one on top; the list holds a reference to each.
+    static std::vector<eng::RefPtr<MenuLayer>> popupArray;
+    // A back-key press is being handled.
+    static bool backClick;
+
+    // The back key reached this layer.
+    virtual void onBackPressed() {}
+
+    // The running scene's child 0 as a menu layer (during a transition, the
+    // incoming scene's); null when there is none.
+    static MenuLayer* getLayer();
+
     // The network-wait overlay of the running layer.
     static void networkOn();
     static void networkOff();

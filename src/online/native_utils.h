@@ -1,0 +1,13 @@
+#pragma once
+// The developer's bridge to the Java side's services. Only the start-up
+// steps exist so far.
+
+class NativeUtils {
+public:
+    // The Java side's services start.
+    static void serviceInit();
+    // Nothing to start: the video-ad service starts with the other ad services.
+    static void initVungle();
+    // The Java side's advertisement services start.
+    static void initAd();
+};

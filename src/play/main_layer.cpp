@@ -1,0 +1,3 @@
+#include "play/main_layer.h"
+
+bool MainLayer::touchPause = false;

@@ -1,0 +1,9 @@
+#pragma once
+// The in-play scene root. Only the class-wide pause flag exists so far.
+#include "ui/menu_layer.h"
+
+class MainLayer : public MenuLayer {
+public:
+    // True while play is paused.
+    static bool touchPause;
+};

@@ -1,0 +1,5 @@
+#include "play/main_submenu.h"
+
+#include "platform/base/log.h"
+
+void MainSubmenu::onBackPressed() { platform::log(platform::LogLevel::Debug, "MainSubmenu", "onBackPressed"); }
