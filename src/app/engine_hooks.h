@@ -1,10 +1,9 @@
 #pragma once
 // What the application core asks of the 2D engine: its sprite-frame and
 // texture caches, its file lookup, the device language and the screen size.
-// Every call goes through these hooks; the engine installs its own. Until it
-// does, the defaults record each cache call in order (engineCalls), read a
-// sheet's frame list from the packaged assets, and report English and a
-// screen of 0 x 0 pixels.
+// Every call goes through these hooks. The defaults call the engine and keep
+// the newest cache calls in order (engineCalls); a test may replace a hook to
+// pin what the engine reports.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,10 +42,10 @@ struct EngineHooks {
 };
 
 EngineHooks& engineHooks();
-// Back to the recording defaults, with an empty record.
+// Back to the engine-backed defaults, with an empty record.
 void resetEngineHooks();
 
-// The calls the default hooks received, as "name argument" texts.
+// The newest calls the default hooks received, as "name argument" texts.
 std::vector<std::string> engineCalls();
 void clearEngineCalls();
 

@@ -7,6 +7,7 @@
 #include "app/engine_hooks.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
+#include "platform/engine/sprite.h"
 #include "support/fresh_platform.h"
 
 namespace {
@@ -42,15 +43,21 @@ TEST_F(PlistRegistryTest, ASharedSheetGoesWithItsLastUser) {
     loadPList("ui/door");  // the map, over it
     EXPECT_EQ(plistUseCount("ui/door"), 2);
     EXPECT_EQ(app::engineCalls(), (Calls{"addSpriteFrames ui/door.plist", "addSpriteFrames ui/door.plist"}));
+    auto* frames = eng::SpriteFrameCache::getInstance();
+    EXPECT_TRUE(frames->hasSpriteFrame("door_left.png")) << "the engine holds the sheet's frames";
+    EXPECT_NE(eng::TextureCache::getInstance()->getTextureForKey("ui/door.pvr.ccz"), nullptr);
 
     app::clearEngineCalls();
     unloadPList("ui/door");
     EXPECT_EQ(plistUseCount("ui/door"), 1);
     EXPECT_TRUE(app::engineCalls().empty()) << "frames and texture stay while a user is left";
+    EXPECT_TRUE(frames->hasSpriteFrame("door_left.png"));
 
     unloadPList("ui/door");
     EXPECT_EQ(plistUseCount("ui/door"), 0);
     EXPECT_EQ(app::engineCalls(), (Calls{"removeTexture ui/door.pvr.ccz", "removeSpriteFrames ui/door.plist"}));
+    EXPECT_FALSE(frames->hasSpriteFrame("door_left.png"));
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("ui/door.pvr.ccz"), nullptr);
 }
 
 TEST_F(PlistRegistryTest, UnloadingANameThatIsNotCountedChangesNothing) {
