@@ -162,7 +162,8 @@ public:
     void enterBackground() { applicationDidEnterBackground(); }
     void enterForeground() { applicationWillEnterForeground(); }
 
-    // The device language as a number (0 English, 1 Korean, ...), as the
+    // The device language as a number (0 English, 1 Chinese, ... 8 Korean,
+    // ... 18 Bulgarian), as the
     // platform reports it; settable by tests and the host.
     int getCurrentLanguage() const { return deviceLanguage(); }
     static int deviceLanguage();
