@@ -162,9 +162,8 @@ public:
     void enterBackground() { applicationDidEnterBackground(); }
     void enterForeground() { applicationWillEnterForeground(); }
 
-    // The device language as a number (0 English, 1 Chinese, ... 8 Korean,
-    // ... 18 Bulgarian), as the
-    // platform reports it; settable by tests and the host.
+    // The device language as the platform numbers it (0 English, 1 Chinese,
+    // ... 8 Korean, ... 18 Bulgarian); settable by tests and the host.
     int getCurrentLanguage() const { return deviceLanguage(); }
     static int deviceLanguage();
     static void setDeviceLanguage(int language);
