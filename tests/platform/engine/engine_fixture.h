@@ -6,11 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/engine/engine.h"
 #include "support/fresh_platform.h"
 
 namespace engine_test {
+
+// The first bytes of a PNG file of the given size: all the stand-in reads.
+inline platform::Bytes pngHeader(std::uint32_t w, std::uint32_t h) {
+    platform::Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
+    b.resize(33, 0);
+    return b;
+}
 
 class EngineTest : public testing_support::FreshPlatform {
 protected:

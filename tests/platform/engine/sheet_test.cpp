@@ -18,13 +18,7 @@ platform::Bytes fixture(const std::string& name) {
     return bytes ? *bytes : platform::Bytes{};
 }
 
-platform::Bytes png(std::uint32_t w, std::uint32_t h) {
-    platform::Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
-    b.resize(33, 0);
-    return b;
-}
+platform::Bytes png(std::uint32_t w, std::uint32_t h) { return engine_test::pngHeader(w, h); }
 
 // A JPEG start: an application segment, then a baseline frame header.
 platform::Bytes jpeg(std::uint16_t w, std::uint16_t h) {

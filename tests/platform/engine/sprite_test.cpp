@@ -10,14 +10,7 @@ using engine_test::EngineTest;
 
 using SpriteTest = EngineTest;
 
-// The first bytes of a PNG file of the given size: all the stand-in reads.
-platform::Bytes pngHeader(std::uint32_t w, std::uint32_t h) {
-    platform::Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
-    b.resize(33, 0);
-    return b;
-}
+using engine_test::pngHeader;
 
 TEST_F(SpriteTest, ASpriteReportsItsFramesFullSizeVisibleSizeAndVisibleCorner) {
     Texture2D* tex = Texture2D::create("ihd/41_popup.png", 128, 64);
