@@ -112,6 +112,22 @@ void TransitionFade::onEnter() {
                                       FadeOut::create(half), CallFunc::create([this] { finish(); })));
 }
 
+TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {
+    return createWith<TransitionCrossFade>([&](TransitionCrossFade* t) { return t->initWithDuration(duration, scene); });
+}
+
+void TransitionCrossFade::onEnter() {
+    TransitionScene::onEnter();
+    Scene* in = getInScene();
+    Scene* out = getOutScene();
+    in->setCascadeOpacityEnabled(true);
+    out->setCascadeOpacityEnabled(true);
+    in->setOpacity(0);
+    out->runAction(FadeOut::create(getDuration()));
+    // The finish rides on the incoming scene's fade, so that scene ends fully opaque.
+    in->runAction(Sequence::create(FadeIn::create(getDuration()), CallFunc::create([this] { finish(); })));
+}
+
 LayerColor* TransitionFade::getFadeLayer() const { return static_cast<LayerColor*>(getChildByTag(kFadeLayerTag)); }
 
 }  // namespace eng

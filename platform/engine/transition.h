@@ -68,4 +68,12 @@ private:
     Color3B color_;
 };
 
+// A true cross-fade: the incoming scene, drawn above, fades in while the
+// outgoing one fades out beneath it, both over the whole duration.
+class TransitionCrossFade : public TransitionScene {
+public:
+    static TransitionCrossFade* create(float duration, Scene* scene);
+    void onEnter() override;
+};
+
 }  // namespace eng

@@ -86,6 +86,40 @@ TEST_F(LifecycleTest, ACrossFadeRunsBothScenesAndHandsOverWhenItFinishes) {
     EXPECT_EQ(log.back(), "B draw");
 }
 
+TEST_F(LifecycleTest, ATrueCrossFadeDrawsBothScenesWhileOneFadesIntoTheOther) {
+    Director* d = Director::getInstance();
+    Scene* a = probeScene("A");
+    d->runWithScene(a);
+    step();
+    Scene* b = probeScene("B");
+    auto* fade = TransitionCrossFade::create(0.14f, b);
+    ASSERT_NE(fade, nullptr);
+    d->replaceScene(fade);
+    step();  // the transition starts
+    log.clear();
+    int previousIn = -1, previousOut = 256;
+    int frames = 0;
+    while (d->getRunningScene() == fade && frames < 30) {
+        step();
+        ++frames;
+        if (d->getRunningScene() != fade) break;
+        EXPECT_GT(int(b->getOpacity()), previousIn) << "the incoming scene fades in";
+        EXPECT_LT(int(a->getOpacity()), previousOut) << "the outgoing scene fades out";
+        previousIn = b->getOpacity();
+        previousOut = a->getOpacity();
+    }
+    EXPECT_EQ(frames, 9) << "0.14 s: the incoming scene runs from the same frame as after a fade through a colour";
+    EXPECT_EQ(d->getRunningScene(), b);
+    EXPECT_EQ(b->getOpacity(), 255);
+    // While it ran, each frame drew the outgoing scene and the incoming one above it.
+    EXPECT_EQ(log[0], "A draw");
+    EXPECT_EQ(log[1], "B draw");
+    Log calls;
+    for (auto& l : log)
+        if (l.find("draw") == std::string::npos) calls.push_back(l);
+    EXPECT_EQ(calls, (Log{"A onExit", "B onEnterTransitionDidFinish"}));
+}
+
 TEST_F(LifecycleTest, GetRunningSceneDuringATransitionIsTheTransitionWithTheIncomingSceneInside) {
     Director* d = Director::getInstance();
     d->runWithScene(probeScene("A"));
