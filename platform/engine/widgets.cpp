@@ -194,4 +194,22 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     clearColor_ = Color4F(r, g, b, a);
 }
 
+void RenderTexture::visitNode(Node* node) {
+    if (!node || !node->isVisible()) return;
+    if (begins_ <= ends_) {
+        platform::log(platform::LogLevel::Warn, "engine", "render texture: drawn outside begin and end, ignored");
+        return;
+    }
+    Drawn d;
+    d.name = node->getClassName();
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        d.name = sprite->getSpriteFrameName();
+        d.blend = sprite->getBlendFunc();
+    }
+    d.position = node->getPosition();
+    d.color = node->getColor();
+    d.opacity = node->getOpacity();
+    drawn_.push_back(std::move(d));
+}
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 // and the render texture.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/scale9_sprite.h"
 #include "platform/engine/scene.h"
@@ -155,10 +156,19 @@ private:
 };
 
 // A texture drawn into by the game (outlines of sprites): a stub that counts
-// its passes and shows as a sprite of its size, upside down as such
-// textures come.
+// its passes, keeps what was drawn into it and shows as a sprite of its size,
+// upside down as such textures come.
 class RenderTexture : public Node {
 public:
+    // One node as it stood when it was drawn into the texture.
+    struct Drawn {
+        std::string name;  // a sprite's frame name, else the node's class
+        Vec2 position;
+        Color3B color;
+        std::uint8_t opacity = 255;
+        BlendFunc blend;  // a sprite's; the default for other nodes
+    };
+
     static RenderTexture* create(int width, int height);
     void begin() { ++begins_; }
     void beginWithClear(float r, float g, float b, float a);
@@ -169,9 +179,16 @@ public:
     int getEndCount() const { return ends_; }
     int getClearCount() const { return clears_; }
     const Color4F& getClearColor() const { return clearColor_; }
+    // Draws a node into the texture between begin and end, where the game
+    // would visit it; headless, the node itself is kept (not its children).
+    // An invisible node draws nothing; outside a pass the call is logged and
+    // ignored.
+    void visitNode(Node* node);
+    const std::vector<Drawn>& getDrawn() const { return drawn_; }
 
 private:
     Sprite* sprite_ = nullptr;  // also a child
+    std::vector<Drawn> drawn_;
     int begins_ = 0, ends_ = 0, clears_ = 0;
     Color4F clearColor_{0, 0, 0, 0};
 };

@@ -27,4 +27,7 @@ public:
     static float fMenuScaleR;     // fMenuScaleX / fMenuScaleY
     static eng::Vec2 ptMenuTop, ptMenuCenter, ptMenuBottom;  // the column's top, centre and bottom, in menu units
     static float fMenuMargin;  // menu units left and right of the column
+
+    // The TTF font file of the screen labels.
+    static constexpr const char* font = "font/NanumGothicBold.ttf";
 };

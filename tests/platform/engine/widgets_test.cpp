@@ -276,6 +276,30 @@ TEST_F(WidgetsTest, AWebViewLoadsAPackagedPage) {
     EXPECT_TRUE(platform::logContains("web page html/none.html missing"));
 }
 
+TEST_F(WidgetsTest, ARenderTextureKeepsWhatItsPassesDrew) {
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    Sprite* sprite = Sprite::createWithTexture(Texture2D::create("dot", 2, 2));
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+
+    rt->visitNode(sprite);
+    EXPECT_TRUE(rt->getDrawn().empty()) << "outside a pass nothing is drawn";
+    EXPECT_TRUE(platform::logContains("drawn outside begin and end"));
+
+    rt->begin();
+    sprite->setPosition(3, 4);
+    sprite->setOpacity(9);
+    rt->visitNode(sprite);
+    rt->visitNode(hidden);
+    rt->visitNode(Label::createWithTTF("x", "font/a.ttf", 10));
+    rt->end();
+    ASSERT_EQ(rt->getDrawn().size(), 2u) << "an invisible node draws nothing";
+    EXPECT_EQ(rt->getDrawn()[0].name, "dot");
+    EXPECT_EQ(rt->getDrawn()[0].position, Vec2(3, 4));
+    EXPECT_EQ(rt->getDrawn()[0].opacity, 9);
+    EXPECT_EQ(rt->getDrawn()[1].name, "Label");
+}
+
 TEST_F(WidgetsTest, ASceneWithEveryWidgetLeavesNothingBehind) {
     Texture2D* tex = Texture2D::create("sheet", 64, 64);
     SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(tex, Rect(0, 0, 8, 8)), "f");
