@@ -34,7 +34,7 @@ bool allZero(const std::uint8_t* p, std::size_t n) {
     return std::all_of(p, p + n, [](std::uint8_t b) { return b == 0; });
 }
 
-TEST_F(VramTest, NothingExistsBeforeTheEngineStarts) {
+void expectNoRegions() {
     EXPECT_EQ(VDCPlt_Addr_2_, nullptr);
     EXPECT_EQ(VDCPlt_Addr_3_, nullptr);
     EXPECT_EQ(VDCPlt_Addr_4_, nullptr);
@@ -42,6 +42,10 @@ TEST_F(VramTest, NothingExistsBeforeTheEngineStarts) {
     EXPECT_EQ(VDCPrt_Addr, nullptr);
     EXPECT_EQ(SysReg_Addr, nullptr);
     EXPECT_EQ(VdcZBuffer, nullptr);
+}
+
+TEST_F(VramTest, NothingExistsBeforeTheEngineStarts) {
+    expectNoRegions();
     VdcMemoryFree();  // freeing nothing is harmless
     EXPECT_EQ(VDCAtb_Addr, nullptr);
 }
@@ -74,13 +78,7 @@ TEST_F(VramTest, TheSpriteListAndTileMemoryLieInsideTheSpriteMemory) {
 TEST_F(VramTest, StopFreesEveryRegionAndClearsItsPointer) {
     VdcMemoryAlloc();
     VdcMemoryFree();
-    EXPECT_EQ(VDCPlt_Addr_2_, nullptr);
-    EXPECT_EQ(VDCPlt_Addr_3_, nullptr);
-    EXPECT_EQ(VDCPlt_Addr_4_, nullptr);
-    EXPECT_EQ(VDCAtb_Addr, nullptr);
-    EXPECT_EQ(VDCPrt_Addr, nullptr);
-    EXPECT_EQ(SysReg_Addr, nullptr);
-    EXPECT_EQ(VdcZBuffer, nullptr);
+    expectNoRegions();
 }
 
 TEST_F(VramTest, AStartWithoutAStopHoldsNoMemoryOfTheEarlierRun) {
