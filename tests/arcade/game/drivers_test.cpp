@@ -30,11 +30,11 @@ Steps operator+(Steps a, const Steps& b) {
 }
 
 // Steps 1 to 20 of the in-game frame, and its vblank queues, cycles and blends.
-const Steps kInGameFront = {
-    "Prt_Cnt = 0",      "KeyManager_2_",    "GetNowFrame",      "PlayerManager_4_", "ActvManager_4_",
-    "PriorityInit",     "PlayerManager",    "OptionManager",    "ActvManager",      "SubAnmManager",
-    "ItemManager",      "ShotManager",      "AnmObjManager",    "FireManager",      "ActvManager_2_",
-    "PlayerManager_2_", "AnmObjManager_2_", "AnmObjManager_4_", "SubAnmManager_2_", "SubAnmManager_4_"};
+const Steps kInGameFront = {"Prt_Cnt = 0",      "KeyManager_2_",    "GetNowFrame",      "PlayerManager_4_",
+                            "ActvManager_4_",   "PriorityInit",     "PlayerManager",    "OptionManager",
+                            "ActvManager",      "SubAnmManager",    "ItemManager",      "ShotManager",
+                            "AnmObjManager",    "FireManager",      "ActvManager_2_",   "PlayerManager_2_",
+                            "AnmObjManager_2_", "AnmObjManager_4_", "SubAnmManager_2_", "SubAnmManager_4_"};
 const Steps kColours_4_ = {"VblankManager_4_", "CycleManager_4_", "MixManager_4_"};
 const Steps kColours_2_ = {"VblankManager_2_", "CycleManager_2_", "MixManager_2_"};
 const Steps kColours_3_ = {"VblankManager", "CycleManager", "MixManager"};
@@ -42,10 +42,10 @@ const Steps kAllColours = kColours_4_ + kColours_2_ + kColours_3_;
 const Steps kTexts = {"StringManager_4_", "StringManager_2_", "StringManager"};
 const Steps kReleases = {"StringValueInawake", "StringValueInawake_2_", "StringValueInawake_4_"};
 const Steps kCounters_4_ = {"SystemTimer += 1", "LifeTimer_4_ += 1"};
-const Steps kInGame_4_ = Steps{"Prt_Cnt = 0",      "KeyManager_4_",      "GetNowFrame",      "PlayerManager_4_",
-                               "ActvManager_4_",   "SubAnmManager_4_",   "StringManager_4_", "BgManager_4_",
-                               "PriorityManager_4_", "Atb_Cnt = 2"} +
-                         kCounters_4_ + Steps{"BgFlip_4_", "StringValueInawake_4_"} + kColours_4_;
+const Steps kInGame_4_ =
+    Steps{"Prt_Cnt = 0",      "KeyManager_4_",    "GetNowFrame",  "PlayerManager_4_",   "ActvManager_4_",
+          "SubAnmManager_4_", "StringManager_4_", "BgManager_4_", "PriorityManager_4_", "Atb_Cnt = 2"} +
+    kCounters_4_ + Steps{"BgFlip_4_", "StringValueInawake_4_"} + kColours_4_;
 
 struct Driver {
     const char* name;
@@ -116,7 +116,7 @@ class DriversTest : public ::testing::Test {
         for (int i = 0; i < FrameTraceCnt; ++i) s.emplace_back(FrameTraceBuf[i].name);
         return s;
     }
-    // Key bytes in force at the first step of the name from `from` on; -1 when none.
+    // Index of the first step of that name from `from` on; -1 when none.
     static int firstAt(const char* name, int from = 0) {
         for (int i = from; i < FrameTraceCnt; ++i)
             if (std::string(FrameTraceBuf[i].name) == name) return i;
@@ -128,14 +128,13 @@ TEST_F(DriversTest, EachDriverRunsItsStepsInOrderForEachMapOfTheCopies) {
     const Steps g2Tail2 = Steps{"BgManager_2_", "HitManager"} + kTexts +
                           Steps{"PriorityManager_2_", "Atb_Cnt = 2"} + kReleases + kAllColours +
                           Steps{"SystemTimer += 1", "RealDrawing = 1"};
-    const Steps copy2Alone = {"Prt_Cnt = 0", "KeyManager_2_", "GetNowFrame", "ActvManager_2_",
-                              "AnmObjManager_2_", "SubAnmManager_2_"};
-    const Steps copy2AloneTail = Steps{"StringManager_2_", "PriorityManager_2_", "Atb_Cnt = 2",
-                                       "StringValueInawake_2_"} +
-                                 kColours_2_;
-    const Steps tFront = {"Prt_Cnt = 0",    "KeyManager_2_", "GetNowFrame",   "PriorityInit",
-                          "OptionManager",  "ActvManager",   "SubAnmManager", "ItemManager",
-                          "ShotManager",    "AnmObjManager", "FireManager",   "ActvManager_2_",
+    const Steps copy2Alone = {"Prt_Cnt = 0",    "KeyManager_2_",    "GetNowFrame",
+                              "ActvManager_2_", "AnmObjManager_2_", "SubAnmManager_2_"};
+    const Steps copy2AloneTail =
+        Steps{"StringManager_2_", "PriorityManager_2_", "Atb_Cnt = 2", "StringValueInawake_2_"} + kColours_2_;
+    const Steps tFront = {"Prt_Cnt = 0",      "KeyManager_2_",   "GetNowFrame",   "PriorityInit",
+                          "OptionManager",    "ActvManager",     "SubAnmManager", "ItemManager",
+                          "ShotManager",      "AnmObjManager",   "FireManager",   "ActvManager_2_",
                           "AnmObjManager_2_", "SubAnmManager_2_"};
     struct Case {
         const Driver& driver;
@@ -156,30 +155,32 @@ TEST_F(DriversTest, EachDriverRunsItsStepsInOrderForEachMapOfTheCopies) {
          kInGameFront + Steps{"BgManager_2_", "HitManager", "PriorityManager_Skip_2_", "Atb_Cnt = 2"} +
              kReleases + kAllColours + Steps{"SystemTimer += 1", "RealDrawing = 0"}},
         {kSkip_2_, 4,
-         kInGameFront + Steps{"HitManager", "PriorityManager_Skip_2_", "BgManager_4_", "Atb_Cnt = 2",
-                              "BgFlip_4_"} +
+         kInGameFront +
+             Steps{"HitManager", "PriorityManager_Skip_2_", "BgManager_4_", "Atb_Cnt = 2", "BgFlip_4_"} +
              kReleases + kAllColours + Steps{"SystemTimer += 1", "RealDrawing = 0"}},
         {kBoss_2_, 2,
          kInGameFront + Steps{"BgManager_2_", "PriorityManager_Skip_2_", "Atb_Cnt = 2"} + kAllColours +
              Steps{"SystemTimer += 1", "RealDrawing = 0"}},
         {kBoss_2_, 3,
-         kInGameFront + Steps{"PriorityManager_Skip_2_", "BgManager", "Atb_Cnt = 2", "BgFlip"} +
-             kAllColours + Steps{"SystemTimer += 1", "RealDrawing = 0"}},
+         kInGameFront + Steps{"PriorityManager_Skip_2_", "BgManager", "Atb_Cnt = 2", "BgFlip"} + kAllColours +
+             Steps{"SystemTimer += 1", "RealDrawing = 0"}},
         {k_2_, 2,
          copy2Alone + Steps{"BgManager_2_"} + copy2AloneTail + Steps{"SystemTimer += 1", "RealDrawing = 1"}},
         {k_2_, 3, copy2Alone + copy2AloneTail + Steps{"SystemTimer += 1", "RealDrawing = 1"}},
         {kT_2_, 2,
-         tFront + Steps{"BgManager_2_", "HitManager", "StringManager_2_", "StringManager",
-                        "PriorityManager_2_", "Atb_Cnt = 2", "StringValueInawake",
-                        "StringValueInawake_2_"} +
+         tFront +
+             Steps{"BgManager_2_", "HitManager", "StringManager_2_", "StringManager", "PriorityManager_2_",
+                   "Atb_Cnt = 2", "StringValueInawake", "StringValueInawake_2_"} +
              kColours_2_ + kColours_3_ + Steps{"RealDrawing = 0"}},
         {kT_2_, 3,
-         tFront + Steps{"HitManager", "StringManager_2_", "StringManager", "PriorityManager_2_", "BgManager",
-                        "Atb_Cnt = 2", "BgFlip", "StringValueInawake", "StringValueInawake_2_"} +
+         tFront +
+             Steps{"HitManager", "StringManager_2_", "StringManager", "PriorityManager_2_", "BgManager",
+                   "Atb_Cnt = 2", "BgFlip", "StringValueInawake", "StringValueInawake_2_"} +
              kColours_2_ + kColours_3_ + Steps{"RealDrawing = 0"}},
         {kT_2_, 4,
-         tFront + Steps{"HitManager", "StringManager_2_", "StringManager", "PriorityManager_2_",
-                        "Atb_Cnt = 2", "StringValueInawake", "StringValueInawake_2_"} +
+         tFront +
+             Steps{"HitManager", "StringManager_2_", "StringManager", "PriorityManager_2_", "Atb_Cnt = 2",
+                   "StringValueInawake", "StringValueInawake_2_"} +
              kColours_2_ + kColours_3_ + Steps{"RealDrawing = 0"}},
         {kD_2_, 3,
          Steps{"Prt_Cnt = 0", "KeyManager_2_", "GetNowFrame", "ActvManager_2_", "PlayerManager_2_",
@@ -201,8 +202,7 @@ TEST_F(DriversTest, EachDriverRunsItsStepsInOrderForEachMapOfTheCopies) {
         {kT_4_, 4,
          Steps{"Prt_Cnt = 0", "GetNowFrame", "ActvManager_4_", "SubAnmManager_4_", "BgManager_4_",
                "PriorityManager_4_", "Atb_Cnt = 2"} +
-             kCounters_4_ + Steps{"BgFlip_4_", "StringValueInawake_4_"} + kColours_4_ +
-             Steps{"DummyUpdate"}},
+             kCounters_4_ + Steps{"BgFlip_4_", "StringValueInawake_4_"} + kColours_4_ + Steps{"DummyUpdate"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.driver.name) + " on a map of copy " + std::to_string(c.mapVer));
@@ -223,9 +223,9 @@ TEST_F(DriversTest, FramesAreCountedAndMarkedDrawnAsEachDriverDoes) {
         std::int32_t drawn;  // -1: left as it was
     };
     const Case cases[] = {
-        {kG_2_, 1, 0, 1},  {kSkip_2_, 1, 0, 0}, {kBoss_2_, 1, 0, 0}, {k_2_, 1, 0, 1},
-        {kT_2_, 0, 0, 0},  {kD_2_, 0, 0, 1},    {k_4_, 1, 1, -1},    {kG_4_, 1, 1, -1},
-        {kGT_4_, 3, 3, -1}, {kD_4_, 1, 1, -1},  {kT_4_, 1, 1, -1},
+        {kG_2_, 1, 0, 1},   {kSkip_2_, 1, 0, 0}, {kBoss_2_, 1, 0, 0}, {k_2_, 1, 0, 1},
+        {kT_2_, 0, 0, 0},   {kD_2_, 0, 0, 1},    {k_4_, 1, 1, -1},    {kG_4_, 1, 1, -1},
+        {kGT_4_, 3, 3, -1}, {kD_4_, 1, 1, -1},   {kT_4_, 1, 1, -1},
     };
     for (const Case& c : cases) {
         for (std::int32_t before : {0, 1}) {
@@ -387,7 +387,8 @@ TEST_F(DriversTest, TheTraceIsSilentWhenOffAndKeepsItsFirstStepsWhenFull) {
     EXPECT_EQ(FrameTraceCnt, kFrameTraceSteps);
     EXPECT_EQ(FrameTraceDropped, frames * perFrame - kFrameTraceSteps);
     EXPECT_STREQ(FrameTraceBuf[perFrame].name, "Prt_Cnt = 0");
-    EXPECT_STREQ(FrameTraceBuf[kFrameTraceSteps - 1].name, FrameTraceBuf[kFrameTraceSteps - 1 - perFrame].name);
+    EXPECT_STREQ(FrameTraceBuf[kFrameTraceSteps - 1].name,
+                 FrameTraceBuf[kFrameTraceSteps - 1 - perFrame].name);
 }
 
 }  // namespace
