@@ -1,6 +1,7 @@
 #include "arcade/game_state.h"
 
 std::uint32_t SystemTimer = 0;
+std::int32_t RealDrawing = 0;
 
 std::int16_t ShadowSize_2_ = 0;
 std::int16_t ShadowLengthV_2_ = 0;

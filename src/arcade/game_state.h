@@ -3,8 +3,11 @@
 // stage set-up write and the managers read. Only the ones in use so far.
 #include <cstdint>
 
-// Frames since the last reset; every frame driver adds 1.
+// Frames since the last reset; the frame drivers add 1 per frame (see
+// arcade/game/drivers.h for the two that do not).
 extern std::uint32_t SystemTimer;
+// 1 when the last engine frame is to be shown: the host renders only then.
+extern std::int32_t RealDrawing;
 
 // Shadows under the animation objects' shadow parts, per copy: the zoom
 // index of the shadow (0: no shadows) and its distance from the part along

@@ -3,3 +3,5 @@
 std::uint16_t FirePriSet_4_(std::uint16_t position) {
     return position;
 }
+
+void FireManager() {}

@@ -1,0 +1,3 @@
+#include "arcade/bg/bg_layers_2.h"
+
+void BgManager_2_() {}

@@ -1,0 +1,3 @@
+#include "arcade/hit/hit.h"
+
+void HitManager() {}

@@ -1,0 +1,3 @@
+#include "arcade/item/item.h"
+
+void ItemManager() {}

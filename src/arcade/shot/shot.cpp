@@ -1,0 +1,3 @@
+#include "arcade/shot/shot.h"
+
+void ShotManager() {}

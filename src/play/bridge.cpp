@@ -1,0 +1,3 @@
+#include "play/bridge.h"
+
+void DummyUpdate() {}
