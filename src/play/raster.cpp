@@ -27,7 +27,8 @@ template <typename T>
 void fill_rows(std::uint8_t* first, std::ptrdiff_t stride, int w, int rows, T value) {
     const std::size_t rowbytes = static_cast<std::size_t>(w) * sizeof(T);
     if (bytes_all_equal(value)) {
-        for (int y = 0; y < rows; ++y) std::memset(first + y * stride, static_cast<std::uint8_t>(value), rowbytes);
+        for (int y = 0; y < rows; ++y)
+            std::memset(first + y * stride, static_cast<std::uint8_t>(value), rowbytes);
         return;
     }
     std::fill_n(reinterpret_cast<T*>(first), w, value);
@@ -37,7 +38,8 @@ void fill_rows(std::uint8_t* first, std::ptrdiff_t stride, int w, int rows, T va
 }  // namespace
 
 rectangle rectangle::operator&(const rectangle& o) const {
-    return {std::max(min_x, o.min_x), std::min(max_x, o.max_x), std::max(min_y, o.min_y), std::min(max_y, o.max_y)};
+    return {std::max(min_x, o.min_x), std::min(max_x, o.max_x), std::max(min_y, o.min_y),
+            std::min(max_y, o.max_y)};
 }
 
 bitmap_t::bitmap_t(bitmap_format format, int bpp, int width, int height, int xslop, int yslop)
@@ -55,7 +57,9 @@ bitmap_t::bitmap_t(bitmap_format format, int bpp, bitmap_t& source, const rectan
     view_of(source, sub);
 }
 
-bitmap_t::~bitmap_t() { release(); }
+bitmap_t::~bitmap_t() {
+    release();
+}
 
 bitmap_rgb32::~bitmap_rgb32() = default;
 
@@ -124,7 +128,8 @@ bool bitmap_t::layout_for(int width, int height, int xslop, int yslop, int& rowp
     }
     const std::int64_t rows = static_cast<std::int64_t>(height) + 2 * static_cast<std::int64_t>(yslop);
     std::int64_t bits = 0;
-    if (__builtin_mul_overflow(rows, rp, &bits) || __builtin_mul_overflow(bits, static_cast<std::int64_t>(m_bpp), &bits))
+    if (__builtin_mul_overflow(rows, rp, &bits) ||
+        __builtin_mul_overflow(bits, static_cast<std::int64_t>(m_bpp), &bits))
         return false;
     const std::int64_t total = bits / 8 + (kAlign - 1);
     // The first pixel's offset before alignment must leave the pixels inside the block.
@@ -136,8 +141,8 @@ bool bitmap_t::layout_for(int width, int height, int xslop, int yslop, int& rowp
 }
 
 void bitmap_t::place_base(int xslop, int yslop, int rowpixels) {
-    const std::ptrdiff_t lead = static_cast<std::ptrdiff_t>(m_bpp / 8) *
-                                (xslop + static_cast<std::ptrdiff_t>(rowpixels) * yslop);
+    const std::ptrdiff_t lead =
+        static_cast<std::ptrdiff_t>(m_bpp / 8) * (xslop + static_cast<std::ptrdiff_t>(rowpixels) * yslop);
     const auto at = reinterpret_cast<std::uintptr_t>(m_alloc) + static_cast<std::uintptr_t>(lead);
     const std::uintptr_t pad = (kAlign - at % kAlign) % kAlign;
     m_base = m_alloc + lead + static_cast<std::ptrdiff_t>(pad);
@@ -149,8 +154,9 @@ void bitmap_t::allocate(int width, int height, int xslop, int yslop) {
     int rowpixels = 0;
     int bytes = 0;
     if (!layout_for(width, height, xslop, yslop, rowpixels, bytes)) {
-        platform::log(platform::LogLevel::Error, "bitmap", "size %d x %d with slop %d, %d at %d bits cannot be held",
-                      width, height, xslop, yslop, m_bpp);
+        platform::log(platform::LogLevel::Error, "bitmap",
+                      "size %d x %d with slop %d, %d at %d bits cannot be held", width, height, xslop, yslop,
+                      m_bpp);
         return;
     }
     m_alloc = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(bytes)]();
@@ -196,11 +202,20 @@ void bitmap_t::fill(std::uint32_t colour, const rectangle& rect) {
     const int w = r.max_x - r.min_x + 1;
     const int rows = r.max_y - r.min_y + 1;
     switch (m_bpp) {
-        case 8: fill_rows(first, stride, w, rows, static_cast<std::uint8_t>(colour)); break;
-        case 16: fill_rows(first, stride, w, rows, static_cast<std::uint16_t>(colour)); break;
-        case 32: fill_rows(first, stride, w, rows, colour); break;
+        case 8:
+            fill_rows(first, stride, w, rows, static_cast<std::uint8_t>(colour));
+            break;
+        case 16:
+            fill_rows(first, stride, w, rows, static_cast<std::uint16_t>(colour));
+            break;
+        case 32:
+            fill_rows(first, stride, w, rows, colour);
+            break;
         // Zero-extended; only colour 0 has all eight bytes equal.
-        case 64: fill_rows(first, stride, w, rows, static_cast<std::uint64_t>(colour)); break;
-        default: break;
+        case 64:
+            fill_rows(first, stride, w, rows, static_cast<std::uint64_t>(colour));
+            break;
+        default:
+            break;
     }
 }

@@ -26,7 +26,7 @@ enum bitmap_format : int {
 };
 
 class bitmap_t {
-public:
+  public:
     // Owns its memory: width x height with xslop spare pixels left and right
     // and yslop spare rows above and below, cleared to 0.
     bitmap_t(bitmap_format format, int bpp, int width, int height, int xslop = 0, int yslop = 0);
@@ -80,7 +80,7 @@ public:
         return *reinterpret_cast<T*>(static_cast<std::uint8_t*>(m_base) + offset_of(x, y));
     }
 
-private:
+  private:
     std::ptrdiff_t offset_of(int x, int y) const {
         return (static_cast<std::ptrdiff_t>(x) + static_cast<std::ptrdiff_t>(y) * m_rowpixels) * m_bpp / 8;
     }
@@ -106,7 +106,7 @@ private:
 };
 
 class bitmap_rgb32 : public bitmap_t {
-public:
+  public:
     using bitmap_t::bitmap_t;
     ~bitmap_rgb32() override;
 };

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 struct gfx_layout {
-    int width = 0;   // tile size in pixels
+    int width = 0;  // tile size in pixels
     int height = 0;
-    int total = 0;   // tiles
-    int planes = 0;  // bits a pixel
+    int total = 0;                               // tiles
+    int planes = 0;                              // bits a pixel
     const std::uint32_t* planeoffset = nullptr;  // bit offset of each plane in a tile (planes entries)
     const std::uint32_t* xoffset = nullptr;      // bit offset of each column (width entries)
     const std::uint32_t* yoffset = nullptr;      // bit offset of each row (height entries)
@@ -18,14 +18,15 @@ struct gfx_layout {
 };
 
 class gfx_element {
-public:
+  public:
     gfx_element() = default;
     gfx_element(const gfx_layout& layout, const std::uint8_t* source) { set_layout(layout, source); }
 
     // Decoded by the layout; the source clip becomes the whole tile.
     void set_layout(const gfx_layout& layout, const std::uint8_t* source);
     // Used undecoded; the source clip becomes the whole tile.
-    void set_raw_layout(const std::uint8_t* source, int width, int height, int total, int rowbytes, int tilebytes);
+    void set_raw_layout(const std::uint8_t* source, int width, int height, int total, int rowbytes,
+                        int tilebytes);
     // Shows only the part of each tile from (xoffs, yoffs) of size width x
     // height, held inside the tile.
     void set_source_clip(int xoffs, int width, int yoffs, int height);
@@ -46,7 +47,7 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-private:
+  private:
     gfx_layout m_layout;
     const std::uint8_t* m_source = nullptr;
     bool m_raw = false;

@@ -69,8 +69,8 @@ struct palette_t {
     void update(int group, int index) {
         const std::uint32_t c = raw[static_cast<std::size_t>(index)];
         const float offset = brightness + group_bright[static_cast<std::size_t>(group)];
-        const float scale =
-            entry_contrast[static_cast<std::size_t>(index)] * group_contrast[static_cast<std::size_t>(group)] * contrast;
+        const float scale = entry_contrast[static_cast<std::size_t>(index)] *
+                            group_contrast[static_cast<std::size_t>(group)] * contrast;
         const std::uint32_t r = channel(offset + scale * gamma_map[(c >> 16) & 0xFF]);
         const std::uint32_t g = channel(offset + scale * gamma_map[(c >> 8) & 0xFF]);
         const std::uint32_t b = channel(offset + scale * gamma_map[c & 0xFF]);
@@ -128,11 +128,21 @@ void palette_deref(palette_t* palette) {
     if (palette && --palette->refcount == 0) delete palette;
 }
 
-int palette_get_num_colors(const palette_t* palette) { return palette->numcolors; }
-int palette_get_num_groups(const palette_t* palette) { return palette->numgroups; }
-int palette_get_max_index(const palette_t* palette) { return palette->entries() + 2; }
-int palette_get_black_entry(const palette_t* palette) { return palette->entries(); }
-int palette_get_white_entry(const palette_t* palette) { return palette->entries() + 1; }
+int palette_get_num_colors(const palette_t* palette) {
+    return palette->numcolors;
+}
+int palette_get_num_groups(const palette_t* palette) {
+    return palette->numgroups;
+}
+int palette_get_max_index(const palette_t* palette) {
+    return palette->entries() + 2;
+}
+int palette_get_black_entry(const palette_t* palette) {
+    return palette->entries();
+}
+int palette_get_white_entry(const palette_t* palette) {
+    return palette->entries() + 1;
+}
 
 void palette_entry_set_color(palette_t* palette, int index, std::uint32_t colour) {
     if (!palette->has_colour(index)) return;
@@ -171,8 +181,12 @@ void palette_group_set_contrast(palette_t* palette, int group, float contrast) {
     palette->update_group(group);
 }
 
-const std::uint32_t* palette_entry_list_raw(const palette_t* palette) { return palette->raw.data(); }
-const std::uint32_t* palette_entry_list_adjusted(const palette_t* palette) { return palette->adjusted.data(); }
+const std::uint32_t* palette_entry_list_raw(const palette_t* palette) {
+    return palette->raw.data();
+}
+const std::uint32_t* palette_entry_list_adjusted(const palette_t* palette) {
+    return palette->adjusted.data();
+}
 const std::uint16_t* palette_entry_list_adjusted_rgb15(const palette_t* palette) {
     return palette->adjusted15.data();
 }
@@ -204,8 +218,8 @@ void palette_normalize_range(palette_t* palette, int first, int last, int lum_mi
 
     // Luminance in thousandths of a unit.
     auto luma = [](std::uint32_t c) -> std::int64_t {
-        return 299 * static_cast<std::int64_t>((c >> 16) & 0xFF) + 587 * static_cast<std::int64_t>((c >> 8) & 0xFF) +
-               114 * static_cast<std::int64_t>(c & 0xFF);
+        return 299 * static_cast<std::int64_t>((c >> 16) & 0xFF) +
+               587 * static_cast<std::int64_t>((c >> 8) & 0xFF) + 114 * static_cast<std::int64_t>(c & 0xFF);
     };
     std::int64_t lmin = INT64_MAX;
     std::int64_t lmax = INT64_MIN;
@@ -229,7 +243,9 @@ void palette_normalize_range(palette_t* palette, int first, int last, int lum_mi
         std::int64_t y = ymin;
         if (lmax != lmin) y += (l - lmin) * (ymax - ymin + 1) / (lmax - lmin);
         y = std::clamp(y, ylow, yhigh);
-        auto clamp8 = [](std::int64_t x) { return static_cast<std::uint32_t>(std::clamp<std::int64_t>(x, 0, 255)); };
+        auto clamp8 = [](std::int64_t x) {
+            return static_cast<std::uint32_t>(std::clamp<std::int64_t>(x, 0, 255));
+        };
         const std::uint32_t r = clamp8(y + 1140 * v / 1000000);
         const std::uint32_t g = clamp8(y - (395 * u + 581 * v) / 1000000);
         const std::uint32_t b = clamp8(y + 2032 * u / 1000000);
@@ -246,7 +262,8 @@ palette_client* palette_client_alloc(palette_t* palette) {
     if (client == nullptr) return nullptr;
     const int count = palette->entries();
     try {
-        for (DirtyList& list : client->lists) list.bits.assign((static_cast<std::size_t>(count) + 31) / 32, 0u);
+        for (DirtyList& list : client->lists)
+            list.bits.assign((static_cast<std::size_t>(count) + 31) / 32, 0u);
     } catch (const std::bad_alloc&) {
         delete client;
         return nullptr;
@@ -275,7 +292,9 @@ void palette_client_free(palette_client* client) {
     palette_deref(palette);
 }
 
-palette_t* palette_client_get_palette(const palette_client* client) { return client->palette; }
+palette_t* palette_client_get_palette(const palette_client* client) {
+    return client->palette;
+}
 
 const std::uint32_t* palette_client_get_dirty_list(palette_client* client, int* mindirty, int* maxdirty) {
     DirtyList& gathered = client->lists[client->live];

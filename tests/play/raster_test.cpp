@@ -13,7 +13,9 @@
 
 namespace {
 
-std::uintptr_t addr(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+std::uintptr_t addr(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
 
 void expect_clip(const bitmap_t& b, int min_x, int max_x, int min_y, int max_y) {
     EXPECT_EQ(b.cliprect().min_x, min_x);
@@ -38,11 +40,8 @@ TEST(RasterBitmapTest, AllocateAlignsRowsAndClearsMemory) {
     };
     const Case cases[] = {
         {32, 320, 224, 0, 0, 320},  // ten 128-byte blocks a row
-        {8, 100, 10, 2, 0, 128},
-        {16, 10, 5, 4, 3, 64},
-        {64, 3, 2, 1, 1, 16},
-        {32, 33, 1, 0, 0, 64},
-        {4, 10, 10, 0, 0, 0},  // below a byte a pixel rows have no length
+        {8, 100, 10, 2, 0, 128},   {16, 10, 5, 4, 3, 64}, {64, 3, 2, 1, 1, 16},
+        {32, 33, 1, 0, 0, 64},     {4, 10, 10, 0, 0, 0},  // below a byte a pixel rows have no length
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bpp << " bits " << c.width << " x " << c.height);
@@ -94,10 +93,10 @@ TEST(RasterBitmapTest, SizesThatCannotBeHeldLeaveItEmpty) {
         int bpp, width, height, xslop, yslop;
     };
     const Case cases[] = {
-        {32, 1 << 16, 1 << 15, 0, 0},       // 8 GiB
-        {64, INT_MAX, 1, 0, 0},             // the row length does not fit
-        {8, 10, INT_MAX, 0, INT_MAX},       // rows past any size
-        {32, 10, 10, -1, 0},                // a negative margin would start before the memory
+        {32, 1 << 16, 1 << 15, 0, 0},  // 8 GiB
+        {64, INT_MAX, 1, 0, 0},        // the row length does not fit
+        {8, 10, INT_MAX, 0, INT_MAX},  // rows past any size
+        {32, 10, 10, -1, 0},           // a negative margin would start before the memory
         {32, 10, 10, 0, -2},
     };
     for (const Case& c : cases) {
@@ -155,8 +154,8 @@ void check_fill(int bpp, std::uint32_t colour, const rectangle& rect, const rect
     const T want = static_cast<T>(colour);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kRow; ++x) {
-            const bool in = !painted.empty() && x >= painted.min_x && x <= painted.max_x && y >= painted.min_y &&
-                            y <= painted.max_y;
+            const bool in = !painted.empty() && x >= painted.min_x && x <= painted.max_x &&
+                            y >= painted.min_y && y <= painted.max_y;
             ASSERT_EQ(mem[static_cast<std::size_t>(y * kRow + x)], in ? want : marker)
                 << bpp << " bits, colour " << std::hex << colour << std::dec << " at " << x << "," << y;
         }
@@ -168,13 +167,10 @@ TEST(RasterBitmapTest, FillCoversOnlyTheOverlapWithTheClip) {
         rectangle rect, painted;
     };
     const Area areas[] = {
-        {{2, 5, 1, 3}, {2, 5, 1, 3}},
-        {{5, 20, -3, 2}, {5, 7, 0, 2}},     // past the right and top edges
-        {{-4, 0, 4, 9}, {0, 0, 4, 5}},
-        {{-100, 100, -100, 100}, {0, 7, 0, 5}},
-        {{8, 12, 0, 5}, {0, -1, 0, -1}},    // entirely outside
-        {{0, 7, 6, 6}, {0, -1, 0, -1}},
-        {{4, 3, 0, 5}, {0, -1, 0, -1}},     // inverted
+        {{2, 5, 1, 3}, {2, 5, 1, 3}},    {{5, 20, -3, 2}, {5, 7, 0, 2}},  // past the right and top edges
+        {{-4, 0, 4, 9}, {0, 0, 4, 5}},   {{-100, 100, -100, 100}, {0, 7, 0, 5}},
+        {{8, 12, 0, 5}, {0, -1, 0, -1}},                                  // entirely outside
+        {{0, 7, 6, 6}, {0, -1, 0, -1}},  {{4, 3, 0, 5}, {0, -1, 0, -1}},  // inverted
     };
     for (std::uint32_t colour : {0x00000000u, 0x11111111u, 0x11223344u}) {
         for (const Area& a : areas) {
@@ -198,15 +194,13 @@ TEST(RasterBitmapTest, ViewsStayInsideTheirSource) {
         int x, y, width, height;  // where the view lands; width 0 for none
     };
     const Case cases[] = {
-        {{5, 14, 3, 7}, 5, 3, 10, 5},
-        {{30, 60, -5, 4}, 30, 0, 10, 5},   // clipped to the source
-        {{40, 50, 0, 10}, 0, 0, 0, 0},     // beside it
-        {{-20, -1, -20, -1}, 0, 0, 0, 0},
-        {{10, 9, 0, 5}, 0, 0, 0, 0},
+        {{5, 14, 3, 7}, 5, 3, 10, 5},     {{30, 60, -5, 4}, 30, 0, 10, 5},  // clipped to the source
+        {{40, 50, 0, 10}, 0, 0, 0, 0},                                      // beside it
+        {{-20, -1, -20, -1}, 0, 0, 0, 0}, {{10, 9, 0, 5}, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sub.min_x << ".." << c.sub.max_x << ", " << c.sub.min_y << ".."
-                                        << c.sub.max_y);
+        SCOPED_TRACE(testing::Message()
+                     << c.sub.min_x << ".." << c.sub.max_x << ", " << c.sub.min_y << ".." << c.sub.max_y);
         bitmap_t made(BITMAP_FORMAT_INVALID, 16, src, c.sub);
         bitmap_t wrapped(BITMAP_FORMAT_INVALID, 16, 8, 8);
         wrapped.wrap(src, c.sub);
@@ -359,13 +353,17 @@ TEST(RasterPaletteTest, AdjustmentsOfAGrey) {
         std::uint32_t raw, adjusted;
     };
     const Case cases[] = {
-        {"brightness 1.5 adds 128", [](palette_t* p) { palette_set_brightness(p, 1.5f); }, 0xFF404040, 0xFFC0C0C0},
-        {"brightness 0 takes 256", [](palette_t* p) { palette_set_brightness(p, 0.0f); }, 0xFFFFFFFF, 0xFF000000},
+        {"brightness 1.5 adds 128", [](palette_t* p) { palette_set_brightness(p, 1.5f); }, 0xFF404040,
+         0xFFC0C0C0},
+        {"brightness 0 takes 256", [](palette_t* p) { palette_set_brightness(p, 0.0f); }, 0xFFFFFFFF,
+         0xFF000000},
         {"contrast 0.5", [](palette_t* p) { palette_set_contrast(p, 0.5f); }, 0xFF404040, 0xFF202020},
-        {"contrast past the top", [](palette_t* p) { palette_set_contrast(p, 8.0f); }, 0xFF404040, 0xFFFFFFFF},
+        {"contrast past the top", [](palette_t* p) { palette_set_contrast(p, 8.0f); }, 0xFF404040,
+         0xFFFFFFFF},
         {"gamma 2.2", [](palette_t* p) { palette_set_gamma(p, 2.2f); }, 0xFF808080, 0xFFBABABA},
         {"gamma 1", [](palette_t* p) { palette_set_gamma(p, 1.0f); }, 0x80123456, 0x80123456},
-        {"colour contrast", [](palette_t* p) { palette_entry_set_contrast(p, 1, 0.25f); }, 0xFF404040, 0xFF101010},
+        {"colour contrast", [](palette_t* p) { palette_entry_set_contrast(p, 1, 0.25f); }, 0xFF404040,
+         0xFF101010},
         {"every factor multiplies",
          [](palette_t* p) {
              palette_set_contrast(p, 0.5f);
@@ -382,7 +380,8 @@ TEST(RasterPaletteTest, AdjustmentsOfAGrey) {
         c.apply(p.get());
         EXPECT_EQ(palette_entry_get_adjusted_color(p.get(), 1), c.adjusted) << c.name;
         const std::uint32_t a = c.adjusted;
-        const std::uint16_t rgb15 = static_cast<std::uint16_t>(((a >> 19) & 31) << 10 | ((a >> 11) & 31) << 5 | ((a >> 3) & 31));
+        const std::uint16_t rgb15 =
+            static_cast<std::uint16_t>(((a >> 19) & 31) << 10 | ((a >> 11) & 31) << 5 | ((a >> 3) & 31));
         EXPECT_EQ(palette_entry_list_adjusted_rgb15(p.get())[1], rgb15) << c.name;
         EXPECT_EQ(palette_entry_get_color(p.get(), 1), c.raw) << c.name;
     }
@@ -482,7 +481,8 @@ TEST(RasterPaletteTest, OutOfRangeSettersChangeNothing) {
     }
     palette_normalize_range(p.get(), 4, 10, 0, 255);
     palette_normalize_range(p.get(), 3, 1, 0, 255);
-    EXPECT_EQ(std::vector<std::uint32_t>(palette_entry_list_adjusted(p.get()), palette_entry_list_adjusted(p.get()) + 10),
+    EXPECT_EQ(std::vector<std::uint32_t>(palette_entry_list_adjusted(p.get()),
+                                         palette_entry_list_adjusted(p.get()) + 10),
               before);
     EXPECT_EQ(palette_client_get_dirty_list(c, &lo, &hi), nullptr);
 
