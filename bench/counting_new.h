@@ -6,6 +6,15 @@
 #include <new>
 
 inline std::atomic<long> g_news{0};
+// Above 0 while the thread's allocations are not the benchmark's to count.
+inline thread_local int g_uncountedDepth = 0;
+
+struct Uncounted {
+    Uncounted() { ++g_uncountedDepth; }
+    ~Uncounted() { --g_uncountedDepth; }
+    Uncounted(const Uncounted&) = delete;
+    Uncounted& operator=(const Uncounted&) = delete;
+};
 
 // GCC sees the malloc behind the counting new and warns about the matching
 // free in delete once both are inlined; they do match.
@@ -13,7 +22,7 @@ inline std::atomic<long> g_news{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 void* operator new(std::size_t n) {
-    g_news.fetch_add(1, std::memory_order_relaxed);
+    if (g_uncountedDepth == 0) g_news.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

@@ -1,13 +1,17 @@
 // The headless host: starts the app through its launch hook, as the engine
 // would, then runs the platform's frame loop for a number of frames and prints
-// what ran.
+// what ran. Errors of the app reach standard error always; --verbose adds
+// every other log line and the launch steps.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/app_delegate.h"
+#include "app/app_exit.h"
 #include "app/keys.h"
 #include "app/price_table.h"
 #include "app/values.h"
@@ -23,12 +27,31 @@ namespace {
 struct Options {
     int frames = 60;
     std::string assets = "assets";
+    bool assetsGiven = false;
     std::string writable;
     bool verbose = false;
+    bool help = false;
 };
 
-void usage() {
-    std::puts("usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--verbose]");
+constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--verbose] [--help]\n";
+
+// A folder named on the command line that the host cannot use: one line, status 2.
+int refuse(const char* option, const char* what, const std::string& dir) {
+    std::fprintf(stderr, "qv_host: %s %s: %s\n", option, dir.c_str(), what);
+    return 2;
+}
+
+bool isFolder(const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec);
+}
+
+// The app ended itself during start-up: its reason is already on standard
+// error (errors are always echoed); the output so far is kept.
+[[noreturn]] void stopped() {
+    std::fflush(stdout);
+    std::fputs("qv_host: the application stopped during start-up\n", stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -46,12 +69,15 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = value();
             if (!v) return false;
             o.assets = v;
+            o.assetsGiven = true;
         } else if (a == "--writable") {
             const char* v = value();
             if (!v) return false;
             o.writable = v;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else {
             return false;
         }
@@ -64,10 +90,18 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) {
-        usage();
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    platform::setLogEcho(opt.verbose);
+    if (opt.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (opt.assetsGiven && !isFolder(opt.assets)) return refuse("--assets", "no such folder", opt.assets);
+    if (!opt.writable.empty() && !platform::Files::makeDirs(opt.writable))
+        return refuse("--writable", "cannot be made", opt.writable);
+    platform::setLogEchoFrom(opt.verbose ? platform::LogLevel::Debug : platform::LogLevel::Error);
+    setExitHandler(stopped);
     auto& files = platform::Files::instance();
     files.setAssetRoot(opt.assets);
     if (!opt.writable.empty()) files.setWritableDir(opt.writable);

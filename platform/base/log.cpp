@@ -10,7 +10,8 @@ constexpr std::size_t kMaxLines = 4096;  // keeps a long run from growing withou
 
 std::mutex g_mutex;
 std::vector<LogLine> g_lines;
-bool g_echo = false;
+// Lines at this level and above are echoed; above Error echoes nothing.
+int g_echoFrom = int(LogLevel::Error) + 1;
 
 const char* levelName(LogLevel level) {
     switch (level) {
@@ -30,7 +31,7 @@ void vlog(LogLevel level, const char* tag, const char* fmt, va_list args) {
     std::lock_guard lock(g_mutex);
     if (g_lines.size() >= kMaxLines) g_lines.erase(g_lines.begin(), g_lines.begin() + kMaxLines / 2);
     g_lines.push_back({level, tag ? tag : "", buffer});
-    if (g_echo) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", buffer);
+    if (int(level) >= g_echoFrom) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", buffer);
 }
 
 void log(LogLevel level, const char* tag, const char* fmt, ...) {
@@ -60,7 +61,12 @@ void clearLog() {
 
 void setLogEcho(bool on) {
     std::lock_guard lock(g_mutex);
-    g_echo = on;
+    g_echoFrom = on ? int(LogLevel::Debug) : int(LogLevel::Error) + 1;
+}
+
+void setLogEchoFrom(LogLevel lowest) {
+    std::lock_guard lock(g_mutex);
+    g_echoFrom = int(lowest);
 }
 
 }  // namespace platform

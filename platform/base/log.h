@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the platform log: lines are kept for tests to read and, when
-// echo is on (the host), printed to standard error.
+// Stand-in for the platform log: lines are kept for tests to read and, from
+// the echo level up (the host), printed to standard error.
 #include <cstdarg>
 #include <string>
 #include <vector>
@@ -22,6 +22,9 @@ std::vector<LogLine> logLines();
 // True when some kept line contains the text.
 bool logContains(const std::string& text);
 void clearLog();
+// Echo of every level, or none.
 void setLogEcho(bool on);
+// Echo of the lines at `lowest` and above.
+void setLogEchoFrom(LogLevel lowest);
 
 }  // namespace platform

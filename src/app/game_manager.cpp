@@ -91,9 +91,9 @@ std::int64_t GameManager::getSystemUptimeMillis() {
 }
 
 std::int64_t GameManager::getUtcMillis() {
-    // Until the server answers, the device's own UTC clock, read afresh so that
-    // a change of the device clock is followed as the device shows it.
-    if (m_llServerOffset == 0) return platform::sys::utcMillis();
+    // Until the server answers, the boot epoch carries the device's UTC time as
+    // it was at creation, so the uptime alone moves the value: moving the device
+    // clock during the run cannot move the UTC day (and the daily rewards).
     return m_llServerOffset + m_llBootEpoch + getSystemUptimeMillis();
 }
 
@@ -113,7 +113,10 @@ std::int32_t GameManager::getClockDate() {
 }
 
 std::int32_t GameManager::getRemainClock() {
-    // 64-bit throughout: second counts pass the 32-bit range in 2038.
+    // Computed in 64 bits. Wherever the true difference fits 32 bits this is
+    // the same count as the 32-bit form (its wrap-arounds cancel out, in 2038
+    // and after too); where it does not (a stored day far from the clock), the
+    // 32-bit form would wrap to a meaningless count, and this clamps instead.
     std::int64_t day = userInfo ? getNMS(userInfo[4]) : 0;
     std::int64_t remain = (day + 1) * 86400 - (m_llClockOffset + getSystemUptime());
     return std::int32_t(std::clamp<std::int64_t>(remain, std::numeric_limits<std::int32_t>::min(),

@@ -26,8 +26,10 @@ public:
     // --- clocks ---
     std::int64_t getSystemUptime();        // seconds since boot
     std::int64_t getSystemUptimeMillis();  // milliseconds since boot
-    // The device's UTC time until the server time is known, afterwards the
-    // server's time advanced by the uptime (a change of the device clock no longer moves it).
+    // Server clock offset + boot epoch + uptime: the device's UTC time at
+    // creation advanced by the uptime until the server time is known, afterwards
+    // the server's time advanced by the uptime. Moving the device clock during
+    // the run never moves it.
     std::int64_t getUtcMillis();
     std::int64_t getUtcSecond() { return getUtcMillis() / 1000; }
     std::int64_t getUtcDate() { return getUtcMillis() / 86'400'000; }

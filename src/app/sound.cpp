@@ -17,7 +17,7 @@ std::int32_t BackGroundId = -1;
 std::string bgFileName;
 std::int32_t NowMusicSoundOff = 0;
 std::int32_t NowEffectSoundOff = 0;
-std::map<std::int32_t, std::int32_t> EffectId;
+EffectBookings EffectId;
 std::int32_t NowEffectOnce = 0;
 std::int16_t EffectFrame = 1;
 std::int16_t EffectFrameTable[kEffectCount] = {};
@@ -28,8 +28,8 @@ namespace {
 constexpr int kTitleMusic = 16;
 constexpr int kStageClearMusic = 12;  // ends and stays silent
 constexpr int kBossPhaseCell = 40;    // gameInfo
-constexpr int kButtonSound = 794;
-constexpr int kRadioSound = 810;
+constexpr int kButtonSound = 794;  // "eff_btn"
+constexpr int kRadioSound = 810;   // "eff_radiobtn"
 
 using Audio = eng::AudioEngine;
 constexpr int kNoAudio = eng::AudioEngine::INVALID_AUDIO_ID;
@@ -56,23 +56,39 @@ std::string soundPath(const char* folder, const char* name, const char* ext) {
     return std::string(folder) + "/" + name + "." + ext;
 }
 
-// Forgets the booking of a play that has ended, unless the number is booked
-// to a later play by then.
-void unbook(int n, int audioId) {
-    auto it = EffectId.find(n);
-    if (it != EffectId.end() && it->second == audioId) EffectId.erase(it);
+// The effects' files by number, as arcade effects ("wav/NAME.ogg") and as
+// menu sounds ("snd2/NAME.ogg"); empty where the number has no sound. Made
+// once, so that the plays during a game take them without allocating.
+struct EffectPaths {
+    std::string arcade[kEffectCount];
+    std::string menu[kEffectCount];
+    EffectPaths() {
+        for (int n = 0; n < kEffectCount; ++n) {
+            if (!kEffectNames[n]) continue;
+            arcade[n] = soundPath("wav", kEffectNames[n], "ogg");
+            menu[n] = soundPath("snd2", kEffectNames[n], "ogg");
+        }
+    }
+};
+
+const EffectPaths& effectPaths() {
+    static const EffectPaths paths;
+    return paths;
 }
 
-// The booking of number n's play, erased when the play ends. The map is only
-// touched on the engine thread: an end reported on another thread is handed over.
+// The booking of number n's play, forgotten when the play ends unless the
+// number is booked to a later play by then. The table is only touched on the
+// engine thread: an end reported on another thread is handed over. The
+// call-back holds one number, small enough for the function object's own
+// storage.
 void book(int n, int audioId) {
     if (audioId == kNoAudio) return;
-    EffectId.emplace(n, audioId);
+    EffectId.book(n, audioId);
     Audio::setFinishCallback(audioId, [n](int id, const std::string&) {
         if (platform::onEngineThread())
-            unbook(n, id);
+            EffectId.unbook(n, id);
         else
-            platform::HandoverQueue::instance().post([n, id] { unbook(n, id); });
+            platform::HandoverQueue::instance().post([n, id] { EffectId.unbook(n, id); });
     });
 }
 
@@ -83,15 +99,15 @@ void stopMusic() {
 void playArcadeEffect(int n) {
     const float loudness = effectLoudness(n) / 140.0f;
     const float volume = effectVolume() * std::pow(loudness, 1.6f);
-    book(n, Audio::play2d(soundPath("wav", kEffectNames[n], "ogg"), false, volume));
+    book(n, Audio::play2d(effectPaths().arcade[n], false, volume));
 }
 
-void playMenuSound(int n, const char* name, bool loop) {
-    book(n, Audio::play2d(soundPath("snd2", name, "ogg"), loop, effectVolume()));
+void playMenuSound(int n, bool loop) {
+    book(n, Audio::play2d(effectPaths().menu[n], loop, effectVolume()));
 }
 
 void stopEffects() {
-    for (auto& [n, id] : EffectId) Audio::stop(id);
+    EffectId.forEach([](int, std::int32_t id) { Audio::stop(id); });
     EffectId.clear();
 }
 
@@ -217,11 +233,11 @@ void EffectSkipOff() { NowEffectSoundOff = 0; }
 
 void EffectPlayNew(int n, bool loop) {
     if (n < 0 || n >= kEffectCount || !effectsOn() || !kEffectNames[n]) return;
-    playMenuSound(n, kEffectNames[n], loop);
+    playMenuSound(n, loop);
 }
 
 void buttonClick() {
-    if (effectsOn()) playMenuSound(kButtonSound, "eff_btn", false);
+    if (effectsOn()) playMenuSound(kButtonSound, false);
 }
 
 void buttonStart() { buttonClick(); }
@@ -231,7 +247,7 @@ void buttonCancel() { buttonClick(); }
 void buttonPicture() {}
 
 void radioClick() {
-    if (effectsOn()) playMenuSound(kRadioSound, "eff_radiobtn", false);
+    if (effectsOn()) playMenuSound(kRadioSound, false);
 }
 
 void EffectStop() {
@@ -244,7 +260,7 @@ void EffectInit() { EffectStop(); }
 void EffectStopNew() { stopEffects(); }
 
 void EffectSetVolume(int percent) {
-    for (auto& [n, id] : EffectId) Audio::setVolume(id, percent / 100.0f);
+    EffectId.forEach([percent](int, std::int32_t id) { Audio::setVolume(id, percent / 100.0f); });
 }
 
 void EffectUnload() {
@@ -254,12 +270,13 @@ void EffectUnload() {
 
 void EffectUnloadNew() {
     for (int n = kFirstMenuSound; n < kEffectCount; ++n) {
-        Audio::uncache(soundPath("snd2", kEffectNames[n], "ogg"));
+        Audio::uncache(effectPaths().menu[n]);
         EffectId.erase(n);
     }
 }
 
 void SoundInit() {
+    effectPaths();
     MusicInit();
     EffectStop();
 }

@@ -7,9 +7,9 @@
 // The options record decides whether anything sounds and how loud.
 // Engine thread only, except where said.
 #include <cstdint>
-#include <map>
 #include <string>
 
+#include "app/effect_bookings.h"
 #include "app/sound_tables.h"
 
 // --- state ---
@@ -18,7 +18,7 @@ extern std::int32_t BackGroundId;        // audio id of the music, -1 none
 extern std::string bgFileName;           // file name of the music (after the last "/"), empty none
 extern std::int32_t NowMusicSoundOff;    // music requests are ignored
 extern std::int32_t NowEffectSoundOff;   // arcade effect requests are ignored
-extern std::map<std::int32_t, std::int32_t> EffectId;  // sound number -> audio id of its play
+extern EffectBookings EffectId;          // sound number -> audio id of its play
 extern std::int32_t NowEffectOnce;       // an arcade effect already sounded in this frame
 extern std::int16_t EffectFrame;         // the arcade frame stamp; the frame driver advances it
 extern std::int16_t EffectFrameTable[kEffectCount];  // per effect, the stamp of its last request
@@ -72,7 +72,8 @@ void EffectSetVolume(int percent);
 void EffectUnload();
 // Uncaches the menu sounds.
 void EffectUnloadNew();
-// Music and effects stopped and their state cleared.
+// Music and effects stopped and their state cleared; the effects' file paths
+// are made here once, so that playing effects later allocates nothing.
 void SoundInit();
 void EffectVolume(int v);
 void EffectPreload();

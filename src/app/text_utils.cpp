@@ -196,7 +196,9 @@ const char* strToPrime(std::string_view text, double x) {
             break;
         }
     }
-    // A whisker against binary fractions: 0.29 x 100 must stay 29, not 28.999...
+    // A whisker against binary fractions before each floor: "$19.99" must give
+    // 19.99 and 0.29 x 100 must give 29, not 19.98 and 28 through a value a
+    // hair below the true one; the plain floor would show a wrong price.
     double v = number * x;
     auto whole = [](double d) {
         d = std::floor(d + 1e-6);

@@ -10,7 +10,7 @@ inline constexpr int kSettingWords = 20;
 
 // Word numbers of the settings record.
 inline constexpr int kSettingFlip = 0;             // 1 turns the screen
-inline constexpr int kSettingFighters = 1;         // 2 after load
+inline constexpr int kSettingWord1 = 1;            // 0 to 4; set to 2 when the images load
 inline constexpr int kSettingDemoSound = 3;        // 0 keeps stage-demo music off
 inline constexpr int kSettingSeparateCredits = 5;  // 1: each player has his own credits
 inline constexpr int kSettingCoinMode = 6;         // 0 rates, 1 one credit a coin and two to start, 2 free

@@ -32,7 +32,9 @@ void release(T*& p) {
     p = nullptr;
 }
 
+// Like every writer of the registers, nothing before they are allocated.
 void shadeRegInit() {
+    if (!SysReg_Addr) return;
     std::memset(SysReg_Addr + kVideoRegAlpha, 0, kVideoAlphaRegs);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "app/texts/texts.h"
 #include "core_fixture.h"
@@ -28,18 +29,22 @@ TEST_F(GameManagerTest, InIsCreatedOnceAndKeepsTheBootEpoch) {
     EXPECT_EQ(gm->getServerClockOffset(), 0);
 }
 
-TEST_F(GameManagerTest, UtcFollowsTheDeviceClockUntilTheServerTimeArrives) {
-    sys::pinUtcMillis(1'700'000'000'000);
+TEST_F(GameManagerTest, UtcIsTheBootTimeAdvancedByTheUptimeUntilTheServerTimeArrives) {
+    constexpr std::int64_t kBoot = 1'700'000'000'000;  // device UTC time at creation
+    sys::pinUtcMillis(kBoot);
     sys::pinUptimeMillis(40'000);
     GameManager* gm = GameManager::In();
-    EXPECT_EQ(gm->getUtcMillis(), 1'700'000'000'000);
+    EXPECT_EQ(gm->getUtcMillis(), kBoot);
+    const std::int64_t bootDay = gm->getUtcDate();
 
-    // Time passes, then the player moves the device clock a day ahead: followed.
+    // The player moves the device clock a day ahead, then five seconds pass:
+    // only the uptime counts, and the UTC day stays.
+    sys::pinUtcMillis(kBoot + kDayMs);
     sys::pinUptimeMillis(45'000);
-    sys::pinUtcMillis(1'700'000'005'000);
-    EXPECT_EQ(gm->getUtcSecond(), 1'700'000'005);
-    sys::pinUtcMillis(1'700'000'005'000 + kDayMs);
-    EXPECT_EQ(gm->getUtcMillis(), 1'700'000'005'000 + kDayMs);
+    EXPECT_EQ(gm->getUtcMillis(), kBoot + 5'000);
+    EXPECT_EQ(gm->getUtcSecond(), (kBoot + 5'000) / 1000);
+    EXPECT_EQ(gm->getUtcDate(), bootDay);
+    EXPECT_EQ(gm->getUtcMillis(), gm->getServerClockOffset() + gm->getBootEpoch() + gm->getSystemUptimeMillis());
 
     // The server says the true time; from then on only the uptime moves it.
     gm->setServerTime(1'700'000'006'000);
@@ -50,6 +55,7 @@ TEST_F(GameManagerTest, UtcFollowsTheDeviceClockUntilTheServerTimeArrives) {
     EXPECT_EQ(gm->getUtcMillis(), 1'700'000'006'000) << "a device clock change is ignored";
     sys::pinUptimeMillis(47'500);
     EXPECT_EQ(gm->getUtcMillis(), 1'700'000'008'500);
+    EXPECT_EQ(gm->getUtcMillis(), gm->getServerClockOffset() + gm->getBootEpoch() + gm->getSystemUptimeMillis());
     EXPECT_EQ(gm->getUtcSecond(), 1'700'000'008);
     EXPECT_EQ(gm->getUtcDate(), 1'700'000'008'500 / kDayMs);
 }
@@ -67,26 +73,49 @@ TEST_F(GameManagerTest, UptimeComesFromTheActivityWhenItOffersIt) {
     EXPECT_EQ(gm->getSystemUptime(), 123);
 }
 
-TEST_F(GameManagerTest, RemainClockCountsToTheEndOfTheStoredDayAlsoAfter2038) {
+// The count as 32-bit arithmetic makes it, every step wrapping.
+std::int32_t remainIn32Bits(std::int64_t day, std::int64_t clockSeconds) {
+    const std::uint32_t end = (std::uint32_t(day) + 1u) * 86'400u;
+    return std::int32_t(end - std::uint32_t(clockSeconds));
+}
+
+TEST_F(GameManagerTest, RemainClockIsThe32BitCountWhereverTheDifferenceFits) {
     InitUserInfo();
     struct Case {
-        std::int64_t day;  // the stored "lastday_clock" day, also today's
+        std::int64_t day;  // the stored "lastday_clock" day
+        std::int64_t clockDay;
         std::int64_t secondOfDay;
+        std::int64_t remain;
     };
-    // Day 30000 is in 2052: (day + 1) * 86400 does not fit 32 bits.
-    for (Case c : {Case{19'000, 3'600}, Case{19'000, 0}, Case{30'000, 86'399}, Case{30'000, 60}}) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    // Day 30000 is in 2052: (day + 1) * 86400 and the clock pass 32 bits, and
+    // the count still fits. A stored day 0 against a clock in 2052 does not fit.
+    const Case cases[] = {
+        {19'000, 19'000, 3'600, 86'400 - 3'600}, {19'000, 19'000, 0, 86'400},
+        {30'000, 30'000, 86'399, 1},             {30'000, 30'000, 60, 86'400 - 60},
+        {30'000, 29'999, 0, 2 * 86'400},         {0, 30'000, 0, kMin},
+    };
+    for (const Case& c : cases) {
         GameManager::reset();
+        const std::int64_t clock = c.clockDay * 86'400 + c.secondOfDay;
         sys::pinUptimeMillis(10'000);
-        sys::pinUtcMillis((c.day * 86'400 + c.secondOfDay) * 1000);
+        sys::pinUtcMillis(clock * 1000);
         auto* gm = GameManager::In();
         EXPECT_EQ(gm->getClock(), 10);
         setNMS(userInfo[4], std::int32_t(c.day));
-        EXPECT_EQ(gm->getClockDate(), c.day);
-        EXPECT_EQ(gm->getRemainClock(), 86'400 - c.secondOfDay) << "day " << c.day;
+        EXPECT_EQ(gm->getClockDate(), c.clockDay);
+        EXPECT_EQ(gm->getRemainClock(), c.remain) << "day " << c.day;
+        if (c.remain != kMin) {
+            EXPECT_EQ(gm->getRemainClock(), remainIn32Bits(c.day, clock)) << "day " << c.day;
+        } else {
+            EXPECT_NE(remainIn32Bits(c.day, clock), c.remain);  // the 32-bit form wraps
+        }
         // The clock as fixed by getClock goes on with the uptime, not with the device clock.
         sys::pinUtcMillis(0);
         sys::pinUptimeMillis(11'000);
-        EXPECT_EQ(gm->getRemainClock(), 86'400 - c.secondOfDay - 1);
+        if (c.remain != kMin) {
+            EXPECT_EQ(gm->getRemainClock(), c.remain - 1);
+        }
     }
 }
 

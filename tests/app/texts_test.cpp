@@ -114,6 +114,22 @@ TEST_F(TextsTest, EnglishShowsTheSystemsOwnTexts) {
     EXPECT_STREQ(popupBoxMsg[(105 - 100) * kLanguages + 0], "(%s)\nyour friend invited you to multiplay. Do you agree?");
 }
 
+// The Infinite Duel's message boxes: English texts byte for byte, which every
+// language shows until it has its own.
+TEST_F(TextsTest, TheInfiniteDuelMessagesAreWrittenForEveryLanguage) {
+    const char* const duel[] = {
+        "No network connection detected. Unable to participate in Infinite Duel.",
+        "Not enough badges. \nParticipate in Infinite Duel and get badges as reward.",
+        "Please login with the ID registered for Infinite Duel.",
+        "Please check for\nnetwork connection.",
+        "Cannot connect to network. Cannot be regist rank.",
+    };
+    for (int language = 0; language < kLanguages; ++language) {
+        const Snapshot s = tablesOf(language);
+        for (int i = 0; i < 5; ++i) EXPECT_STREQ(s.popup[35 + i], duel[i]) << "language " << language << " text " << 35 + i;
+    }
+}
+
 TEST_F(TextsTest, TextsNotWrittenYetAreNamedPlaceholders) {
     choose(0);
     EXPECT_STREQ(MessageText[0], "MessageText 0");

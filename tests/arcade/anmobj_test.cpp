@@ -18,7 +18,7 @@
 
 using testing_support::AnmCodes;
 using testing_support::AnmData;
-using testing_support::PartSpec;
+using testing_support::AnmPartDesc;
 
 namespace {
 
@@ -51,13 +51,19 @@ struct AnmApi {
     int (*palette)(int);
     int (*alpha)(int);
     const std::uint8_t* (*data)(int);
+    // Where and what the stack's reports say.
+    const char* overflowAt;
+    const char* overflow;
+    const char* underflowAt;
+    const char* underflow;
 };
 
 template <AnmObjRec* const& B>
 AnmApi api24(const char* name, int copy, std::uint16_t field, std::uint16_t pause, void (*init)(),
              std::int16_t (*awake)(), void (*inawake)(std::int16_t), void (*initBuf)(std::int16_t),
              decltype(AnmApi::objSet) objSet, decltype(AnmApi::anmSet) anmSet, void (*manager)(),
-             std::uint16_t* blank, std::int16_t* count, std::int16_t* strBlank, std::uint32_t* pan) {
+             std::uint16_t* blank, std::int16_t* count, std::int16_t* strBlank, std::uint32_t* pan,
+             const char* overflowAt, const char* overflow, const char* underflowAt, const char* underflow) {
     return {name,
             copy,
             field,
@@ -83,15 +89,21 @@ AnmApi api24(const char* name, int copy, std::uint16_t field, std::uint16_t paus
             [](int n) { return B[n].blinkPhase; },
             [](int n) { return int(B[n].palette); },
             [](int n) { return int(B[n].alpha); },
-            [](int n) { return B[n].data; }};
+            [](int n) { return B[n].data; },
+            overflowAt,
+            overflow,
+            underflowAt,
+            underflow};
 }
 
 const AnmApi kCopy2 = api24<AnmObjBuf_2_>(
     "copy2", 2, 0x0000, 21, AnmObjInit_2_, AnmObjAwake_2_, AnmObjInawake_2_, InitAnmObjBuf_2_, ObjSet_2_,
-    AnmSet_2_, AnmObjManager_2_, BufBlank_2_, &AnmObjCnt_2_, &StrBlankPtr_2_, &BlinkPan_2_);
+    AnmSet_2_, AnmObjManager_2_, BufBlank_2_, &AnmObjCnt_2_, &StrBlankPtr_2_, &BlinkPan_2_, "AnmObjAwake_2_",
+    "AnmObjBuf_2_ is OverFlow", "AnmObjInawake_2_()", "AnmObjBuf_2_ UnderFlow");
 const AnmApi kCopy4 = api24<AnmObjBuf_4_>(
     "copy4", 4, 0x2000, 36, AnmObjInit_4_, AnmObjAwake_4_, AnmObjInawake_4_, InitAnmObjBuf_4_, ObjSet_4_,
-    AnmSet_4_, AnmObjManager_4_, BufBlank_4_, &AnmObjCnt_4_, &StrBlankPtr_4_, &BlinkPan_4_);
+    AnmSet_4_, AnmObjManager_4_, BufBlank_4_, &AnmObjCnt_4_, &StrBlankPtr_4_, &BlinkPan_4_, "AnmObjAwake_4_",
+    "AnmObjBuf_4_ is OverFlow", "AnmObjInawake_4_()", "AnmObjBuf_4_ UnderFlow");
 const AnmApi kCopy3{"copy3",
                     3,
                     0x1000,
@@ -117,7 +129,11 @@ const AnmApi kCopy3{"copy3",
                     [](int n) { return AnmObjBuf[n].blinkPhase; },
                     [](int n) { return int(AnmObjBuf[n].palette); },
                     [](int n) { return int(AnmObjBuf[n].alpha); },
-                    [](int n) { return AnmObjBuf[n].data; }};
+                    [](int n) { return AnmObjBuf[n].data; },
+                    "AnmObjAwake",
+                    "AnmObjBuf is OverFlow",
+                    "AnmObjInawake()",
+                    "AnmObjBuf UnderFlow"};
 
 const AnmApi* const kCopies[] = {&kCopy2, &kCopy3, &kCopy4};
 
@@ -156,6 +172,15 @@ std::int16_t shown(const AnmApi& a, const std::vector<std::uint8_t>& data, int c
     a.anmSet(n, 100, 150, data.data(), std::int16_t(count), std::int16_t(interval), flags);
     a.flags(n) &= std::uint16_t(~kAnmHidden);
     return n;
+}
+
+// The newest report, whole: a text that loses its copy's mark or takes
+// another copy's is caught.
+void expectLastReport(const char* location, const char* message) {
+    const AssertReport* r = AssertLogLast();
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->location, location);
+    EXPECT_STREQ(r->message, message);
 }
 
 class AnmObjTest : public ::testing::TestWithParam<const AnmApi*> {
@@ -239,7 +264,7 @@ TEST_P(AnmObjTest, BadNumbersAndFreeObjectsDoNoHarm) {
     a().inawake(live);
     AssertLogClear();
     a().inawake(live);
-    EXPECT_TRUE(AssertLogHas("UnderFlow"));
+    expectLastReport(a().underflowAt, a().underflow);
     EXPECT_EQ(*a().count, 0);
     EXPECT_EQ(std::vector<std::uint16_t>(a().blank, a().blank + kAnmObjs), stack);
 
@@ -252,7 +277,7 @@ TEST_P(AnmObjTest, AwakeRefusesOnceTheNumbersMeetTheTextObjects) {
     for (int i = 0; i <= 250; ++i) ASSERT_EQ(a().awake(), i);
     EXPECT_EQ(AssertLogCount(), 0);
     EXPECT_EQ(a().awake(), -1);
-    EXPECT_TRUE(AssertLogHas("OverFlow"));
+    expectLastReport(a().overflowAt, a().overflow);
     EXPECT_EQ(*a().count, 251);
     *a().strBlank = 255;
     for (int i = 251; i < kAnmObjs; ++i) ASSERT_EQ(a().awake(), i);
@@ -368,7 +393,7 @@ TEST_P(AnmObjTest, AVisibleObjectWithoutDataIsSkippedAndReported) {
 }
 
 TEST_P(AnmObjTest, HitFlashRequestedEveryFrameFlashesOnceEvery8Frames) {
-    const auto data = AnmData({{PartSpec{.sizeX = 0x20, .palette = 5}, PartSpec{.palette = 6}}});
+    const auto data = AnmData({{AnmPartDesc{.sizeX = 0x20, .palette = 5}, AnmPartDesc{.palette = 6}}});
     const std::int16_t n = shown(a(), data);
     a().flags(n) &= std::uint16_t(~kAnmNoFlash);
     std::vector<int> flashed;
@@ -398,7 +423,7 @@ TEST_P(AnmObjTest, HitFlashRequestedEveryFrameFlashesOnceEvery8Frames) {
 }
 
 TEST_P(AnmObjTest, PeriodicFlashFollowsTheTableAndStopsDuringPause) {
-    const auto data = AnmData({{PartSpec{.sizeX = 0x20, .palette = 5}}});
+    const auto data = AnmData({{AnmPartDesc{.sizeX = 0x20, .palette = 5}}});
     const std::int16_t n = shown(a(), data);
     a().flags(n) = std::uint16_t((a().flags(n) & ~kAnmNoFlash) | 1);  // period 7
     std::vector<int> flashed;
@@ -431,7 +456,7 @@ TEST_P(AnmObjRecordTest, ARecordFromAPart) {
     const AnmApi& a = *GetParam();
     const bool four = a.copy == 4;
     // 32 x 16 part at (-6, 9): width 32 in x for the x flip, height 16 for the y flip.
-    const auto data = AnmData({{PartSpec{
+    const auto data = AnmData({{AnmPartDesc{
         .dx = -6, .dy = 9, .sizeX = 0x21, .sizeY = 0x30, .palette = 7, .bank = 0x85, .code = 0x1234}}});
     struct Case {
         const char* name;
@@ -476,7 +501,7 @@ TEST_P(AnmObjRecordTest, ARecordFromAPart) {
 TEST_P(AnmObjRecordTest, BlinkPartsAndShadowsFollowTheParityAndTheBlinkPhase) {
     const AnmApi& a = *GetParam();
     const auto data = AnmData(
-        {{PartSpec{.dx = 8, .dy = 16, .code = 1, .shadow = true}, PartSpec{.code = 2, .blink = true}}});
+        {{AnmPartDesc{.dx = 8, .dy = 16, .code = 1, .shadow = true}, AnmPartDesc{.code = 2, .blink = true}}});
     std::int16_t& size = a.copy == 4 ? ShadowSize_4_ : ShadowSize_2_;
     std::int16_t& v = a.copy == 4 ? ShadowLengthV_4_ : ShadowLengthV_2_;
     std::int16_t& h = a.copy == 4 ? ShadowLengthH_4_ : ShadowLengthH_2_;
@@ -549,7 +574,7 @@ TEST_P(AnmObjRecordTest, TheCountingSortOrdersByLevelNewestFirstAndSplits) {
 
 TEST_P(AnmObjRecordTest, RecordsPastTheLastAreDroppedNotWrittenOverTheList) {
     const AnmApi& a = *GetParam();
-    const auto data = AnmData({{PartSpec{}, PartSpec{}, PartSpec{}, PartSpec{}}});
+    const auto data = AnmData({{AnmPartDesc{}, AnmPartDesc{}, AnmPartDesc{}, AnmPartDesc{}}});
     for (int i = 0; i < kAnmObjs; ++i) shown(a, data);
     std::memset(VDCPrt_Addr, 0x5A, kVdcPrtEntries * 2);
     frame(a);
@@ -658,7 +683,7 @@ TEST_F(AnmObjCopyTest, NAnmSetTakesTheHiddenBitFromItsArgument) {
 }
 
 TEST_F(AnmObjCopyTest, Copy3DrawsFromTheLastPartIntoItsLevelChains) {
-    const auto data = AnmData({{PartSpec{.code = 1}, PartSpec{.code = 2}, PartSpec{.code = 3}}});
+    const auto data = AnmData({{AnmPartDesc{.code = 1}, AnmPartDesc{.code = 2}, AnmPartDesc{.code = 3}}});
     const std::int16_t n = shown(kCopy3, data);
     AnmObjBuf[n].level = 70;
     frame(kCopy3);
@@ -674,7 +699,7 @@ TEST_F(AnmObjCopyTest, Copy3DrawsFromTheLastPartIntoItsLevelChains) {
 }
 
 TEST_F(AnmObjCopyTest, Copy3MirroredObjectsAndShadows) {
-    const auto data = AnmData({{PartSpec{.dx = 4, .dy = 10, .sizeY = 0x01, .code = 9, .shadow = true}}});
+    const auto data = AnmData({{AnmPartDesc{.dx = 4, .dy = 10, .sizeY = 0x01, .code = 9, .shadow = true}}});
     const std::int16_t n = shown(kCopy3, data);
     AnmObjAnti(n);
     AnmObjBuf[n].x = 50;

@@ -12,7 +12,7 @@
 #include "support/anm_data.h"
 
 using testing_support::AnmData;
-using testing_support::PartSpec;
+using testing_support::AnmPartDesc;
 
 void PrintTo(const VdcAtb& r, std::ostream* os) {
     *os << std::hex << "{x " << r.x << " y " << r.y << " sx " << int(r.sizeX) << " zx " << int(r.zoomX)
@@ -44,9 +44,9 @@ VdcAtb rec(int x, int y, int sizeX, int zoomX, int sizeY, int zoomY, int palette
 }
 
 TEST_F(VdcObjAtbRegTest, TheWritersRecords) {
-    const auto part = AnmData({{PartSpec{
+    const auto part = AnmData({{AnmPartDesc{
         .dx = -6, .dy = 9, .sizeX = 0x61, .sizeY = 0x41, .palette = 0x21, .bank = 0x93, .code = 0x4321}}});
-    const auto frame = AnmData({{PartSpec{.code = 0x0777}}});
+    const auto frame = AnmData({{AnmPartDesc{.code = 0x0777}}});
     auto src = [&] {
         VdcAtbSource s;
         s.part = part.data();

@@ -105,6 +105,9 @@ TEST(ZoomTableTest, EachEntryIsTheRoundedReciprocalAndAllCopiesAgree) {
 TEST_F(VramTest, ShadeRegInitClearsOnlyTheEightAlphaRegisters) {
     using Fn = void (*)();
     for (Fn init : {Fn(ShadeRegInit_2_), Fn(ShadeRegInit), Fn(ShadeRegInit_4_)}) {
+        VdcMemoryFree();
+        init();  // before any allocation: nothing to write, nothing made
+        expectNoRegions();
         VdcMemoryAlloc();
         std::memset(SysReg_Addr, 0x11, kSysRegSize);
         init();

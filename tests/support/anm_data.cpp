@@ -4,11 +4,11 @@
 
 namespace testing_support {
 
-std::vector<std::uint8_t> AnmData(const std::vector<PatternSpec>& patterns) {
+std::vector<std::uint8_t> AnmData(const std::vector<AnmPatternDesc>& patterns) {
     std::vector<std::uint8_t> out;
-    for (const PatternSpec& pattern : patterns) {
+    for (const AnmPatternDesc& pattern : patterns) {
         for (std::size_t i = 0; i < pattern.size(); ++i) {
-            const PartSpec& s = pattern[i];
+            const AnmPartDesc& s = pattern[i];
             std::uint8_t part[12] = {};
             WriteHost16(part,
                         std::uint16_t((s.dx & 0x3FF) | (s.shadow ? 0x400 : 0) | (s.blink ? 0x8000 : 0)));
@@ -28,8 +28,8 @@ std::vector<std::uint8_t> AnmData(const std::vector<PatternSpec>& patterns) {
 }
 
 std::vector<std::uint8_t> AnmCodes(int count, std::uint16_t first) {
-    std::vector<PatternSpec> patterns;
-    for (int i = 0; i < count; ++i) patterns.push_back({PartSpec{.code = std::uint16_t(first + i)}});
+    std::vector<AnmPatternDesc> patterns;
+    for (int i = 0; i < count; ++i) patterns.push_back({AnmPartDesc{.code = std::uint16_t(first + i)}});
     return AnmData(patterns);
 }
 

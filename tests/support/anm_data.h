@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-struct PartSpec {
+struct AnmPartDesc {
     int dx = 0;  // 10-bit signed offsets
     int dy = 0;
     std::uint8_t sizeX = 0;    // byte 4
@@ -19,10 +19,10 @@ struct PartSpec {
     bool blink = false;        // x bit 15
 };
 
-using PatternSpec = std::vector<PartSpec>;
+using AnmPatternDesc = std::vector<AnmPartDesc>;
 
 // The patterns one after another; the first part of each carries its count.
-std::vector<std::uint8_t> AnmData(const std::vector<PatternSpec>& patterns);
+std::vector<std::uint8_t> AnmData(const std::vector<AnmPatternDesc>& patterns);
 // `count` patterns of one part each, pattern i with code first + i.
 std::vector<std::uint8_t> AnmCodes(int count, std::uint16_t first);
 

@@ -162,6 +162,12 @@ inline constexpr TextEntry kTextsEn[] = {
     {kPopup, 31, "You must update to the latest version.\nPlease go to the update page."},
     {kPopup, 33, "We’re out of ads to show you at the moment."},
     {kPopup, 34, "Network connection required.\nPlease check your network connection."},
+    // 35 to 39: the Infinite Duel's messages.
+    {kPopup, 35, "No network connection detected. Unable to participate in Infinite Duel."},
+    {kPopup, 36, "Not enough badges. \nParticipate in Infinite Duel and get badges as reward."},
+    {kPopup, 37, "Please login with the ID registered for Infinite Duel."},
+    {kPopup, 38, "Please check for\nnetwork connection."},
+    {kPopup, 39, "Cannot connect to network. Cannot be regist rank."},
     {kPopup, 40,
      "If you login facebook your name and ranking scores will upload to global leaderboard.\n"
      "Do you agree upload to global leaderboard (only name and scores)?"},

@@ -46,7 +46,8 @@ const AnmCopy<AnmObjRec> kCopy_2_{
     &ShadowLengthV_2_,
     &ShadowLengthH_2_,
     &UnderSubAnmPrt_2_,
-    {"AnmObjAwake_2_", "AnmObjInawake_2_()", "AnmObjManager_2_()", "AnmObjSet_2_"}};
+    {"AnmObjAwake_2_", "AnmObjInawake_2_()", "AnmObjManager_2_()", "AnmObjSet_2_", "AnmObjBuf_2_ is OverFlow",
+     "AnmObjBuf_2_ UnderFlow"}};
 
 const AnmCopy<AnmObjRec> kCopy_4_{
     AnmObjBuf_4_,
@@ -62,24 +63,112 @@ const AnmCopy<AnmObjRec> kCopy_4_{
     &ShadowLengthV_4_,
     &ShadowLengthH_4_,
     &UnderSubAnmPrt_4_,
-    {"AnmObjAwake_4_", "AnmObjInawake_4_()", "AnmObjManager_4_()", "AnmObjSet_4_"}};
+    {"AnmObjAwake_4_", "AnmObjInawake_4_()", "AnmObjManager_4_()", "AnmObjSet_4_", "AnmObjBuf_4_ is OverFlow",
+     "AnmObjBuf_4_ UnderFlow"}};
 
 const SortLists kSort_2_{Normal_Prt_2_, &NormalPrtCnt_2_,   &SubInt_2_, &JikiInt_2_,
                          &InfoInt_2_,   &UnderSubAnmPrt_2_, &PrtJiki_2_};
 const SortLists kSort_4_{Normal_Prt_4_, &NormalPrtCnt_4_,   &SubInt_4_, &JikiInt_4_,
                          &InfoInt_4_,   &UnderSubAnmPrt_4_, &PrtJiki_4_};
 
-std::int16_t awake(const AnmCopy<AnmObjRec>& c) {
+template <int C>
+const AnmCopy<AnmObjRec>& copy() {
+    if constexpr (C == 2)
+        return kCopy_2_;
+    else
+        return kCopy_4_;
+}
+
+template <int C>
+const SortLists& sortLists() {
+    if constexpr (C == 2)
+        return kSort_2_;
+    else
+        return kSort_4_;
+}
+
+// Runs f on object n of copy C unless the number is out of range.
+template <int C, class F>
+void with(std::int16_t n, F&& f) {
+    if (AnmObjRec* r = objectAt(copy<C>(), n, nullptr)) f(*r);
+}
+
+// What the two copies do alike.
+
+template <int C>
+void init() {
+    VdcAtbHeaders(copy<C>().copyField);
+    resetCopy(copy<C>());
+    if constexpr (C == 2) {
+        PrtListReset_2_();
+        StringPrt_2_ = 127;
+        PrtJiki_2_ = UnderSubAnmPrt_2_ = 12;
+    } else {
+        PrtListReset_4_();
+        StringPrt_4_ = 127;
+        PrtJiki_4_ = UnderSubAnmPrt_4_ = 12;
+    }
+    *copy<C>().strBlank = kAnmObjs - 1;
+}
+
+template <int C>
+std::int16_t awake() {
     AnmObjRec* r = nullptr;
-    const std::int16_t n = awakeObject(c, r);
+    const std::int16_t n = awakeObject(copy<C>(), r);
     if (r) r->attribute = 1;  // group 1, no flips
     return n;
 }
 
-// Runs f on object n unless the number is out of range.
-template <class F>
-void with(const AnmCopy<AnmObjRec>& c, std::int16_t n, F&& f) {
-    if (AnmObjRec* r = objectAt(c, n, nullptr)) f(*r);
+template <int C>
+void initBuf(std::int16_t n) {
+    with<C>(n, [](AnmObjRec& r) { initObject(r); });
+}
+template <int C>
+void objSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t pattern) {
+    with<C>(n, [&](AnmObjRec& r) { setPicture(r, x, y, data, pattern); });
+}
+template <int C>
+void anmSet(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
+            std::int16_t interval, std::uint16_t flags, std::uint16_t kept, std::uint16_t forced) {
+    with<C>(n, [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, kept, forced); });
+}
+template <int C>
+void disp(std::int16_t n, bool shown) {
+    with<C>(n, [&](AnmObjRec& r) {
+        r.flags = shown ? std::uint16_t(r.flags & ~kAnmHidden) : std::uint16_t(r.flags | kAnmHidden);
+    });
+}
+template <int C>
+void zoomSet(std::int16_t n, std::uint8_t zx, std::uint8_t zy) {
+    with<C>(n, [&](AnmObjRec& r) { r.zoomX = zx, r.zoomY = zy; });
+}
+template <int C>
+void arrySet(std::int16_t n, std::int16_t x, std::int16_t y) {
+    with<C>(n, [&](AnmObjRec& r) { r.x = x, r.y = y; });
+}
+template <int C>
+void pltSet(std::int16_t n, std::uint8_t palette) {
+    with<C>(n, [&](AnmObjRec& r) { r.palette = palette; });
+}
+template <int C>
+void prtSet(std::int16_t n, std::uint8_t level) {
+    with<C>(n, [&](AnmObjRec& r) { r.level = level; });
+}
+template <int C>
+void hardPrtSet(std::int16_t n, std::uint8_t group) {
+    with<C>(n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~3) | (group & 3)); });
+}
+template <int C>
+void invSet(std::int16_t n, std::uint8_t flips) {
+    with<C>(n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
+}
+template <int C>
+void typeSet(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
+    with<C>(n, [&](AnmObjRec& r) { r.flags = std::uint16_t((r.flags & ~mask) | bits); });
+}
+template <int C>
+void patSet(std::int16_t n, std::int16_t count) {
+    with<C>(n, [&](AnmObjRec& r) { r.patternCount = count; });
 }
 
 }  // namespace
@@ -87,133 +176,117 @@ void with(const AnmCopy<AnmObjRec>& c, std::int16_t n, F&& f) {
 // Copy 2.
 
 void AnmObjInit_2_() {
-    VdcAtbHeaders(kVdcCopy_2_);
-    resetCopy(kCopy_2_);
-    PrtListReset_2_();
-    StringPrt_2_ = 127;
-    StrBlankPtr_2_ = kAnmObjs - 1;
-    PrtJiki_2_ = UnderSubAnmPrt_2_ = 12;
+    init<2>();
 }
-
 std::int16_t AnmObjAwake_2_() {
-    return awake(kCopy_2_);
+    return awake<2>();
 }
 void AnmObjInawake_2_(std::int16_t n) {
     inawakeObject(kCopy_2_, n);
 }
 void InitAnmObjBuf_2_(std::int16_t n) {
-    with(kCopy_2_, n, [](AnmObjRec& r) { initObject(r); });
+    initBuf<2>(n);
 }
 void ObjSet_2_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { setPicture(r, x, y, data, 0); });
+    objSet<2>(n, x, y, data, 0);
 }
 void AnmSet_2_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
                std::int16_t interval, std::uint16_t flags) {
-    with(kCopy_2_, n,
-         [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x0F00, kAnmHidden); });
+    anmSet<2>(n, x, y, data, count, interval, flags, 0x0F00, kAnmHidden);
 }
 void ObjDisp_2_(std::int16_t n) {
-    with(kCopy_2_, n, [](AnmObjRec& r) { r.flags &= std::uint16_t(~kAnmHidden); });
+    disp<2>(n, true);
 }
 void ObjUndisp_2_(std::int16_t n) {
-    with(kCopy_2_, n, [](AnmObjRec& r) { r.flags |= kAnmHidden; });
+    disp<2>(n, false);
 }
 void AnmZoomSet_2_(std::int16_t n, std::uint8_t zx, std::uint8_t zy) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.zoomX = zx, r.zoomY = zy; });
+    zoomSet<2>(n, zx, zy);
 }
 void AnmArrySet_2_(std::int16_t n, std::int16_t x, std::int16_t y) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.x = x, r.y = y; });
+    arrySet<2>(n, x, y);
 }
 void AnmPltSet_2_(std::int16_t n, std::uint8_t palette) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.palette = palette; });
+    pltSet<2>(n, palette);
 }
 void AnmPrtSet_2_(std::int16_t n, std::uint8_t level) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.level = level; });
+    prtSet<2>(n, level);
 }
 void AnmHardPrtSet_2_(std::int16_t n, std::uint8_t group) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~3) | (group & 3)); });
+    hardPrtSet<2>(n, group);
 }
 void AnmInvSet_2_(std::int16_t n, std::uint8_t flips) {
-    with(kCopy_2_, n,
-         [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
+    invSet<2>(n, flips);
 }
 void AnmTypeSet_2_(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.flags = std::uint16_t((r.flags & ~mask) | bits); });
+    typeSet<2>(n, mask, bits);
 }
 void AnmPatSet_2_(std::int16_t n, std::int16_t count) {
-    with(kCopy_2_, n, [&](AnmObjRec& r) { r.patternCount = count; });
+    patSet<2>(n, count);
 }
 void AnmObjManager_2_() {
-    sortedPass(kCopy_2_, kSort_2_, true);
+    sortedPass(kCopy_2_, sortLists<2>(), true);
 }
 
 // Copy 4.
 
 void AnmObjInit_4_() {
-    VdcAtbHeaders(kVdcCopy_4_);
-    resetCopy(kCopy_4_);
-    PrtListReset_4_();
-    StringPrt_4_ = 127;
-    StrBlankPtr_4_ = kAnmObjs - 1;
-    PrtJiki_4_ = UnderSubAnmPrt_4_ = 12;
+    init<4>();
 }
-
 std::int16_t AnmObjAwake_4_() {
-    return awake(kCopy_4_);
+    return awake<4>();
 }
 void AnmObjInawake_4_(std::int16_t n) {
     inawakeObject(kCopy_4_, n);
 }
 void InitAnmObjBuf_4_(std::int16_t n) {
-    with(kCopy_4_, n, [](AnmObjRec& r) { initObject(r); });
+    initBuf<4>(n);
 }
 void ObjSet_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { setPicture(r, x, y, data, 0); });
+    objSet<4>(n, x, y, data, 0);
 }
 void ObjSetPatNo_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data,
                     std::int16_t pattern) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { setPicture(r, x, y, data, pattern); });
+    objSet<4>(n, x, y, data, pattern);
 }
 void AnmSet_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
                std::int16_t interval, std::uint16_t flags) {
-    with(kCopy_4_, n,
-         [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x0F00, kAnmHidden); });
+    anmSet<4>(n, x, y, data, count, interval, flags, 0x0F00, kAnmHidden);
 }
 void NAnmSet_4_(std::int16_t n, std::int16_t x, std::int16_t y, const std::uint8_t* data, std::int16_t count,
                 std::int16_t interval, std::uint16_t flags) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { setAnimation(r, x, y, data, count, interval, flags, 0x8F00, 0); });
+    anmSet<4>(n, x, y, data, count, interval, flags, 0x8F00, 0);
 }
 void ObjDisp_4_(std::int16_t n) {
-    with(kCopy_4_, n, [](AnmObjRec& r) { r.flags &= std::uint16_t(~kAnmHidden); });
+    disp<4>(n, true);
 }
 void ObjUndisp_4_(std::int16_t n) {
-    with(kCopy_4_, n, [](AnmObjRec& r) { r.flags |= kAnmHidden; });
+    disp<4>(n, false);
 }
 void AnmZoomSet_4_(std::int16_t n, std::uint8_t zx, std::uint8_t zy) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.zoomX = zx, r.zoomY = zy; });
+    zoomSet<4>(n, zx, zy);
 }
 void AnmArrySet_4_(std::int16_t n, std::int16_t x, std::int16_t y) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.x = x, r.y = y; });
+    arrySet<4>(n, x, y);
 }
 void AnmPltSet_4_(std::int16_t n, std::uint8_t palette) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.palette = palette; });
+    pltSet<4>(n, palette);
 }
 void AnmPrtSet_4_(std::int16_t n, std::uint8_t level) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.level = level; });
+    prtSet<4>(n, level);
 }
 void AnmHardPrtSet_4_(std::int16_t n, std::uint8_t group) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~3) | (group & 3)); });
+    hardPrtSet<4>(n, group);
 }
 void AnmInvSet_4_(std::int16_t n, std::uint8_t flips) {
-    with(kCopy_4_, n,
-         [&](AnmObjRec& r) { r.attribute = std::uint8_t((r.attribute & ~0x0C) | (flips & 0x0C)); });
+    invSet<4>(n, flips);
 }
 void AnmTypeSet_4_(std::int16_t n, std::uint16_t mask, std::uint16_t bits) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.flags = std::uint16_t((r.flags & ~mask) | bits); });
+    typeSet<4>(n, mask, bits);
 }
 void AnmPatSet_4_(std::int16_t n, std::int16_t count) {
-    with(kCopy_4_, n, [&](AnmObjRec& r) { r.patternCount = count; });
+    patSet<4>(n, count);
 }
 void AnmObjManager_4_() {
-    sortedPass(kCopy_4_, kSort_4_, false);
+    sortedPass(kCopy_4_, sortLists<4>(), false);
 }

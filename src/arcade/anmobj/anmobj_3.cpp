@@ -44,7 +44,8 @@ const AnmCopy<AnmObjRec3> kCopy{AnmObjBuf,
                                 &ShadowLengthV,
                                 &ShadowLengthH,
                                 &kShadowLevel,
-                                {"AnmObjAwake", "AnmObjInawake()", "AnmObjManager()", "AnmObjSet"}};
+                                {"AnmObjAwake", "AnmObjInawake()", "AnmObjManager()", "AnmObjSet",
+                                 "AnmObjBuf is OverFlow", "AnmObjBuf UnderFlow"}};
 
 template <class F>
 void with(std::int16_t n, F&& f) {

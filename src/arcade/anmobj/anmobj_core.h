@@ -25,12 +25,14 @@ inline constexpr std::uint8_t kShadowPalette = 48;
 // Steps patterns only below this pause level.
 inline constexpr std::uint16_t kStepPauseMax = 29;
 
-// Report locations of a copy.
+// Report locations of a copy, and the texts of its stack's reports.
 struct AnmCopyNames {
     const char* awake;
     const char* inawake;
     const char* manager;
     const char* set;
+    const char* overflow;   // reported at `awake`
+    const char* underflow;  // reported at `inawake`
 };
 
 template <class Rec>
@@ -124,7 +126,7 @@ template <class Rec>
 std::int16_t awakeObject(const AnmCopy<Rec>& c, Rec*& out) {
     out = nullptr;
     if (*c.count > *c.strBlank || *c.count >= kAnmObjs) {
-        AssertLog(1, c.names.awake, "AnmObjBuf is OverFlow", *c.count);
+        AssertLog(1, c.names.awake, c.names.overflow, *c.count);
         return -1;
     }
     const std::int16_t n = std::int16_t(c.blank[*c.count]);
@@ -159,7 +161,7 @@ void inawakeObject(const AnmCopy<Rec>& c, int n) {
     if (!objectAt(c, n, c.names.inawake)) return;
     const int used = *c.count;
     if (used <= 0) {
-        AssertLog(1, c.names.inawake, "AnmObjBuf UnderFlow", n);
+        AssertLog(1, c.names.inawake, c.names.underflow, n);
         return;
     }
     const int last = std::min(used, kAnmObjs) - 1;

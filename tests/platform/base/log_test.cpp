@@ -27,4 +27,31 @@ TEST_F(LogTest, ALongRunKeepsTheNewestLinesOnly) {
     EXPECT_EQ(lines.back().text, "line 9999");
 }
 
+TEST_F(LogTest, TheEchoPrintsTheLinesFromItsLevelUp) {
+    using platform::LogLevel;
+    auto logEachLevel = [] {
+        for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warn, LogLevel::Error})
+            platform::log(level, "t", "at %d", int(level));
+    };
+    struct Case {
+        const char* name;
+        void (*set)();
+        const char* echoed;
+    };
+    const Case cases[] = {
+        {"off", [] { platform::setLogEcho(false); }, ""},
+        {"errors", [] { platform::setLogEchoFrom(LogLevel::Error); }, "E/t: at 3\n"},
+        {"warnings up", [] { platform::setLogEchoFrom(LogLevel::Warn); }, "W/t: at 2\nE/t: at 3\n"},
+        {"all", [] { platform::setLogEcho(true); }, "D/t: at 0\nI/t: at 1\nW/t: at 2\nE/t: at 3\n"},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        testing::internal::CaptureStderr();
+        logEachLevel();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.echoed) << c.name;
+    }
+    platform::setLogEcho(false);
+    EXPECT_EQ(platform::logLines().size(), 16u);  // every line is kept, echoed or not
+}
+
 }  // namespace
