@@ -53,8 +53,9 @@ std::int64_t spendable(int counter, int pending, bool locked) {
     return std::int64_t(read(itemInfo[counter])) + std::min(read(itemInfo[pending]), 0);
 }
 
-// The ruby amount of the largest ruby prices cannot be told apart from the
-// bombs' "never affordable" mark, so such prices are refused outright.
+// The bombs mark an item no balance may buy with the price -INT32_MAX, and the
+// amount of INT32_MIN does not fit in 32 bits: both are refused whatever is
+// held, even a balance at the 32-bit limit.
 bool rubyPriceInRange(std::int32_t price) { return price > -INT32_MAX; }
 
 std::int64_t amountOf(std::int32_t price) { return price < 0 ? -std::int64_t(price) : price; }
