@@ -62,16 +62,21 @@ std::int64_t amountOf(std::int32_t price) { return price < 0 ? -std::int64_t(pri
 
 void save() { SaveManager::In()->saveItemInfo(1); }
 
-// Moves the pending amount of the sign to the counter; false when the slot
-// holds none of that sign. A debit stops at 0.
-bool apply(int counter, int pending, int sign) {
-    const std::int32_t amount = takeNMS(itemInfo[pending], sign);
-    if (amount == 0) return false;
+// A debit stops at 0 (an older items file may hold one larger than the count).
+void addToCounter(int counter, std::int32_t amount) {
     const std::int64_t before = getNMS(itemInfo[counter]);
     const std::int32_t after = satNMS(itemInfo[counter], amount, 0);
     if (before + amount < 0)
-        platform::log(platform::LogLevel::Warn, kTag, "debit of %d on item %d stopped at %d", -amount, counter,
-                      after);
+        platform::log(platform::LogLevel::Warn, kTag, "debit of %lld on item %d stopped at %d",
+                      -static_cast<long long>(amount), counter, after);
+}
+
+// Moves the pending amount of the sign to the counter; false when the slot
+// holds none of that sign.
+bool apply(int counter, int pending, int sign) {
+    const std::int32_t amount = takeNMS(itemInfo[pending], sign);
+    if (amount == 0) return false;
+    addToCounter(counter, amount);
     return true;
 }
 
@@ -93,7 +98,7 @@ bool applyWingSpend() {
     // At the refill limit no timer runs; the wing spent now starts it.
     if (getNMS(itemInfo[kItemWings]) >= kWingRefillFull)
         setNMS(itemInfo[kItemNextWing], std::int32_t(getsecond() + kWingRefillSeconds));
-    satNMS(itemInfo[kItemWings], amount, 0);
+    addToCounter(kItemWings, amount);
     fWingEdit();
     return true;
 }

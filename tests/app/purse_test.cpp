@@ -377,10 +377,14 @@ TEST_F(PurseTest, GiftsFromTwoThreadsWhileFramesRunAreNeitherLostNorDoubled) {
 TEST_F(PurseTest, AnOldDebitStopsAtZero) {
     set(kItemRubies, 5);
     set(kItemPendingRubies, -20);
+    set(kItemWings, 1);
+    set(kItemPendingWings, -3);
     fCostPostPending();
     frame();
     EXPECT_EQ(held(kItemRubies), 0);
-    EXPECT_TRUE(platform::logContains("stopped at 0"));
+    EXPECT_EQ(held(kItemWings), 0);
+    EXPECT_TRUE(platform::logContains("debit of 20 on item 2 stopped at 0"));
+    EXPECT_TRUE(platform::logContains("debit of 3 on item 0 stopped at 0"));
 }
 
 TEST_F(PurseTest, BookingsLoadedFromTheItemsFileAreApplied) {
