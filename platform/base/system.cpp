@@ -43,9 +43,13 @@ void defaultOsRandom(void* out, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) p[i] = static_cast<unsigned char>(device());
 }
 
-Sources current() {
+// A copy of the one source a reading needs, so that it runs outside the lock
+// and a replacement meanwhile cannot pull it away; copying all of them made
+// every clock reading several times dearer (the currency bar reads it each frame).
+template <class F>
+F current(F Sources::*source) {
     std::lock_guard lock(g_mutex);
-    return g_sources;
+    return g_sources.*source;
 }
 
 }  // namespace
@@ -71,15 +75,15 @@ void resetSources() {
     g_sources = defaultSources();
 }
 
-std::int64_t utcMillis() { return current().utcMillis(); }
+std::int64_t utcMillis() { return current(&Sources::utcMillis)(); }
 std::int64_t utcSeconds() {
     std::int64_t ms = utcMillis();
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
-std::int64_t uptimeMillis() { return current().uptimeMillis(); }
-std::int64_t monotonicMicros() { return current().monotonicMicros(); }
-std::int32_t localOffsetSeconds(std::int64_t utcSecond) { return current().localOffsetSeconds(utcSecond); }
-void osRandom(void* out, std::size_t size) { current().osRandom(out, size); }
+std::int64_t uptimeMillis() { return current(&Sources::uptimeMillis)(); }
+std::int64_t monotonicMicros() { return current(&Sources::monotonicMicros)(); }
+std::int32_t localOffsetSeconds(std::int64_t utcSecond) { return current(&Sources::localOffsetSeconds)(utcSecond); }
+void osRandom(void* out, std::size_t size) { current(&Sources::osRandom)(out, size); }
 std::uint32_t osRandom32() {
     std::uint32_t v = 0;
     osRandom(&v, sizeof v);

@@ -1,5 +1,6 @@
 #include "app/values.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -78,6 +79,31 @@ std::int32_t clrNMS(std::int32_t n) {
     std::lock_guard lock(GameManager::_mutex);
     auto* s = slot(n, "clrNMS");
     return s ? std::int32_t(s->exchange(0, std::memory_order_relaxed)) : 0;
+}
+
+std::int32_t satNMS(std::int32_t n, std::int64_t d, std::int32_t lo) {
+    std::lock_guard lock(GameManager::_mutex);
+    auto* s = slot(n, "satNMS");
+    if (!s) return 0;
+    // Any change past 2^40 saturates anyway; bounding it keeps the sum in 64 bits.
+    d = std::clamp<std::int64_t>(d, -(std::int64_t(1) << 40), std::int64_t(1) << 40);
+    const std::int64_t old = std::int32_t(s->load(std::memory_order_relaxed));
+    // The floor stops a change going down; a value already under it is not raised.
+    const std::int64_t v = std::clamp<std::int64_t>(old + d, std::min<std::int64_t>(lo, old), INT32_MAX);
+    s->store(v, std::memory_order_relaxed);
+    return std::int32_t(v);
+}
+
+std::int32_t takeNMS(std::int32_t n, int sign) {
+    std::lock_guard lock(GameManager::_mutex);
+    auto* s = slot(n, "takeNMS");
+    if (!s) return 0;
+    auto v = std::int32_t(s->load(std::memory_order_relaxed));
+    if ((sign > 0 && v > 0) || (sign < 0 && v < 0)) {
+        s->store(0, std::memory_order_relaxed);
+        return v;
+    }
+    return 0;
 }
 
 std::int64_t getNMS64(std::int32_t n) {

@@ -18,6 +18,13 @@ std::int32_t getNMS(std::int32_t n);
 void setNMS(std::int32_t n, std::int32_t v);
 void chgNMS(std::int32_t n, std::int32_t d);
 std::int32_t clrNMS(std::int32_t n);
+// Adds d under the lock, stopping at the largest 32-bit value instead of
+// wrapping, and going down no further than lo (a value already below lo is
+// kept); returns the new value (0 for a missing slot).
+std::int32_t satNMS(std::int32_t n, std::int64_t d, std::int32_t lo = INT32_MIN);
+// Under the lock: when the slot holds a value of the sign of `sign` (> 0 or
+// < 0), clears it and returns that value; otherwise leaves it and returns 0.
+std::int32_t takeNMS(std::int32_t n, int sign);
 std::int64_t getNMS64(std::int32_t n);
 void setNMS64(std::int32_t n, std::int64_t v);
 

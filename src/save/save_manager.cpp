@@ -11,3 +11,10 @@ void SaveManager::savePriceInfo() {
     // The price file is written by the save code; until then the call is only logged.
     platform::log(platform::LogLevel::Debug, "SaveManager", "savePriceInfo");
 }
+
+void SaveManager::saveItemInfo(int inc) {
+    // The items file is written by the save code; until then the writes are counted.
+    itemChangeCount += inc;
+    ++itemFileWrites;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveItemInfo %d", inc);
+}

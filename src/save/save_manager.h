@@ -16,6 +16,12 @@ public:
     // Index k: the localized price of the k-th product id of the price table.
     std::array<std::string, kStoreProducts> priceTexts;
 
+    // --- items file ---
+    // Writes the items file and adds inc to the item change counter.
+    void saveItemInfo(int inc);
+    int itemChangeCount = 0;
+    int itemFileWrites = 0;  // writes of the items file since start
+
 private:
     SaveManager() = default;
 };

@@ -7,12 +7,27 @@
 std::vector<eng::RefPtr<MenuLayer>> MenuLayer::popupArray;
 bool MenuLayer::backClick = false;
 
+namespace {
+
+MenuLayer* layerOf(eng::Scene* scene) {
+    return scene ? dynamic_cast<MenuLayer*>(scene->getChildByTag(0)) : nullptr;
+}
+
+}  // namespace
+
 MenuLayer* MenuLayer::getLayer() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (auto* transition = dynamic_cast<eng::TransitionScene*>(scene)) scene = transition->getInScene();
-    if (!scene) return nullptr;
-    return dynamic_cast<MenuLayer*>(scene->getChildByTag(0));
+    return layerOf(scene);
 }
+
+MenuLayer* MenuLayer::getLayerNoTransition() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (dynamic_cast<eng::TransitionScene*>(scene)) return nullptr;
+    return layerOf(scene);
+}
+
+MenuLayer* MenuLayer::getPopup() { return popupArray.empty() ? getLayer() : popupArray.back().get(); }
 
 // Until the screen toolkit exists there is no running layer; the calls are
 // logged so that their order can be followed.
@@ -27,8 +42,21 @@ void MenuLayer::costFailed(int code) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "costFailed %d", code);
 }
 
-MenuLayer* MenuLayer::getLayerNoTransition() { return nullptr; }
 
 void MenuLayer::signInit(int count, bool on) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "signInit %d %d", count, on ? 1 : 0);
+}
+
+void MenuLayer::editWing() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editWing"); }
+
+void MenuLayer::editGold() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editGold"); }
+
+void MenuLayer::editRuby() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editRuby"); }
+
+void MenuLayer::onGold_B(CRSprite*) {
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "onGold_B %s", getName().c_str());
+}
+
+void MenuLayer::onRuby_B(CRSprite*) {
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
 }

@@ -6,6 +6,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 
+class CRSprite;
+
 class MenuLayer : public eng::Layer {
 public:
     // The open popups, the last one on top; the list holds a reference to each.
@@ -29,4 +31,15 @@ public:
     // The running scene's menu layer, or null while a transition runs or none is running.
     static MenuLayer* getLayerNoTransition();
     static void signInit(int count, bool on);
+
+    // --- currencies ---
+    // The top of the popup stack; with none open, the running layer.
+    static MenuLayer* getPopup();
+    // Count the currency bar of the running layer to the held wings, gold or rubies.
+    static void editWing();
+    static void editGold();
+    static void editRuby();
+    // The gold and ruby buttons' actions: open the shop on that tab.
+    virtual void onGold_B(CRSprite* sprite);
+    virtual void onRuby_B(CRSprite* sprite);
 };

@@ -104,4 +104,50 @@ TEST_F(ValuesTest, ABookingRacingAClearIsNeverLost) {
     EXPECT_EQ(taken, 150000);
 }
 
+TEST_F(ValuesTest, SaturatingAdd) {
+    struct Case {
+        std::int32_t start;
+        std::int64_t d;
+        std::int32_t lo, result;
+    };
+    const Case cases[] = {
+        {5, 3, INT32_MIN, 8},           {INT32_MAX - 1, 5, INT32_MIN, INT32_MAX},
+        {INT32_MIN + 1, -5, INT32_MIN, INT32_MIN}, {10, INT64_MAX, INT32_MIN, INT32_MAX},
+        {5, -20, 0, 0},                 {-7, -3, 0, -7},  // already under the floor: kept, not raised
+        {-7, 3, 0, -4},                 {5, INT64_MIN, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t s = valNMS(c.start);
+        EXPECT_EQ(satNMS(s, c.d, c.lo), c.result) << c.start << " + " << c.d;
+        EXPECT_EQ(getNMS(s), c.result);
+    }
+    EXPECT_EQ(satNMS(999, 1), 0) << "no such slot";
+}
+
+TEST_F(ValuesTest, TakeOfOneSignLeavesTheOther) {
+    struct Case {
+        std::int32_t start;
+        int sign;
+        std::int32_t taken, left;
+    };
+    for (const Case& c : {Case{7, 1, 7, 0}, Case{7, -1, 0, 7}, Case{-7, -1, -7, 0}, Case{-7, 1, 0, -7},
+                          Case{0, 1, 0, 0}, Case{0, -1, 0, 0}}) {
+        std::int32_t s = valNMS(c.start);
+        EXPECT_EQ(takeNMS(s, c.sign), c.taken) << c.start << " sign " << c.sign;
+        EXPECT_EQ(getNMS(s), c.left);
+    }
+}
+
+TEST_F(ValuesTest, BookingsRacingATakeOfTheirSignAreNeverLost) {
+    std::int32_t s = newNMS();
+    std::int64_t taken = 0;
+    std::thread booker([s] {
+        for (int i = 0; i < 50000; ++i) satNMS(s, 3);
+    });
+    for (int i = 0; i < 50000; ++i) taken += takeNMS(s, 1);
+    booker.join();
+    taken += takeNMS(s, 1);
+    EXPECT_EQ(taken, 150000);
+}
+
 }  // namespace
