@@ -11,3 +11,15 @@ void SaveManager::savePriceInfo() {
     // The price file is written by the save code; until then the call is only logged.
     platform::log(platform::LogLevel::Debug, "SaveManager", "savePriceInfo");
 }
+
+void SaveManager::saveOperatorInfo(int inc) {
+    ++operatorSaves;
+    operatorChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveOperatorInfo(%d)", inc);
+}
+
+void SaveManager::savePlaneInfo(int inc) {
+    ++planeSaves;
+    planeChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "savePlaneInfo(%d)", inc);
+}
