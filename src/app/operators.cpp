@@ -60,10 +60,11 @@ OperatorInfo::OperatorInfo(int cardId) : id(static_cast<std::int16_t>(cardId)), 
     askill[0] = static_cast<std::int16_t>(data->ownSkill - 1);
     askill[1] = static_cast<std::int16_t>(data->baseSkill - 1);
     const int g = data->grade;
-    for (int j = 1; j < g && j <= 2; ++j)
-        askill[std::size_t(j + 1)] = static_cast<std::int16_t>(operatorRateSkill(operatorRateAttack, int(Random(1000))));
-    for (int k = 0; k < g && k <= 2; ++k)
-        mskill[std::size_t(k)] = static_cast<std::int16_t>(operatorRateSkill(operatorRateMake, int(Random(1000))));
+    const auto draw = [](std::span<const OperatorRate> table) {
+        return static_cast<std::int16_t>(operatorRateSkill(table, static_cast<int>(Random(1000))));
+    };
+    for (int j = 1; j < g && j <= 2; ++j) askill[std::size_t(j + 1)] = draw(operatorRateAttack);
+    for (int k = 0; k < g && k <= 2; ++k) mskill[std::size_t(k)] = draw(operatorRateMake);
 }
 
 int operatorRateSkill(std::span<const OperatorRate> table, int r) {
@@ -96,8 +97,10 @@ void fOperatorSortInfo() {
         for (; j > 0 && before(*card, *list[j - 1]); --j) list[j] = std::move(list[j - 1]);
         list[j] = std::move(card);
     }
-    for (auto& card : list)
-        if (const OperatorData* data = fOperatorInfoToData(card->id)) card->row = static_cast<std::uint8_t>(rowIndex(data));
+    for (auto& card : list) {
+        const OperatorData* data = fOperatorInfoToData(card->id);
+        if (data) card->row = static_cast<std::uint8_t>(rowIndex(data));
+    }
 }
 
 void fOperatorMakeToUse(int i, int mark) {
@@ -160,15 +163,15 @@ int fOperatorIndexForUpgrade(int i, int k) {
 
 const GachaRate* fGachaRateToData(int kind) {
     if (kind != 0 && kind != 1) return nullptr;
-    const int r = static_cast<int>(Random(1000));
-    return gachaRateAt(kind == 1 ? std::span<const GachaRate>(goldGachaRate) : std::span<const GachaRate>(rubyGachaRate), r);
+    const std::span<const GachaRate> table = kind == 1 ? std::span(goldGachaRate) : std::span(rubyGachaRate);
+    return gachaRateAt(table, static_cast<int>(Random(1000)));
 }
 
 int fOperatorFace() {
     const int i = fOperatorFindForUse(kUseCockpit);
     if (i < 0) {
         // The map keeps a card in the cockpit; should none be there, show the starter's face.
-        platform::log(platform::LogLevel::Warn, kTag, "no operator in the cockpit; showing the starter's face");
+        platform::log(platform::LogLevel::Warn, kTag, "no operator in the cockpit; the starter's face");
         return hOperatorFaceForId(kOperatorStarterId);
     }
     return hOperatorFaceForInfo(*owned()[std::size_t(i)]);
