@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/dates.h"
+#include "app/operators.h"
+#include "app/planes.h"
 #include "app/records.h"
 #include "app/sound.h"
 #include "app/values.h"
@@ -13,11 +15,6 @@
 #include "save/save_manager.h"
 #include "shop/popup_cash.h"
 #include "ui/menu_layer.h"
-
-// Owned by the operator and plane code: the index of the new card, -1 when
-// the id has no row.
-int fOperatorAddInfo(int id);
-int fPlaneAddInfo(int id);
 
 namespace {
 

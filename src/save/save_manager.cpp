@@ -18,3 +18,15 @@ void SaveManager::saveItemInfo(int inc) {
     ++itemFileWrites;
     platform::log(platform::LogLevel::Debug, "SaveManager", "saveItemInfo %d", inc);
 }
+
+void SaveManager::saveOperatorInfo(int inc) {
+    ++operatorSaves;
+    operatorChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveOperatorInfo(%d)", inc);
+}
+
+void SaveManager::savePlaneInfo(int inc) {
+    ++planeSaves;
+    planeChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "savePlaneInfo(%d)", inc);
+}

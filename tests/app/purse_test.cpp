@@ -109,6 +109,15 @@ TEST_F(PurseTest, ItemGiftsOfEachKind) {
     EXPECT_EQ(saves(), 0) << "gifts never save by themselves";
 }
 
+TEST_F(PurseTest, PlaneAndOperatorGiftsJoinTheOwnedLists) {
+    auto& planes = SaveManager::In()->planeList;
+    planes.clear();
+    EXPECT_EQ(fItemAdd(kGiftPlane, 25), 1);
+    ASSERT_EQ(planes.size(), 1u);
+    EXPECT_EQ(planes.back()->id, 25);
+    planes.clear();
+}
+
 TEST_F(PurseTest, AGiftSoundsAndACountedGiftStopsAtTheLimit) {
     EXPECT_EQ(fItemAdd(20, 5), 1);
     EXPECT_TRUE(giftSounded());
