@@ -7,11 +7,14 @@
 std::vector<eng::RefPtr<MenuLayer>> MenuLayer::popupArray;
 bool MenuLayer::backClick = false;
 
+namespace {
+MenuLayer* layerOf(eng::Scene* scene) { return scene ? dynamic_cast<MenuLayer*>(scene->getChildByTag(0)) : nullptr; }
+}  // namespace
+
 MenuLayer* MenuLayer::getLayer() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (auto* transition = dynamic_cast<eng::TransitionScene*>(scene)) scene = transition->getInScene();
-    if (!scene) return nullptr;
-    return dynamic_cast<MenuLayer*>(scene->getChildByTag(0));
+    return layerOf(scene);
 }
 
 // Until the screen toolkit exists there is no running layer; the calls are
@@ -27,7 +30,11 @@ void MenuLayer::costFailed(int code) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "costFailed %d", code);
 }
 
-MenuLayer* MenuLayer::getLayerNoTransition() { return nullptr; }
+MenuLayer* MenuLayer::getLayerNoTransition() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (dynamic_cast<eng::TransitionScene*>(scene)) return nullptr;
+    return layerOf(scene);
+}
 
 void MenuLayer::signInit(int count, bool on) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "signInit %d %d", count, on ? 1 : 0);
