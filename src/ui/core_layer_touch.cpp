@@ -50,7 +50,8 @@ bool CoreLayer::didTouchBegan(const eng::Vec2& p) {
         // Hit but disabled or guarded: the touch is taken and nothing is pressed.
         if (!b->isEnable() || b->isGuarded()) continue;
         if (b->kind() == CRSprite::kKindPress) b->beginner();
-        b->bigger();
+        // A press handler that took its button off the scene leaves nothing to press.
+        if (b->isRunning()) b->bigger();
     }
     return taken != nullptr;
 }
