@@ -169,6 +169,9 @@ TEST_F(TouchTest, RefusedWhileTheRunningLayerSaysSo) {
         const int tag = layer->addButtonCenter("btn", 0, press(), release());
         settle();
         c.refuse();
+        eng::RefPtr<eng::Touch> touch(new eng::Touch(0, kOnBtn));
+        touch->release();  // the RefPtr's reference is the only one
+        EXPECT_FALSE(layer->onTouchBegan(touch.get(), nullptr));
         tap(kOnBtn);
         step(10);
         EXPECT_TRUE(layer->calls.empty());
