@@ -57,3 +57,14 @@ void CZEMGrp::AppOn() {
     ptMenuBottom = eng::Vec2(x, 0);
     fMenuMargin = fMenuInvScaleY * (W - M) / 2;
 }
+
+void CZEMGrp::ccpRate(eng::Vec2& p) { p = p * fMenuRate; }
+
+void CZEMGrp::ccsRate(eng::Size& s) { s = s * fMenuRate; }
+
+void CZEMGrp::ccrRate(eng::Rect& r) {
+    ccpRate(r.origin);
+    ccsRate(r.size);
+}
+
+eng::Vec2 CZEMGrp::ccpRate(float x, float y) { return eng::Vec2(x, y) * fMenuRate; }

@@ -28,6 +28,12 @@ public:
     static eng::Vec2 ptMenuTop, ptMenuCenter, ptMenuBottom;  // the column's top, centre and bottom, in menu units
     static float fMenuMargin;  // menu units left and right of the column
 
+    // Menu-unit arguments scaled by fMenuRate, in place.
+    static void ccpRate(eng::Vec2& p);
+    static void ccsRate(eng::Size& s);
+    static void ccrRate(eng::Rect& r);
+    static eng::Vec2 ccpRate(float x, float y);
+
     // The TTF font file of the screen labels.
     static constexpr const char* font = "font/NanumGothicBold.ttf";
 };

@@ -5,10 +5,9 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
+#include "ui/core_layer.h"
 
-class CRSprite;
-
-class MenuLayer : public eng::Layer {
+class MenuLayer : public CoreLayer {
 public:
     // The open popups, the last one on top; the list holds a reference to each.
     static std::vector<eng::RefPtr<MenuLayer>> popupArray;
@@ -30,6 +29,9 @@ public:
     static void costFailed(int code);
     // The running scene's menu layer, or null while a transition runs or none is running.
     static MenuLayer* getLayerNoTransition();
+    // Does nothing. As a release handler it marks a decorative button: never
+    // registered for touch, and silent.
+    void onNull(CRSprite*) {}
     static void signInit(int count, bool on);
 
     // --- currencies ---

@@ -93,4 +93,29 @@ TEST_F(CZEMGrpTest, NoWindowLeavesTheScalesFinite) {
     EXPECT_FLOAT_EQ(CZEMGrp::fMenuInvScaleY, 640.0f / 720);  // kept from the last real window
 }
 
+TEST_F(CZEMGrpTest, RateHelpersScaleInPlace) {
+    window(720, 1280);
+    CZEMGrp::AppOn();
+    eng::Vec2 p(3, -4);
+    eng::Size size(5, 6);
+    eng::Rect r(1, 2, 3, 4);
+    CZEMGrp::ccpRate(p);
+    CZEMGrp::ccsRate(size);
+    CZEMGrp::ccrRate(r);
+    EXPECT_EQ(p, eng::Vec2(3, -4));  // the rate is 1
+    EXPECT_EQ(size, eng::Size(5, 6));
+    EXPECT_EQ(r, eng::Rect(1, 2, 3, 4));
+
+    CZEMGrp::fMenuRate = 2;
+    CZEMGrp::ccpRate(p);
+    CZEMGrp::ccsRate(size);
+    CZEMGrp::ccrRate(r);
+    EXPECT_EQ(p, eng::Vec2(6, -8));
+    EXPECT_EQ(size, eng::Size(10, 12));
+    EXPECT_EQ(r, eng::Rect(2, 4, 6, 8));
+    EXPECT_EQ(CZEMGrp::ccpRate(1.5f, -1), eng::Vec2(3, -2));
+    CZEMGrp::AppOn();
+    EXPECT_EQ(CZEMGrp::fMenuRate, 1);
+}
+
 }  // namespace
