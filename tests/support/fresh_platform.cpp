@@ -43,6 +43,7 @@ void resetPlatform() {
     platform::sys::resetSources();
     platform::jni::Bridge::instance().reset();
     platform::Files::instance().clearOverlay();
+    platform::FileHook::reset();
 }
 
 void FreshPlatform::SetUp() {
