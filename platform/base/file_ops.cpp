@@ -262,10 +262,11 @@ std::optional<Bytes> Files::readFile(const fs::path& path) {
         finish(FileOp::Read, path, false);
         return std::nullopt;
     }
+    // Read to the size the file had when opened: saves are written whole
+    // under a new name, so a file being read never grows.
     Bytes data(std::size_t(st.st_size));
     std::size_t got = 0;
-    for (;;) {
-        if (got == data.size()) data.resize(data.size() + 4096);  // the file grew since fstat
+    while (got < data.size()) {
         ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

@@ -1,5 +1,9 @@
 #include "support/save_faults.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <fstream>
 #include <map>
@@ -38,11 +42,26 @@ std::string folderOf(const std::string& path) {
 
 // Straight from the disk, past the hook and the log.
 Content readRaw(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    return platform::Bytes(std::istreambuf_iterator<char>(in), {});
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    platform::Bytes bytes(std::size_t(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0 && !(n < 0 && errno == EINTR)) break;
+        if (n > 0) got += std::size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
 }
+
+bool presentRaw(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 void putRaw(const std::string& path, const Content& content) {
     std::error_code ec;
@@ -165,7 +184,7 @@ private:
         }
         for (const auto& path : targets_) after_[path] = readRaw(path);
         for (const auto& path : temps_) {
-            if (readRaw(path)) find(SaveCheck::Learn, "the save without faults left " + path + " behind");
+            if (presentRaw(path)) find(SaveCheck::Learn, "the save without faults left " + path + " behind");
         }
         loadedAfter_ = load("after the save");
         if (loadedAfter_ == loadedBefore_)
@@ -271,14 +290,15 @@ private:
         if (loaded != loadedBefore_ && loaded != loadedAfter_)
             find(SaveCheck::Loaded, "after " + fault + " the section loads as " + shown(loaded) + ", not " +
                                         shown(loadedBefore_) + " nor " + shown(loadedAfter_));
-        for (const auto& path : targets_) {
-            Content now = readRaw(path);
-            if (now != before(path) && now != after_.at(path))
+        std::map<std::string, Content> now;
+        for (const auto& path : targets_) now[path] = readRaw(path);
+        for (const auto& [path, content] : now) {
+            if (content != before(path) && content != after_.at(path))
                 find(SaveCheck::Torn, "after " + fault + " " + path + " holds " +
-                                          (now ? std::to_string(now->size()) + " bytes" : std::string("nothing")) +
+                                          (content ? std::to_string(content->size()) + " bytes" : std::string("nothing")) +
                                           ", neither its old bytes nor its new ones");
         }
-        if (!plan.fault.stops()) checkFailure(fault, reported, log);
+        if (!plan.fault.stops()) checkFailure(fault, reported, log, now);
 
         FileHook::startLog();
         bool saved = save_.save();
@@ -289,23 +309,24 @@ private:
         if (!saved || next != loadedAfter_)
             find(SaveCheck::NextSave, "the save after " + fault + (saved ? " loads as " + shown(next) : " failed"));
         for (const auto& path : temps_) {
-            if (readRaw(path)) find(SaveCheck::NextSave, "the save after " + fault + " left " + path + " behind");
+            if (presentRaw(path)) find(SaveCheck::NextSave, "the save after " + fault + " left " + path + " behind");
         }
     }
 
     // A failed save says so, leaves each target it did not rename over as it was and no temporary.
-    void checkFailure(const std::string& fault, bool reported, const Log& log) {
+    void checkFailure(const std::string& fault, bool reported, const Log& log,
+                      const std::map<std::string, Content>& now) {
         if (reported) find(SaveCheck::Reported, fault + " was reported as success");
         std::set<std::string> renamedOver;
         for (const auto& r : log) {
             if (r.op == FileOp::Rename && !r.error && !r.stopped) renamedOver.insert(norm(r.to));
         }
         for (const auto& path : targets_) {
-            if (!renamedOver.count(path) && readRaw(path) != before(path))
+            if (!renamedOver.count(path) && now.at(path) != before(path))
                 find(SaveCheck::Reported, fault + " changed " + path + " though the save failed before its rename");
         }
         for (const auto& path : temps_) {
-            if (readRaw(path)) find(SaveCheck::Reported, fault + " left the temporary " + path + " behind");
+            if (presentRaw(path)) find(SaveCheck::Reported, fault + " left the temporary " + path + " behind");
         }
     }
 
