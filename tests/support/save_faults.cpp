@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/base/files.h"
 
@@ -87,17 +88,6 @@ bool mutates(FileOp op) {
     return op == FileOp::Open || op == FileOp::Rename || op == FileOp::Remove || op == FileOp::Write;
 }
 
-// The files a log's operations may have changed.
-std::set<std::string> changedPaths(const Log& log) {
-    std::set<std::string> paths;
-    for (const auto& r : log) {
-        if (!mutates(r.op)) continue;
-        paths.insert(norm(r.path));
-        if (r.op == FileOp::Rename) paths.insert(norm(r.to));
-    }
-    return paths;
-}
-
 std::string errorName(int error) {
     switch (error) {
         case 0: return "a stop";
@@ -144,32 +134,48 @@ private:
             ++report_.unlisted;
     }
 
+    // One spelling per path, looked up once: the loops meet the same few paths.
+    const std::string& normed(const std::string& raw) {
+        auto it = normed_.find(raw);
+        if (it == normed_.end()) it = normed_.emplace(raw, norm(raw)).first;
+        return it->second;
+    }
+
+    // The files the log's operations may have changed must be put back.
+    void noteChanges(const Log& log) {
+        for (const auto& r : log) {
+            if (!mutates(r.op)) continue;
+            dirty_.insert(normed(r.path));
+            if (r.op == FileOp::Rename) dirty_.insert(normed(r.to));
+        }
+    }
+
     // Calls the loader with the log on: a loader reads no temporary and writes nothing.
-    std::string load(const std::string& after) {
+    template <class When>
+    std::string load(When when) {
         FileHook::startLog();
         std::string section = save_.load();
         Log log = FileHook::takeLog();
         FileHook::stopLog();
         for (const auto& r : log) {
-            if ((r.op == FileOp::Read || r.op == FileOp::Open) && temps_.count(norm(r.path)))
-                find(SaveCheck::ReadsTemp, "the loader read the temporary " + r.path + " " + after);
-            if (mutates(r.op)) {
+            if ((r.op == FileOp::Read || r.op == FileOp::Open) && temps_.count(normed(r.path)))
+                find(SaveCheck::ReadsTemp, "the loader read the temporary " + r.path + " " + when());
+            if (mutates(r.op))
                 find(SaveCheck::Learn, std::string("the loader changed the folder: ") + platform::fileOpName(r.op) +
                                            " " + r.path);
-                dirty_.insert(norm(r.path));
-            }
         }
+        noteChanges(log);
         return section;
     }
 
     bool learn() {
         before_ = snapshotFolder(folder_);
-        loadedBefore_ = load("before the save");
+        loadedBefore_ = load([] { return std::string("before the save"); });
         FileHook::startLog();
         bool saved = save_.save();
         learned_ = FileHook::takeLog();
         FileHook::stopLog();
-        dirty_ = changedPaths(learned_);
+        noteChanges(learned_);
         for (const auto& r : learned_) {
             if (r.error)
                 find(SaveCheck::Learn, std::string("the save without faults failed at ") + platform::fileOpName(r.op) +
@@ -178,6 +184,7 @@ private:
         }
         if (!saved) find(SaveCheck::Learn, "the save without faults reported a failure");
         for (const auto& path : dirty_) {
+            before(path);
             if (fs::path(path).lexically_relative(folder_).string().starts_with(".."))
                 find(SaveCheck::Learn, "the save changed " + path + ", outside the folder " + folder_);
             if (!temps_.count(path)) targets_.insert(path);
@@ -186,7 +193,7 @@ private:
         for (const auto& path : temps_) {
             if (presentRaw(path)) find(SaveCheck::Learn, "the save without faults left " + path + " behind");
         }
-        loadedAfter_ = load("after the save");
+        loadedAfter_ = load([] { return std::string("after the save"); });
         if (loadedAfter_ == loadedBefore_)
             find(SaveCheck::Learn, "the section loads the same before and after the save: " + shown(loadedAfter_));
         checkOrder();
@@ -258,22 +265,23 @@ private:
     }
 
     void restore() {
-        for (const auto& path : dirty_) {
-            auto it = before_.find(path);
-            putRaw(path, it == before_.end() ? Content() : Content(it->second));
-        }
+        for (const auto& path : dirty_) putRaw(path, before(path));
         dirty_.clear();
     }
 
-    Content before(const std::string& path) const {
-        auto it = before_.find(path);
-        return it == before_.end() ? Content() : Content(it->second);
+    const Content& before(const std::string& path) {
+        auto it = beforeByPath_.find(path);
+        if (it == beforeByPath_.end()) {
+            auto found = before_.find(path);
+            it = beforeByPath_.emplace(path, found == before_.end() ? Content() : Content(found->second)).first;
+        }
+        return it->second;
     }
 
     void runOne(const Plan& plan) {
         restore();
         ++report_.runs;
-        const std::string fault = errorName(plan.fault.error) + " at the " + plan.where;
+        auto fault = [&] { return errorName(plan.fault.error) + " at the " + plan.where; };
 
         FileHook::startLog();
         FileHook::arm(plan.fault);
@@ -282,58 +290,55 @@ private:
         FileHook::disarm();
         Log log = FileHook::takeLog();
         FileHook::stopLog();
-        auto changed = changedPaths(log);
-        dirty_.insert(changed.begin(), changed.end());
-        if (!fired) find(SaveCheck::Learn, fault + " never came: the save took other steps than without faults");
+        noteChanges(log);
+        if (!fired) find(SaveCheck::Learn, fault() + " never came: the save took other steps than without faults");
 
-        const std::string loaded = load("after " + fault);
+        const std::string loaded = load([&] { return "after " + fault(); });
         if (loaded != loadedBefore_ && loaded != loadedAfter_)
-            find(SaveCheck::Loaded, "after " + fault + " the section loads as " + shown(loaded) + ", not " +
+            find(SaveCheck::Loaded, "after " + fault() + " the section loads as " + shown(loaded) + ", not " +
                                         shown(loadedBefore_) + " nor " + shown(loadedAfter_));
-        std::map<std::string, Content> now;
-        for (const auto& path : targets_) now[path] = readRaw(path);
-        for (const auto& [path, content] : now) {
-            if (content != before(path) && content != after_.at(path))
-                find(SaveCheck::Torn, "after " + fault + " " + path + " holds " +
-                                          (content ? std::to_string(content->size()) + " bytes" : std::string("nothing")) +
+        for (const auto& path : targets_) {
+            Content now = readRaw(path);
+            if (now != before(path) && now != after_.at(path))
+                find(SaveCheck::Torn, "after " + fault() + " " + path + " holds " +
+                                          (now ? std::to_string(now->size()) + " bytes" : std::string("nothing")) +
                                           ", neither its old bytes nor its new ones");
+            // A failed save leaves each target it did not rename over as it was.
+            if (!plan.fault.stops() && now != before(path) && !renamedOver(log, path))
+                find(SaveCheck::Reported, fault() + " changed " + path + " though the save failed before its rename");
         }
-        if (!plan.fault.stops()) checkFailure(fault, reported, log, now);
+        if (!plan.fault.stops()) {
+            if (reported) find(SaveCheck::Reported, fault() + " was reported as success");
+            for (const auto& path : temps_) {
+                if (presentRaw(path)) find(SaveCheck::Reported, fault() + " left the temporary " + path + " behind");
+            }
+        }
 
-        FileHook::startLog();
+        // The save that follows touches what the fault-free one did.
         bool saved = save_.save();
-        changed = changedPaths(FileHook::takeLog());
-        FileHook::stopLog();
-        dirty_.insert(changed.begin(), changed.end());
-        const std::string next = load("after the save that followed " + fault);
+        dirty_.insert(targets_.begin(), targets_.end());
+        dirty_.insert(temps_.begin(), temps_.end());
+        const std::string next = save_.load();
         if (!saved || next != loadedAfter_)
-            find(SaveCheck::NextSave, "the save after " + fault + (saved ? " loads as " + shown(next) : " failed"));
+            find(SaveCheck::NextSave, "the save after " + fault() + (saved ? " loads as " + shown(next) : " failed"));
         for (const auto& path : temps_) {
-            if (presentRaw(path)) find(SaveCheck::NextSave, "the save after " + fault + " left " + path + " behind");
+            if (presentRaw(path)) find(SaveCheck::NextSave, "the save after " + fault() + " left " + path + " behind");
         }
     }
 
-    // A failed save says so, leaves each target it did not rename over as it was and no temporary.
-    void checkFailure(const std::string& fault, bool reported, const Log& log,
-                      const std::map<std::string, Content>& now) {
-        if (reported) find(SaveCheck::Reported, fault + " was reported as success");
-        std::set<std::string> renamedOver;
+    bool renamedOver(const Log& log, const std::string& path) {
         for (const auto& r : log) {
-            if (r.op == FileOp::Rename && !r.error && !r.stopped) renamedOver.insert(norm(r.to));
+            if (r.op == FileOp::Rename && !r.error && !r.stopped && normed(r.to) == path) return true;
         }
-        for (const auto& path : targets_) {
-            if (!renamedOver.count(path) && now.at(path) != before(path))
-                find(SaveCheck::Reported, fault + " changed " + path + " though the save failed before its rename");
-        }
-        for (const auto& path : temps_) {
-            if (presentRaw(path)) find(SaveCheck::Reported, fault + " left the temporary " + path + " behind");
-        }
+        return false;
     }
 
     const SaveUnderTest& save_;
     std::string folder_;
     SaveFaultReport report_;
-    std::map<std::string, platform::Bytes> before_;
+    std::map<std::string, platform::Bytes> before_;  // the whole folder
+    std::map<std::string, Content> beforeByPath_;     // the paths a save changes, missing ones included
+    std::unordered_map<std::string, std::string> normed_;
     std::map<std::string, Content> after_;
     std::string loadedBefore_, loadedAfter_;
     Log learned_;
