@@ -127,6 +127,12 @@ public:
     }
 
 private:
+    // A path as the findings show it: within the folder, relative to it.
+    std::string rel(const std::string& path) const {
+        std::string inside = fs::path(path).lexically_relative(folder_).string();
+        return inside.empty() || inside.starts_with("..") ? path : inside;
+    }
+
     void find(SaveCheck check, std::string what) {
         if (report_.findings.size() < kKeptFindings)
             report_.findings.push_back({check, std::move(what)});
@@ -159,10 +165,10 @@ private:
         FileHook::stopLog();
         for (const auto& r : log) {
             if ((r.op == FileOp::Read || r.op == FileOp::Open) && temps_.count(normed(r.path)))
-                find(SaveCheck::ReadsTemp, "the loader read the temporary " + r.path + " " + when());
+                find(SaveCheck::ReadsTemp, "the loader read the temporary " + rel(r.path) + " " + when());
             if (mutates(r.op))
                 find(SaveCheck::Learn, std::string("the loader changed the folder: ") + platform::fileOpName(r.op) +
-                                           " " + r.path);
+                                           " " + rel(r.path));
         }
         noteChanges(log);
         return section;
@@ -179,7 +185,7 @@ private:
         for (const auto& r : learned_) {
             if (r.error)
                 find(SaveCheck::Learn, std::string("the save without faults failed at ") + platform::fileOpName(r.op) +
-                                           " " + r.path + ": " + std::error_code(r.error, std::generic_category()).message());
+                                           " " + rel(r.path) + ": " + std::error_code(r.error, std::generic_category()).message());
             if (r.op == FileOp::Rename) temps_.insert(norm(r.path));
         }
         if (!saved) find(SaveCheck::Learn, "the save without faults reported a failure");
@@ -191,7 +197,7 @@ private:
         }
         for (const auto& path : targets_) after_[path] = readRaw(path);
         for (const auto& path : temps_) {
-            if (presentRaw(path)) find(SaveCheck::Learn, "the save without faults left " + path + " behind");
+            if (presentRaw(path)) find(SaveCheck::Learn, "the save without faults left " + rel(path) + " behind");
         }
         loadedAfter_ = load([] { return std::string("after the save"); });
         if (loadedAfter_ == loadedBefore_)
@@ -215,18 +221,18 @@ private:
                 if (r.op == FileOp::Rename) renamed = j;
             }
             if (!renamed) {
-                find(SaveCheck::Order, file + " is written in place, not through a temporary renamed over it");
+                find(SaveCheck::Order, rel(file) + " is written in place, not through a temporary renamed over it");
                 continue;
             }
             const std::string target = norm(learned_[renamed].to);
             if (!(synced > lastWrite && closed > synced && renamed > closed))
-                find(SaveCheck::Order, file + " is renamed over " + target + " before it is synced and closed");
+                find(SaveCheck::Order, rel(file) + " is renamed over " + rel(target) + " before it is synced and closed");
             bool folderSynced = false;
             for (std::size_t j = renamed + 1; j < learned_.size(); ++j) {
                 if (learned_[j].op == FileOp::SyncFolder && norm(learned_[j].path) == folderOf(target))
                     folderSynced = true;
             }
-            if (!folderSynced) find(SaveCheck::Order, "the folder of " + target + " is not synced after the rename");
+            if (!folderSynced) find(SaveCheck::Order, "the folder of " + rel(target) + " is not synced after the rename");
         }
     }
 
@@ -247,14 +253,14 @@ private:
             }
             if (mutates(r.op) || r.op == FileOp::Sync || r.op == FileOp::Close || r.op == FileOp::SyncFolder ||
                 r.op == FileOp::MakeDirs)
-                steps.push_back({{r.op, nth, 0, 0}, std::string(platform::fileOpName(r.op)) + " " + r.path});
+                steps.push_back({{r.op, nth, 0, 0}, std::string(platform::fileOpName(r.op)) + " " + rel(r.path)});
         }
         std::vector<Plan> plans;
         for (int error : {0, ENOSPC, EIO}) {
             for (std::size_t k = 0; k < files.size(); ++k) {
                 for (std::size_t at = 0; at < files[k].second; ++at)
                     plans.push_back({{FileOp::Write, int(k), at, error},
-                                     "write of " + files[k].first + " after " + std::to_string(at) + " bytes"});
+                                     "write of " + rel(files[k].first) + " after " + std::to_string(at) + " bytes"});
             }
             for (auto step : steps) {
                 step.fault.error = error;
@@ -300,17 +306,17 @@ private:
         for (const auto& path : targets_) {
             Content now = readRaw(path);
             if (now != before(path) && now != after_.at(path))
-                find(SaveCheck::Torn, "after " + fault() + " " + path + " holds " +
+                find(SaveCheck::Torn, "after " + fault() + " " + rel(path) + " holds " +
                                           (now ? std::to_string(now->size()) + " bytes" : std::string("nothing")) +
                                           ", neither its old bytes nor its new ones");
             // A failed save leaves each target it did not rename over as it was.
             if (!plan.fault.stops() && now != before(path) && !renamedOver(log, path))
-                find(SaveCheck::Reported, fault() + " changed " + path + " though the save failed before its rename");
+                find(SaveCheck::Reported, fault() + " changed " + rel(path) + " though the save failed before its rename");
         }
         if (!plan.fault.stops()) {
             if (reported) find(SaveCheck::Reported, fault() + " was reported as success");
             for (const auto& path : temps_) {
-                if (presentRaw(path)) find(SaveCheck::Reported, fault() + " left the temporary " + path + " behind");
+                if (presentRaw(path)) find(SaveCheck::Reported, fault() + " left the temporary " + rel(path) + " behind");
             }
         }
 
@@ -322,7 +328,7 @@ private:
         if (!saved || next != loadedAfter_)
             find(SaveCheck::NextSave, "the save after " + fault() + (saved ? " loads as " + shown(next) : " failed"));
         for (const auto& path : temps_) {
-            if (presentRaw(path)) find(SaveCheck::NextSave, "the save after " + fault() + " left " + path + " behind");
+            if (presentRaw(path)) find(SaveCheck::NextSave, "the save after " + fault() + " left " + rel(path) + " behind");
         }
     }
 
