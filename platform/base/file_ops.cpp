@@ -52,7 +52,7 @@ void recordLocked(HookState& h, FileOpRecord record) {
 
 // Whether an operation runs: 0 it runs; otherwise the errno it fails with
 // without running (an injected fault, or a stopped process).
-int enter(FileOp op, const fs::path& path) {
+int enter(FileOp op, const fs::path& path, const fs::path& to = {}) {
     auto& h = hook();
     std::lock_guard lock(h.mutex);
     if (h.stopped) return EIO;
@@ -61,7 +61,7 @@ int enter(FileOp op, const fs::path& path) {
         h.fired = true;
         if (h.fault->stops()) {
             h.stopped = true;
-            recordLocked(h, {op, path.string(), {}, 0, 0, true});
+            recordLocked(h, {op, path.string(), to.string(), 0, 0, true});
             return EIO;
         }
         return h.fault->error;
@@ -228,7 +228,7 @@ bool Files::closeFile(WriteHandle& file) {
 }
 
 bool Files::renameFile(const fs::path& from, const fs::path& to) {
-    int e = enter(FileOp::Rename, from);
+    int e = enter(FileOp::Rename, from, to);
     if (e) {
         errno = e;
         return finish(FileOp::Rename, from, false, 0, to);

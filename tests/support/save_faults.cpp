@@ -191,7 +191,8 @@ private:
         if (!saved) find(SaveCheck::Learn, "the save without faults reported a failure");
         for (const auto& path : dirty_) {
             before(path);
-            if (fs::path(path).lexically_relative(folder_).string().starts_with(".."))
+            std::string inside = fs::path(path).lexically_relative(folder_).string();
+            if (inside.empty() || inside.starts_with(".."))
                 find(SaveCheck::Learn, "the save changed " + path + ", outside the folder " + folder_);
             if (!temps_.count(path)) targets_.insert(path);
         }
