@@ -1,7 +1,6 @@
 #include "platform/base/files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -38,66 +37,32 @@ bool Files::assetExists(const std::string& name) const {
     return exists(assetRoot_ / name);
 }
 
-std::optional<Bytes> Files::readFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes data;
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size < 0) return std::nullopt;
-    data.resize(std::size_t(size));
-    in.seekg(0, std::ios::beg);
-    if (!data.empty() && !in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size())))
-        return std::nullopt;
-    return data;
-}
-
 std::optional<std::string> Files::readText(const fs::path& path) {
     auto bytes = readFile(path);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool Files::writeFile(const fs::path& path, const void* data, std::size_t size) {
+WriteResult Files::writeFile(const fs::path& path, const void* data, std::size_t size) {
     fs::path tmp = path;
     tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        if (size) out.write(static_cast<const char*>(data), std::streamsize(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
-}
-
-bool Files::exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
-bool Files::removeFile(const fs::path& path) {
-    std::error_code ec;
-    return fs::remove(path, ec);
-}
-
-bool Files::makeDirs(const fs::path& path) {
-    std::error_code ec;
-    fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
+    // Before the rename the target is untouched: a failure takes the temporary away.
+    auto failed = [&](FileOp step, WriteHandle* open) {
+        int error = errno;
+        if (open && *open) closeFile(*open);
+        removeFile(tmp);
+        return WriteResult{step, error};
+    };
+    WriteHandle file = openForWrite(tmp);
+    if (!file) return failed(FileOp::Open, nullptr);
+    if (!writeAll(file, data, size)) return failed(FileOp::Write, &file);
+    if (!syncFile(file)) return failed(FileOp::Sync, &file);
+    if (!closeFile(file)) return failed(FileOp::Close, nullptr);
+    if (!renameFile(tmp, path)) return failed(FileOp::Rename, nullptr);
+    // The rename is only lasting once the folder is synced; the new file stays either way.
+    fs::path folder = path.parent_path();
+    if (!syncFolder(folder.empty() ? fs::path(".") : folder)) return WriteResult{FileOp::SyncFolder, errno};
+    return {};
 }
 
 void Files::registerAsset(const std::string& name, Bytes data) {

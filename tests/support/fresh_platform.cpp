@@ -20,10 +20,21 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
+namespace {
+
+fs::path baseFolder(TempDir::Storage storage) {
+    std::error_code ec;
+    if (storage == TempDir::Storage::Memory && fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+}  // namespace
+
+TempDir::TempDir(Storage storage) {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    path_ = fs::temp_directory_path() /
+    path_ = baseFolder(storage) /
             ("qv_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(rd()));
     fs::create_directories(path_);
 }
@@ -43,6 +54,7 @@ void resetPlatform() {
     platform::sys::resetSources();
     platform::jni::Bridge::instance().reset();
     platform::Files::instance().clearOverlay();
+    platform::FileHook::reset();
 }
 
 void FreshPlatform::SetUp() {

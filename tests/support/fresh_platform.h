@@ -10,9 +10,13 @@
 
 namespace testing_support {
 
+// A fresh folder, removed with everything in it at the end. In memory (on
+// /dev/shm when the machine has it) unless asked for the disk: file-system
+// fault loops then never wait on the disk's write-back.
 class TempDir {
 public:
-    TempDir();
+    enum class Storage { Memory, Disk };
+    explicit TempDir(Storage storage = Storage::Memory);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
