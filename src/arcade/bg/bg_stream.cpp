@@ -1,0 +1,322 @@
+// Scrolling and tile streaming of copies 3 and 4. A layer's position update
+// records how far its write page moved; the per-frame step writes only the
+// columns and rows that came into view, each from the right line of the map
+// list, and repaints the page in full after a large jump. Map data is read in
+// place from the data image.
+//
+// Position arithmetic is 32-bit; map positions and places across travel as
+// 16-bit values and wrap.
+#include <cstdint>
+
+#include "arcade/bg/bg_copies.h"
+#include "arcade/bg/bg_layers.h"
+
+using namespace bg_detail;
+
+namespace {
+
+template <int C>
+void pointSet(int n, std::int32_t a, std::int32_t b) {
+    auto* l = LayerAt<C>(n, Where<C>("bg.cpp:BgPointSet", "bg.cpp:BgPointSet_4_"));
+    BgMapBlock* B = l ? CurrentBlock<C>(*l) : nullptr;
+    if (!B) return;
+    const int p = B->writePage & 1;
+    const std::int32_t da = a - B->lastA[p];
+    const std::int32_t db = b - B->lastB[p];
+    B->pendY[p] = std::int16_t(B->pendY[p] + da);
+    B->pendX[p] = std::int16_t(B->pendX[p] + db);
+    B->turnedY = 0;
+    B->turnedX = 0;
+    // -1: the last move went toward +y (+x), so new tiles enter at the low edge.
+    auto turn = [](std::int16_t& dir, std::int16_t& turned, std::int32_t d) {
+        if ((dir == 0 || dir == 1) && d >= 1) {
+            dir = -1;
+            turned = 1;
+        } else if (dir == -1 && d < 0) {
+            dir = 1;
+            turned = 1;
+        }
+    };
+    turn(B->dirY[p], B->turnedY, da);
+    turn(B->dirX[p], B->turnedX, db);
+    if (B->firstMove) {
+        B->firstDir[0] = B->firstDir[1] = db < 1 ? 1 : 0;
+        B->firstMove = 0;
+    }
+    if (l->restartMove == 1) {
+        l->mapMove = 0;
+        l->restartMove = 0;
+    }
+    B->y[p] += da;
+    B->x[p] += db;
+    B->mapX[p] += db;
+    l->mapMove += b - l->lastX;
+    l->lastX = b;
+    B->lastA[p] = std::int16_t(a);
+    B->lastB[p] = std::int16_t(b);
+}
+
+// A list entry's span in lines; 0 for an entry that cannot be read.
+template <int C>
+std::int64_t spanOf(const std::uint8_t* e) {
+    const BgMap m = EntryMap<C>(e);
+    const std::int32_t repeat = BgListRepeat(e);
+    if (!m.cells || m.length < 1 || repeat < 1) return 0;
+    return std::int64_t(m.length) * repeat;
+}
+
+// Walks a list entry by entry, never past its end mark or its image.
+template <int C>
+struct ListWalk {
+    const std::uint8_t* list;
+    std::size_t room;
+    std::size_t i = 0;
+
+    explicit ListWalk(const std::uint8_t* l) : list(l), room(BgListRoom(C, l)) {}
+    const std::uint8_t* entry() const {
+        if (i >= room) return nullptr;
+        const std::uint8_t* e = list + i * kBgListEntry;
+        return BgListAddress(e) ? e : nullptr;
+    }
+};
+
+template <int C>
+BgMapPos mapDataGet(const BgMapBlock& B, std::int16_t pos16) {
+    const BgMapPos none{nullptr, 0, 0};
+    if (!FirstEntry<C>(B.mapList)) return none;
+    // An empty back list is no back list: there would be nothing to wrap into.
+    const std::uint8_t* back = B.backLength > 0 ? FirstEntry<C>(B.backList) : nullptr;
+    const std::uint8_t* walked = B.mapList;
+    std::int64_t pos = pos16;
+    if (pos < 0) {
+        const std::int64_t period = back ? B.backLength : B.listLength;
+        if (period < 1) return none;
+        pos += ((-pos + period - 1) / period) * period;
+        if (back) walked = back;
+    }
+    ListWalk<C> walk(walked);
+    const std::uint8_t* e = walk.entry();
+    for (;;) {
+        if (!e) return none;
+        const std::int64_t span = spanOf<C>(e);
+        if (span < 1) return none;
+        if (pos < span) break;
+        pos -= span;
+        ++walk.i;
+        e = walk.entry();
+        if (!e) {
+            walk = ListWalk<C>(back ? back : walk.list);
+            e = walk.entry();
+        }
+    }
+    const std::int32_t length = EntryMap<C>(e).length;
+    return BgMapPos{e, std::int16_t(pos % length), std::int32_t(length - 1 - pos)};
+}
+
+template <int C>
+BgMapPos mapDataGetOf(int n, std::int16_t pos) {
+    auto* l = LayerAt<C>(n, Where<C>("bg.cpp:MapDataGet", "bg.cpp:MapDataGet_4_"));
+    const BgMapBlock* B = l ? CurrentBlock<C>(*l) : nullptr;
+    if (!B) return BgMapPos{nullptr, 0, 0};
+    return mapDataGet<C>(*B, pos);
+}
+
+// The page a writer fills, or null when the block has nothing to write.
+template <int C>
+std::uint8_t* writablePage(BgMapBlock* B, int p) {
+    if (!B || !FirstEntry<C>(B->mapList)) return nullptr;
+    std::uint8_t* page = BgBank(B->bank[p & 1]);
+    if (page) B->dirty = 1;
+    return page;
+}
+
+template <int C>
+void setH(const std::uint8_t* entry, BgMapBlock* B, int p, std::int16_t across, int line, int column, int top) {
+    const BgMap m = EntryMap<C>(entry);
+    if (!m.cells) return;
+    std::uint8_t* page = writablePage<C>(B, p);
+    if (!page) return;
+    for (int k = 0; k < kBgPageRows; ++k) {
+        std::uint32_t w;
+        if (BgMapCell(m, line, std::int16_t(across - 1 + k), &w)) BgPutCell(page, top - 1 + k, column, w);
+    }
+}
+
+template <int C>
+void setV(int n, BgMapBlock* B, int p, std::int16_t across, int row) {
+    auto* l = LayerAt<C>(n, Where<C>("bg.cpp:BgSetV", "bg.cpp:BgSetV_4_"));
+    std::uint8_t* page = l ? writablePage<C>(B, p) : nullptr;
+    if (!page) return;
+    p &= 1;
+    const std::int32_t first = Div16<C>(-32 - B->mapX[p]) + Div16<C>(-B->offAlong);
+    const std::int32_t column = Div16<C>(-32 - B->x[p]);
+    const int cells = ViewWidth<C>(*l) + 4;
+    for (int i = 0; i < cells; ++i) {
+        const BgMapPos at = BgCopy<C>::mapDataGet(n, std::int16_t(first + i));
+        const BgMap m = EntryMap<C>(at.entry);
+        std::uint32_t w;
+        if (BgMapCell(m, at.line, across, &w)) BgPutCell(page, row, column + i, w);
+    }
+}
+
+template <int C>
+void paste(int n, int screen, int p) {
+    auto* l = LayerAt<C>(n, Where<C>("bg.cpp:BgPaste", "bg.cpp:BgPaste_4_"));
+    if (!l) return;
+    const int b = BlockOf(*l, screen);
+    if (b < 0) return;
+    BgMapBlock* B = &BgCopy<C>::blocks()[b];
+    p &= 1;
+    if (std::uint8_t* page = writablePage<C>(B, p)) {
+        const bool sized = BgCopy<C>::sizeRequest && ScrnSzReqFlg;
+        const int columns = sized ? ScrnSzReqH : ViewWidth<C>(*l) + 2;
+        const int rows = sized ? ScrnSzReqW : BgCopy<C>::pasteRows;
+        const std::int32_t column0 = Div16<C>(-16 - B->x[p]);
+        const std::int32_t row0 = Div16<C>(-16 - B->y[p]);
+        const std::int32_t across0 = Div16<C>(-B->offAcross) + Div16<C>(-16 - B->y[p]);
+        const std::int32_t first = Div16<C>(-16 - B->mapX[p]) + Div16<C>(-B->offAlong);
+        BgMapPos at{nullptr, 0, 0};
+        BgMap m;
+        for (int i = 0; i < columns; ++i) {
+            // Within one map the next position is the next line.
+            if (at.entry && at.remaining > 0) {
+                ++at.line;
+                --at.remaining;
+            } else {
+                at = BgCopy<C>::mapDataGet(n, std::int16_t(first + i));
+                m = EntryMap<C>(at.entry);
+            }
+            for (int j = 0; j < rows; ++j) {
+                std::uint32_t w;
+                if (BgMapCell(m, at.line, std::int16_t(across0 + j), &w)) BgPutCell(page, row0 + j, column0 + i, w);
+            }
+        }
+    }
+    B->pendY[p] = std::int16_t(B->pendY[p] % 16);
+    B->pendX[p] = std::int16_t(B->pendX[p] % 16);
+}
+
+template <int C>
+void set(int n) {
+    auto* l = LayerAt<C>(n, Where<C>("bg.cpp:BgSet", "bg.cpp:BgSet_4_"));
+    BgMapBlock* B = l ? CurrentBlock<C>(*l) : nullptr;
+    if (!B) return;
+    const int p = B->writePage & 1;
+    const int screen = l->screen;
+    const std::int32_t X = B->x[p], Y = B->y[p], M = B->mapX[p];
+    const std::int32_t W = ViewWidth<C>(*l);
+    const std::int32_t along = Div16<C>(-B->offAlong);
+    const std::int32_t top = Div16<C>(-Y);
+    const std::int16_t across = std::int16_t(Div16<C>(-B->offAcross) + top);
+    auto column = [&](std::int32_t k, std::int32_t pos) {
+        const BgMapPos at = BgCopy<C>::mapDataGet(n, std::int16_t(pos));
+        if (at.entry) BgCopy<C>::setH(n, at.entry, B, p, across, at.line, k, top);
+    };
+    auto row = [&](std::int32_t r) {
+        BgCopy<C>::setV(n, B, p, std::int16_t(r + Div16<C>(-B->offAcross)), r);
+    };
+    std::int16_t& pendX = B->pendX[p];
+    std::int16_t& pendY = B->pendY[p];
+
+    if (B->turnedX) {
+        if (B->dirX[p] == -1) {
+            column(Div16<C>(-16 - X), Div16<C>(-16 - M) + along);
+            pendX = std::int16_t(pendX + 16);
+        } else if (B->dirX[p] == 1) {
+            column(Div16<C>(16 * W - X), Div16<C>(16 * W - M) + along);
+            pendX = std::int16_t(pendX - 16);
+        }
+    }
+    if (B->firstDir[p] == 1) {
+        column(Div16<C>(16 * W + M - X), W + along);
+        B->firstDir[p] = 0;
+    }
+    if (const std::int32_t P = pendX; P < 0) {
+        if (P <= BgCopy<C>::pasteLeftLimit) {
+            BgCopy<C>::paste(n, screen, p);
+        } else {
+            const std::int32_t E = 16 * W + 16 + P;
+            const std::int32_t count = -Div16<C>(P);
+            for (std::int32_t k = 0; k < count; ++k) column(Div16<C>(E - X) + k, Div16<C>(E - M) + along + k);
+        }
+        pendX = std::int16_t(pendX % 16);
+    }
+    if (const std::int32_t P = pendX; P >= 1) {
+        if (P >= 336) {
+            BgCopy<C>::paste(n, screen, p);
+        } else {
+            const std::int32_t count = Div16<C>(P);
+            for (std::int32_t k = 0; k < count; ++k)
+                column(Div16<C>(P - X) - 2 - k, Div16<C>(P - M) + along - 2 - k);
+        }
+        pendX = std::int16_t(pendX % 16);
+    }
+    if (B->turnedY) {
+        if (B->dirY[p] == -1) {
+            row(top - 1);
+            pendY = std::int16_t(pendY + 16);
+        } else if (B->dirY[p] == 1) {
+            row(Div16<C>(224 - Y));
+            pendY = std::int16_t(pendY - 16);
+        }
+    }
+    if (const std::int32_t Q = pendY; Q < 0) {
+        if (Q <= BgCopy<C>::pasteUpLimit) {
+            BgCopy<C>::paste(n, screen, p);
+        } else {
+            const std::int32_t count = -(Q / 16);
+            for (std::int32_t k = 0; k < count; ++k) row(Div16<C>(Q + 224 - Y) + 1 + k);
+        }
+        pendY = std::int16_t(pendY % 16);
+    }
+    if (const std::int32_t Q = pendY; Q >= 1) {
+        if (Q >= 240) {
+            BgCopy<C>::paste(n, screen, p);
+        } else {
+            const std::int32_t count = Div16<C>(Q);
+            for (std::int32_t k = 0; k < count; ++k) row(Div16<C>(Q - Y) - 2 - k);
+        }
+        pendY = std::int16_t(pendY % 16);
+    }
+}
+
+}  // namespace
+
+void BgPointSet(int layer, std::int32_t a, std::int32_t b) {
+    pointSet<3>(layer, a, b);
+}
+void BgPointSet_4_(int layer, std::int32_t a, std::int32_t b) {
+    pointSet<4>(layer, a, b);
+}
+BgMapPos MapDataGet(int layer, std::int16_t pos) {
+    return mapDataGetOf<3>(layer, pos);
+}
+BgMapPos MapDataGet_4_(int layer, std::int16_t pos) {
+    return mapDataGetOf<4>(layer, pos);
+}
+void BgSetH(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line, int column,
+            int topRow) {
+    setH<3>(entry, block, page, across, line, column, topRow);
+}
+void BgSetH_4_(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line,
+               int column, int topRow) {
+    setH<4>(entry, block, page, across, line, column, topRow);
+}
+void BgSetV(int layer, BgMapBlock* block, int page, std::int16_t across, int row) {
+    setV<3>(layer, block, page, across, row);
+}
+void BgSetV_4_(int layer, BgMapBlock* block, int page, std::int16_t across, int row) {
+    setV<4>(layer, block, page, across, row);
+}
+void BgPaste(int layer, int screen, int page) {
+    paste<3>(layer, screen, page);
+}
+void BgPaste_4_(int layer, int screen, int page) {
+    paste<4>(layer, screen, page);
+}
+void BgSet(int layer) {
+    set<3>(layer);
+}
+void BgSet_4_(int layer) {
+    set<4>(layer);
+}
