@@ -27,14 +27,6 @@ struct BgCopy<3> {
     static constexpr VblankFunc flipV = BgFlipV;
     static void paste(int layer, int screen, int page) { BgPaste(layer, screen, page); }
     static void set(int layer) { BgSet(layer); }
-    static void setH(int layer, const std::uint8_t* e, BgMapBlock* b, int p, std::int16_t across, int line,
-                     int column, int top) {
-        BgSetH(layer, e, b, p, across, line, column, top);
-    }
-    static void setV(int layer, BgMapBlock* b, int p, std::int16_t across, int row) {
-        BgSetV(layer, b, p, across, row);
-    }
-    static BgMapPos mapDataGet(int layer, std::int16_t pos) { return MapDataGet(layer, pos); }
 
     static constexpr bool streamsOnUpdate = false;  // streams every layer in use
     static constexpr bool exactOne = false;         // display, dirty, line mode: non-zero
@@ -65,14 +57,6 @@ struct BgCopy<4> {
     static constexpr VblankFunc flipV = BgFlipV_4_;
     static void paste(int layer, int screen, int page) { BgPaste_4_(layer, screen, page); }
     static void set(int layer) { BgSet_4_(layer); }
-    static void setH(int layer, const std::uint8_t* e, BgMapBlock* b, int p, std::int16_t across, int line,
-                     int column, int top) {
-        BgSetH_4_(layer, e, b, p, across, line, column, top);
-    }
-    static void setV(int layer, BgMapBlock* b, int p, std::int16_t across, int row) {
-        BgSetV_4_(layer, b, p, across, row);
-    }
-    static BgMapPos mapDataGet(int layer, std::int16_t pos) { return MapDataGet_4_(layer, pos); }
 
     static constexpr bool streamsOnUpdate = true;
     static constexpr bool exactOne = true;

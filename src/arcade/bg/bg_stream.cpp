@@ -56,15 +56,6 @@ void pointSet(int n, std::int32_t a, std::int32_t b) {
     B->lastB[p] = std::int16_t(b);
 }
 
-// A list entry's span in lines; 0 for an entry that cannot be read.
-template <int C>
-std::int64_t spanOf(const std::uint8_t* e) {
-    const BgMap m = EntryMap<C>(e);
-    const std::int32_t repeat = BgListRepeat(e);
-    if (!m.cells || m.length < 1 || repeat < 1) return 0;
-    return std::int64_t(m.length) * repeat;
-}
-
 // Walks a list entry by entry, never past its end mark or its image.
 template <int C>
 struct ListWalk {
@@ -80,26 +71,34 @@ struct ListWalk {
     }
 };
 
+// A map position looked up, with the map it names.
+struct Lookup {
+    BgMapPos at{nullptr, 0, 0};
+    BgMap map;
+};
+
 template <int C>
-BgMapPos mapDataGet(const BgMapBlock& B, std::int16_t pos16) {
-    const BgMapPos none{nullptr, 0, 0};
-    if (!FirstEntry<C>(B.mapList)) return none;
+Lookup lookup(const BgMapBlock* B, std::int16_t pos16) {
+    if (!B || !FirstEntry<C>(B->mapList)) return Lookup{};
     // An empty back list is no back list: there would be nothing to wrap into.
-    const std::uint8_t* back = B.backLength > 0 ? FirstEntry<C>(B.backList) : nullptr;
-    const std::uint8_t* walked = B.mapList;
+    const std::uint8_t* back = B->backLength > 0 ? FirstEntry<C>(B->backList) : nullptr;
+    const std::uint8_t* walked = B->mapList;
     std::int64_t pos = pos16;
     if (pos < 0) {
-        const std::int64_t period = back ? B.backLength : B.listLength;
-        if (period < 1) return none;
+        const std::int64_t period = back ? B->backLength : B->listLength;
+        if (period < 1) return Lookup{};
         pos += ((-pos + period - 1) / period) * period;
         if (back) walked = back;
     }
     ListWalk<C> walk(walked);
     const std::uint8_t* e = walk.entry();
+    BgMap m;
     for (;;) {
-        if (!e) return none;
-        const std::int64_t span = spanOf<C>(e);
-        if (span < 1) return none;
+        if (!e) return Lookup{};
+        m = EntryMap<C>(e);
+        const std::int32_t repeat = BgListRepeat(e);
+        if (!m.cells || m.length < 1 || repeat < 1) return Lookup{};
+        const std::int64_t span = std::int64_t(m.length) * repeat;
         if (pos < span) break;
         pos -= span;
         ++walk.i;
@@ -109,16 +108,19 @@ BgMapPos mapDataGet(const BgMapBlock& B, std::int16_t pos16) {
             e = walk.entry();
         }
     }
-    const std::int32_t length = EntryMap<C>(e).length;
-    return BgMapPos{e, std::int16_t(pos % length), std::int32_t(length - 1 - pos)};
+    return Lookup{BgMapPos{e, std::int16_t(pos % m.length), std::int32_t(m.length - 1 - pos)}, m};
 }
 
+// The next map position after `previous`: within one map it is the next line,
+// so the list is walked again only where a map ends (or the 16-bit position wraps).
 template <int C>
-BgMapPos mapDataGetOf(int n, std::int16_t pos) {
-    auto* l = LayerAt<C>(n, Where<C>("bg.cpp:MapDataGet", "bg.cpp:MapDataGet_4_"));
-    const BgMapBlock* B = l ? CurrentBlock<C>(*l) : nullptr;
-    if (!B) return BgMapPos{nullptr, 0, 0};
-    return mapDataGet<C>(*B, pos);
+void lookupNext(Lookup& l, const BgMapBlock* B, std::int16_t previous, std::int16_t pos, bool first) {
+    if (!first && l.at.entry && l.at.remaining > 0 && pos == previous + 1) {
+        ++l.at.line;
+        --l.at.remaining;
+        return;
+    }
+    l = lookup<C>(B, pos);
 }
 
 // The page a writer fills, or null when the block has nothing to write.
@@ -131,8 +133,7 @@ std::uint8_t* writablePage(BgMapBlock* B, int p) {
 }
 
 template <int C>
-void setH(const std::uint8_t* entry, BgMapBlock* B, int p, std::int16_t across, int line, int column, int top) {
-    const BgMap m = EntryMap<C>(entry);
+void setH(const BgMap& m, BgMapBlock* B, int p, std::int16_t across, int line, int column, int top) {
     if (!m.cells) return;
     std::uint8_t* page = writablePage<C>(B, p);
     if (!page) return;
@@ -142,20 +143,22 @@ void setH(const std::uint8_t* entry, BgMapBlock* B, int p, std::int16_t across, 
     }
 }
 
+// Row and full writers look map positions up in the layer's current screen.
 template <int C>
 void setV(int n, BgMapBlock* B, int p, std::int16_t across, int row) {
     auto* l = LayerAt<C>(n, Where<C>("bg.cpp:BgSetV", "bg.cpp:BgSetV_4_"));
     std::uint8_t* page = l ? writablePage<C>(B, p) : nullptr;
     if (!page) return;
     p &= 1;
+    const BgMapBlock* current = CurrentBlock<C>(*l);
     const std::int32_t first = Div16<C>(-32 - B->mapX[p]) + Div16<C>(-B->offAlong);
     const std::int32_t column = Div16<C>(-32 - B->x[p]);
     const int cells = ViewWidth<C>(*l) + 4;
+    Lookup at;
     for (int i = 0; i < cells; ++i) {
-        const BgMapPos at = BgCopy<C>::mapDataGet(n, std::int16_t(first + i));
-        const BgMap m = EntryMap<C>(at.entry);
+        lookupNext<C>(at, current, std::int16_t(first + i - 1), std::int16_t(first + i), i == 0);
         std::uint32_t w;
-        if (BgMapCell(m, at.line, across, &w)) BgPutCell(page, row, column + i, w);
+        if (BgMapCell(at.map, at.at.line, across, &w)) BgPutCell(page, row, column + i, w);
     }
 }
 
@@ -168,6 +171,7 @@ void paste(int n, int screen, int p) {
     BgMapBlock* B = &BgCopy<C>::blocks()[b];
     p &= 1;
     if (std::uint8_t* page = writablePage<C>(B, p)) {
+        const BgMapBlock* current = CurrentBlock<C>(*l);
         const bool sized = BgCopy<C>::sizeRequest && ScrnSzReqFlg;
         const int columns = sized ? ScrnSzReqH : ViewWidth<C>(*l) + 2;
         const int rows = sized ? ScrnSzReqW : BgCopy<C>::pasteRows;
@@ -175,20 +179,13 @@ void paste(int n, int screen, int p) {
         const std::int32_t row0 = Div16<C>(-16 - B->y[p]);
         const std::int32_t across0 = Div16<C>(-B->offAcross) + Div16<C>(-16 - B->y[p]);
         const std::int32_t first = Div16<C>(-16 - B->mapX[p]) + Div16<C>(-B->offAlong);
-        BgMapPos at{nullptr, 0, 0};
-        BgMap m;
+        Lookup at;
         for (int i = 0; i < columns; ++i) {
-            // Within one map the next position is the next line.
-            if (at.entry && at.remaining > 0) {
-                ++at.line;
-                --at.remaining;
-            } else {
-                at = BgCopy<C>::mapDataGet(n, std::int16_t(first + i));
-                m = EntryMap<C>(at.entry);
-            }
+            lookupNext<C>(at, current, std::int16_t(first + i - 1), std::int16_t(first + i), i == 0);
             for (int j = 0; j < rows; ++j) {
                 std::uint32_t w;
-                if (BgMapCell(m, at.line, std::int16_t(across0 + j), &w)) BgPutCell(page, row0 + j, column0 + i, w);
+                if (BgMapCell(at.map, at.at.line, std::int16_t(across0 + j), &w))
+                    BgPutCell(page, row0 + j, column0 + i, w);
             }
         }
     }
@@ -209,12 +206,10 @@ void set(int n) {
     const std::int32_t top = Div16<C>(-Y);
     const std::int16_t across = std::int16_t(Div16<C>(-B->offAcross) + top);
     auto column = [&](std::int32_t k, std::int32_t pos) {
-        const BgMapPos at = BgCopy<C>::mapDataGet(n, std::int16_t(pos));
-        if (at.entry) BgCopy<C>::setH(n, at.entry, B, p, across, at.line, k, top);
+        const Lookup at = lookup<C>(B, std::int16_t(pos));
+        setH<C>(at.map, B, p, across, at.at.line, k, top);
     };
-    auto row = [&](std::int32_t r) {
-        BgCopy<C>::setV(n, B, p, std::int16_t(r + Div16<C>(-B->offAcross)), r);
-    };
+    auto row = [&](std::int32_t r) { setV<C>(n, B, p, std::int16_t(r + Div16<C>(-B->offAcross)), r); };
     std::int16_t& pendX = B->pendX[p];
     std::int16_t& pendY = B->pendY[p];
 
@@ -233,7 +228,7 @@ void set(int n) {
     }
     if (const std::int32_t P = pendX; P < 0) {
         if (P <= BgCopy<C>::pasteLeftLimit) {
-            BgCopy<C>::paste(n, screen, p);
+            paste<C>(n, screen, p);
         } else {
             const std::int32_t E = 16 * W + 16 + P;
             const std::int32_t count = -Div16<C>(P);
@@ -243,7 +238,7 @@ void set(int n) {
     }
     if (const std::int32_t P = pendX; P >= 1) {
         if (P >= 336) {
-            BgCopy<C>::paste(n, screen, p);
+            paste<C>(n, screen, p);
         } else {
             const std::int32_t count = Div16<C>(P);
             for (std::int32_t k = 0; k < count; ++k)
@@ -262,7 +257,7 @@ void set(int n) {
     }
     if (const std::int32_t Q = pendY; Q < 0) {
         if (Q <= BgCopy<C>::pasteUpLimit) {
-            BgCopy<C>::paste(n, screen, p);
+            paste<C>(n, screen, p);
         } else {
             const std::int32_t count = -(Q / 16);
             for (std::int32_t k = 0; k < count; ++k) row(Div16<C>(Q + 224 - Y) + 1 + k);
@@ -271,7 +266,7 @@ void set(int n) {
     }
     if (const std::int32_t Q = pendY; Q >= 1) {
         if (Q >= 240) {
-            BgCopy<C>::paste(n, screen, p);
+            paste<C>(n, screen, p);
         } else {
             const std::int32_t count = Div16<C>(Q);
             for (std::int32_t k = 0; k < count; ++k) row(Div16<C>(Q - Y) - 2 - k);
@@ -289,18 +284,20 @@ void BgPointSet_4_(int layer, std::int32_t a, std::int32_t b) {
     pointSet<4>(layer, a, b);
 }
 BgMapPos MapDataGet(int layer, std::int16_t pos) {
-    return mapDataGetOf<3>(layer, pos);
+    const auto* l = LayerAt<3>(layer, "bg.cpp:MapDataGet");
+    return lookup<3>(l ? CurrentBlock<3>(*l) : nullptr, pos).at;
 }
 BgMapPos MapDataGet_4_(int layer, std::int16_t pos) {
-    return mapDataGetOf<4>(layer, pos);
+    const auto* l = LayerAt<4>(layer, "bg.cpp:MapDataGet_4_");
+    return lookup<4>(l ? CurrentBlock<4>(*l) : nullptr, pos).at;
 }
 void BgSetH(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line, int column,
             int topRow) {
-    setH<3>(entry, block, page, across, line, column, topRow);
+    setH<3>(EntryMap<3>(entry), block, page, across, line, column, topRow);
 }
 void BgSetH_4_(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line,
                int column, int topRow) {
-    setH<4>(entry, block, page, across, line, column, topRow);
+    setH<4>(EntryMap<4>(entry), block, page, across, line, column, topRow);
 }
 void BgSetV(int layer, BgMapBlock* block, int page, std::int16_t across, int row) {
     setV<3>(layer, block, page, across, row);
