@@ -255,6 +255,50 @@ TEST_P(StreamTest, LargeJumpsRepaintThePage) {
     }
 }
 
+TEST_P(StreamTest, LineModeWidensCopyThreesView) {
+    const BgApi& c = GetParam();
+    Begin(c);
+    c.layer(0)->lineMode = 1;
+    Fill(12);
+    c.paste(0, 0, 0);
+    EXPECT_EQ(WrittenColumns(12).size(), c.copy == 3 ? 30u : 22u);
+    Fill(12);
+    c.blocks[1].pendY[0] = -16;
+    c.set(0);
+    EXPECT_EQ(WrittenCells(12), c.copy == 3 ? 32 : 24);
+}
+
+TEST_P(StreamTest, CopyFourStreamsOnlyLayersWithUpdateOne) {
+    const BgApi& c = GetParam();
+    Begin(c);
+    (c.copy == 3 ? BgUpdate : BgUpdate_4_)(0, 2);
+    c.pointSet(0, 0, -16);
+    Fill(12);
+    c.manager();
+    EXPECT_EQ(WrittenColumns(12).size(), c.copy == 3 ? 2u : 0u);
+}
+
+TEST_F(BgTest, TheSizeRequestShapesBothHalvesOfAFullPaste) {
+    const BgApi& c = Copy(3);
+    const std::size_t list = AddList(c, {{AddTagged(c, 1, 64), 1}});
+    Start(c);
+    c.create();
+    c.entry(0, List(c, list));
+    Fill(12);
+    Fill(13);
+    ScrnSzReqFlg = 1;
+    ScrnSzReqH = 5;  // columns
+    ScrnSzReqW = 3;  // rows
+    c.fullScreen(0);
+    ScrnSzReqFlg = 0;
+    EXPECT_EQ(WrittenCells(12), 15);
+    EXPECT_EQ(WrittenColumns(12), (std::set<int>{31, 0, 1, 2, 3}));
+    c.flip();
+    c.manager();
+    EXPECT_EQ(WrittenCells(13), 15);
+    EXPECT_EQ(ScrnSzReqFlg, 0);
+}
+
 TEST_P(StreamTest, EntriesPastTheImageAreLeftOut) {
     const BgApi& c = GetParam();
     const std::size_t map = AddTagged(c, 5, 4);
