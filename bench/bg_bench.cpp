@@ -82,10 +82,11 @@ struct Copy {
     BgMapBlock* blocks;
 };
 
-const Copy kCopy3{3, BgManInit, BgNew, BgMapEntry, BgDisp, BgPointSet, BgManager, BgPaste, BgFlip, VblankManager,
-                  BgBlock};
-const Copy kCopy4{4,          BgManInit_4_,  BgNew_4_,  BgMapEntry_4_,    BgDisp_4_, BgPointSet_4_,
-                  BgManager_4_, BgPaste_4_, BgFlip_4_, VblankManager_4_, BgBlock_4_};
+const Copy kCopy3{3,         BgManInit, BgNew,  BgMapEntry,    BgDisp, BgPointSet,
+                  BgManager, BgPaste,   BgFlip, VblankManager, BgBlock};
+const Copy kCopy4{4,         BgManInit_4_,     BgNew_4_,     BgMapEntry_4_,
+                  BgDisp_4_, BgPointSet_4_,    BgManager_4_, BgPaste_4_,
+                  BgFlip_4_, VblankManager_4_, BgBlock_4_};
 
 struct Scene {
     const Copy& c;

@@ -47,8 +47,8 @@ inline constexpr std::uint32_t BgScrollWord(std::int32_t x, std::int32_t y) {
 
 // Attribute word: bank 0..7, shade 8..13, colour-offset flag 15, line zoom
 // 16..23, priority 24..31. The renderer skips a layer whose bank is not 10..31.
-inline constexpr std::uint32_t BgAttrWord(std::uint32_t priority, std::uint32_t colorOffset, std::uint32_t shade,
-                                          std::uint32_t bank) {
+inline constexpr std::uint32_t BgAttrWord(std::uint32_t priority, std::uint32_t colorOffset,
+                                          std::uint32_t shade, std::uint32_t bank) {
     return (priority << 24) + (colorOffset << 15) + (shade << 8) + bank;
 }
 
@@ -77,8 +77,8 @@ inline constexpr std::uint8_t kBgInitBanks[4] = {10, 12, 14, 16};
 
 // A layer's nibble of bytes +30/+31 (layer 0 and 2 in the high nibble).
 inline constexpr std::uint8_t kBgNibbleShow = 0x8;
-inline constexpr std::uint8_t kBgNibble8Bit = 0x4;   // clear: 4 bits per pixel
-inline constexpr std::uint8_t kBgNibble32Rows = 0x1; // clear: 16-row pages
+inline constexpr std::uint8_t kBgNibble8Bit = 0x4;    // clear: 4 bits per pixel
+inline constexpr std::uint8_t kBgNibble32Rows = 0x1;  // clear: 16-row pages
 
 // --- Map images ------------------------------------------------------------
 // flags (32 bits), width and length (signed 16 bits), then the entries line
@@ -128,7 +128,8 @@ inline int BgMapPlace(int place, int width) {
 // The tile word of (line, place); false for a cell past the image or the map.
 inline bool BgMapCell(const BgMap& m, int line, int place, std::uint32_t* word) {
     if (!m.cells || m.width < 1 || line < 0 || line >= m.length) return false;
-    const std::uint32_t i = std::uint32_t(line) * std::uint32_t(m.width) + std::uint32_t(BgMapPlace(place, m.width));
+    const std::uint32_t i =
+        std::uint32_t(line) * std::uint32_t(m.width) + std::uint32_t(BgMapPlace(place, m.width));
     if (i >= m.readable) return false;
     *word = m.flags & kBgMapWide ? ReadHost32(m.cells + 4 * std::size_t(i))
                                  : m.flags | ReadHost16(m.cells + 2 * std::size_t(i));
@@ -139,8 +140,12 @@ inline bool BgMapCell(const BgMap& m, int line, int place, std::uint32_t* word) 
 // Copies 3 and 4: 8-byte big-endian entries (map address, repeat count), ended
 // by address 0. They stay big-endian in the script data.
 inline constexpr std::size_t kBgListEntry = 8;
-inline std::uint32_t BgListAddress(const std::uint8_t* e) { return ReadBE32(e); }
-inline std::int32_t BgListRepeat(const std::uint8_t* e) { return std::int32_t(ReadBE32(e + 4)); }
+inline std::uint32_t BgListAddress(const std::uint8_t* e) {
+    return ReadBE32(e);
+}
+inline std::int32_t BgListRepeat(const std::uint8_t* e) {
+    return std::int32_t(ReadBE32(e + 4));
+}
 // Whole entries readable from the list's start.
 inline std::size_t BgListRoom(int copy, const std::uint8_t* list) {
     return BgRoom(copy, list) / kBgListEntry;

@@ -238,8 +238,8 @@ void delayQueue(BgDelayFn f, std::int64_t a0, std::int64_t a1, std::int64_t a2, 
     const int h = BgCopy<C>::sysPage() & 1;
     std::int16_t& count = BgCopy<C>::delayCount(h);
     if (count < 0 || count >= kBgDelayEntries) {
-        AssertLog(1, Where<C>("bg.cpp:BgDelayFuncSet", "bg.cpp:BgDelayFuncSet_4_"), "BG delayed calls are too many",
-                  count);
+        AssertLog(1, Where<C>("bg.cpp:BgDelayFuncSet", "bg.cpp:BgDelayFuncSet_4_"),
+                  "BG delayed calls are too many", count);
         return;
     }
     BgCopy<C>::delayHalf(h)[count++] = BgDelayEntry{f, {a0, a1, a2, a3, a4}};
@@ -311,7 +311,8 @@ void flipV() {
         }
         int r = l.regBlock;
         if (r < 0 || r >= kBgBlocks) {
-            AssertLog(1, Where<C>("bg.cpp:BgFlipV", "bg.cpp:BgFlipV_4_"), "BG register block out of range", r);
+            AssertLog(1, Where<C>("bg.cpp:BgFlipV", "bg.cpp:BgFlipV_4_"), "BG register block out of range",
+                      r);
             r = 0;
         }
         const BgMapBlock& R = blocks[r];
@@ -368,7 +369,8 @@ void changeChar(int n, const std::uint8_t* data, int y, int x) {
         BgChangeCharR(n, l->screen, w, data, y, x);
     else
         BgChangeCharR_4_(n, l->screen, w, data, y, x);
-    delayQueue<C>(BgCopy<C>::changeCharD, n, std::int64_t(l->screen) * 65536 + (w ^ 1), VblankArg(data), y, x);
+    delayQueue<C>(BgCopy<C>::changeCharD, n, std::int64_t(l->screen) * 65536 + (w ^ 1), VblankArg(data), y,
+                  x);
 }
 
 constexpr std::size_t kRectRecord = 12;
@@ -432,8 +434,8 @@ void screenNoSet(int n, int screen) {
     auto* l = setterLayer<C>(n);
     if (!l) return;
     if (screen < 0 || screen >= kBgScreens) {
-        AssertLog(1, Where<C>("bg.cpp:BgScreenNoSet", "bg.cpp:BgScreenNoSet_4_"), "BG screen number out of range",
-                  screen);
+        AssertLog(1, Where<C>("bg.cpp:BgScreenNoSet", "bg.cpp:BgScreenNoSet_4_"),
+                  "BG screen number out of range", screen);
         return;
     }
     l->screen = std::int16_t(screen);
@@ -463,7 +465,8 @@ void pluginFuncSet(int n, int oneShot, int perFrame) {
 template <int C>
 void blockDelete(int b) {
     if (b < 0 || b >= kBgBlocks) {
-        AssertLog(1, Where<C>("bg.cpp:BgBlockDelete", "bg.cpp:BgBlockDelete_4_"), "BG block number out of range", b);
+        AssertLog(1, Where<C>("bg.cpp:BgBlockDelete", "bg.cpp:BgBlockDelete_4_"),
+                  "BG block number out of range", b);
         return;
     }
     BgCopy<C>::blocks()[b].use = 0;
@@ -561,7 +564,8 @@ void BgFullScreenSet(int layer) {
 void BgFullScreenSet_4_(int layer) {
     fullScreenSet<4>(layer);
 }
-void BgPasteD(std::int64_t layer, std::int64_t screen, std::int64_t page, std::int64_t sizeRequest, std::int64_t) {
+void BgPasteD(std::int64_t layer, std::int64_t screen, std::int64_t page, std::int64_t sizeRequest,
+              std::int64_t) {
     if (!sizeRequest) {
         BgPaste(int(layer), int(screen), int(page));
         return;
@@ -579,12 +583,15 @@ void BgChangeChar(int layer, const std::uint8_t* data, int y, int x) {
 void BgChangeChar_4_(int layer, const std::uint8_t* data, int y, int x) {
     changeChar<4>(layer, data, y, x);
 }
-void BgChangeCharD(std::int64_t layer, std::int64_t screenPage, std::int64_t data, std::int64_t y, std::int64_t x) {
-    changeCharR<3>(int(layer), int(screenPage >> 16), int(screenPage & 0xFFFF), VblankBytes(data), int(y), int(x));
+void BgChangeCharD(std::int64_t layer, std::int64_t screenPage, std::int64_t data, std::int64_t y,
+                   std::int64_t x) {
+    changeCharR<3>(int(layer), int(screenPage >> 16), int(screenPage & 0xFFFF), VblankBytes(data), int(y),
+                   int(x));
 }
 void BgChangeCharD_4_(std::int64_t layer, std::int64_t screenPage, std::int64_t data, std::int64_t y,
                       std::int64_t x) {
-    changeCharR<4>(int(layer), int(screenPage >> 16), int(screenPage & 0xFFFF), VblankBytes(data), int(y), int(x));
+    changeCharR<4>(int(layer), int(screenPage >> 16), int(screenPage & 0xFFFF), VblankBytes(data), int(y),
+                   int(x));
 }
 void BgChangeCharR(int layer, int screen, int page, const std::uint8_t* data, int y, int x) {
     changeCharR<3>(layer, screen, page, data, y, x);
@@ -593,11 +600,11 @@ void BgChangeCharR_4_(int layer, int screen, int page, const std::uint8_t* data,
     changeCharR<4>(layer, screen, page, data, y, x);
 }
 
-#define BG_SETTER(name, field, type)                          \
-    void name(int layer, int value) {                         \
+#define BG_SETTER(name, field, type)                                 \
+    void name(int layer, int value) {                                \
         if (auto* l = setterLayer<3>(layer)) l->field = type(value); \
-    }                                                         \
-    void name##_4_(int layer, int value) {                    \
+    }                                                                \
+    void name##_4_(int layer, int value) {                           \
         if (auto* l = setterLayer<4>(layer)) l->field = type(value); \
     }
 BG_SETTER(BgDisp, disp, std::int16_t)

@@ -23,23 +23,23 @@ inline constexpr std::uint16_t kBgNone = 0xFFFF;
 
 // A layer. Copy 4's record is exactly this; copy 3's adds its line state.
 struct BgLayer {
-    std::int16_t use;         // 1 while an actor owns the layer
-    std::int16_t disp;        // display bit
-    std::int16_t update;      // 1 after creation; copy 4 streams only while 1
-    std::int16_t screen;      // current screen 0..10
-    std::int16_t regBlock;    // block carrying the register words: 0 unless in line mode
-    std::uint16_t priority;   // 3 after creation
+    std::int16_t use;        // 1 while an actor owns the layer
+    std::int16_t disp;       // display bit
+    std::int16_t update;     // 1 after creation; copy 4 streams only while 1
+    std::int16_t screen;     // current screen 0..10
+    std::int16_t regBlock;   // block carrying the register words: 0 unless in line mode
+    std::uint16_t priority;  // 3 after creation
     std::uint16_t colorOffset;
     std::uint16_t shade;
     std::int16_t lineMode;
-    void* owner;              // the script actor; set by its creator, not read here
+    void* owner;                           // the script actor; set by its creator, not read here
     std::int16_t screenBlock[kBgScreens];  // -1: none
-    FncEntry oneShot;         // run once at the next frame, then cleared
-    FncEntry perFrame;        // run every frame while no one-shot waits
+    FncEntry oneShot;                      // run once at the next frame, then cleared
+    FncEntry perFrame;                     // run every frame while no one-shot waits
     std::int16_t param[kBgParams];
-    std::int32_t mapMove;     // movement along x since the last map entry
-    std::int32_t lastX;       // second argument of the last position update
-    std::int16_t restartMove; // 1: the next position update restarts mapMove
+    std::int32_t mapMove;      // movement along x since the last map entry
+    std::int32_t lastX;        // second argument of the last position update
+    std::int16_t restartMove;  // 1: the next position update restarts mapMove
 };
 
 // Copy 3's layer with its line effects' state.
@@ -54,10 +54,10 @@ struct BgLineLayer : BgLayer {
 // A map block: two tile pages and the streaming state of each.
 struct BgMapBlock {
     std::int16_t use;
-    std::uint8_t* page[2];          // informational; writers go through the bank
+    std::uint8_t* page[2];  // informational; writers go through the bank
     std::int16_t bank[2];
-    const std::uint8_t* mapList;    // current map list (null: none)
-    std::int32_t listLength;        // in lines: sum of map length x repeat count
+    const std::uint8_t* mapList;  // current map list (null: none)
+    std::int32_t listLength;      // in lines: sum of map length x repeat count
     std::int32_t y[2], x[2], mapX[2];
     std::int16_t lastA[2], lastB[2];  // arguments of the last position update, per page
     std::int16_t pendY[2], pendX[2];  // pixels moved but not yet streamed
@@ -70,7 +70,7 @@ struct BgMapBlock {
     std::int16_t dirty;
     std::int16_t firstMove;
     std::int16_t firstDir[2];
-    const std::uint8_t* backList;   // the list that was current before the last entry
+    const std::uint8_t* backList;  // the list that was current before the last entry
     std::int32_t backLength;
 };
 
@@ -152,14 +152,16 @@ void BgPlugInFunc_4_(int layer);
 void BgFullScreenSet(int layer);
 void BgFullScreenSet_4_(int layer);
 // The delayed half of a full paste; with the flag, under the size request.
-void BgPasteD(std::int64_t layer, std::int64_t screen, std::int64_t page, std::int64_t sizeRequest, std::int64_t);
+void BgPasteD(std::int64_t layer, std::int64_t screen, std::int64_t page, std::int64_t sizeRequest,
+              std::int64_t);
 void BgPasteD_4_(std::int64_t layer, std::int64_t screen, std::int64_t page, std::int64_t, std::int64_t);
 // Tile rectangles (a run of 12-byte packed object records) at (y, x), now on
 // the write page and next frame on the other page.
 void BgChangeChar(int layer, const std::uint8_t* data, int y, int x);
 void BgChangeChar_4_(int layer, const std::uint8_t* data, int y, int x);
 // Delayed half: screen x 65536 + page in the second word.
-void BgChangeCharD(std::int64_t layer, std::int64_t screenPage, std::int64_t data, std::int64_t y, std::int64_t x);
+void BgChangeCharD(std::int64_t layer, std::int64_t screenPage, std::int64_t data, std::int64_t y,
+                   std::int64_t x);
 void BgChangeCharD_4_(std::int64_t layer, std::int64_t screenPage, std::int64_t data, std::int64_t y,
                       std::int64_t x);
 // Into one page of the screen's block; the block is not marked dirty.
@@ -214,8 +216,8 @@ BgMapPos MapDataGet_4_(int layer, std::int16_t pos);
 // One column of 16 cells from a map line.
 void BgSetH(int layer, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line,
             int column, int topRow);
-void BgSetH_4_(int layer, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line,
-               int column, int topRow);
+void BgSetH_4_(int layer, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across,
+               int line, int column, int topRow);
 // One row of W + 4 cells, one map position each.
 void BgSetV(int layer, BgMapBlock* block, int page, std::int16_t across, int row);
 void BgSetV_4_(int layer, BgMapBlock* block, int page, std::int16_t across, int row);

@@ -291,8 +291,8 @@ BgMapPos MapDataGet_4_(int layer, std::int16_t pos) {
     const auto* l = LayerAt<4>(layer, "bg.cpp:MapDataGet_4_");
     return lookup<4>(l ? CurrentBlock<4>(*l) : nullptr, pos).at;
 }
-void BgSetH(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line, int column,
-            int topRow) {
+void BgSetH(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line,
+            int column, int topRow) {
     setH<3>(EntryMap<3>(entry), block, page, across, line, column, topRow);
 }
 void BgSetH_4_(int, const std::uint8_t* entry, BgMapBlock* block, int page, std::int16_t across, int line,
