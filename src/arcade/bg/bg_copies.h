@@ -79,11 +79,17 @@ bool On(std::int32_t v) {
     return BgCopy<C>::exactOne ? v == 1 : v != 0;
 }
 
+// 32-bit position arithmetic wraps as the arcade's did (never undefined).
+inline std::int32_t Add32(std::int32_t a, std::int64_t b) {
+    return std::int32_t(std::uint32_t(a) + std::uint32_t(b));
+}
+
 // v / 16 as the copy's streaming rounds it.
+// Taken on 64 bits, so no sum of positions can overflow on its way here.
 template <int C>
-std::int32_t Div16(std::int32_t v) {
-    if constexpr (BgCopy<C>::truncates) return v / 16;
-    return v >> 4;
+std::int32_t Div16(std::int64_t v) {
+    if constexpr (BgCopy<C>::truncates) return std::int32_t(v / 16);
+    return std::int32_t(v >> 4);
 }
 
 // The layer record, or null and a report for a number outside 0..3.

@@ -159,7 +159,8 @@ struct BgList2Entry {
     std::int16_t loop;
     std::int16_t perLine;
 };
-// Entry i, or false past the end mark, the 50th entry or the image.
+// Entry i; false when it is the end mark or lies past the 50th entry or the
+// image. Callers walk from entry 0 and stop at the first false.
 inline bool BgList2At(int copy, const std::uint8_t* list, int i, BgList2Entry* out) {
     if (!list || i < 0 || i >= kBgList2Entries || std::size_t(i) >= BgListRoom(copy, list)) return false;
     const std::uint8_t* e = list + std::size_t(i) * kBgListEntry;

@@ -190,8 +190,8 @@ int mapEntry(int n, const std::uint8_t* list, bool restart, const char* where) {
     if (restart) {
         B.firstMove = 1;
         l->restartMove = 1;
-        B.mapX[0] -= l->mapMove;
-        B.mapX[1] -= l->mapMove;
+        B.mapX[0] = Add32(B.mapX[0], -std::int64_t(l->mapMove));
+        B.mapX[1] = Add32(B.mapX[1], -std::int64_t(l->mapMove));
         if (B.backList != B.mapList) {
             B.backList = B.mapList;
             B.backLength = B.listLength;
@@ -210,8 +210,9 @@ std::uint16_t entered(int n, const std::uint8_t* list, bool restart, int across,
     const int b = mapEntry<C>(n, list, restart, where);
     if (b >= 0) {
         if (offsets) {
-            BgCopy<C>::blocks()[b].offAcross += across;
-            BgCopy<C>::blocks()[b].offAlong += along;
+            BgMapBlock& B = BgCopy<C>::blocks()[b];
+            B.offAcross = Add32(B.offAcross, across);
+            B.offAlong = Add32(B.offAlong, along);
         }
         return std::uint16_t(b);
     }
@@ -405,15 +406,16 @@ void changeCharR(int n, int screen, int page, const std::uint8_t* data, int y, i
         AssertLog(1, where, "tile rectangles run past the end of the data image", std::int64_t(count));
         count = fit;
     }
-    // C++ division truncates toward zero, as the rectangles' origin wants.
+    // The page's first view row: copy 3 rounds down, copy 4 toward zero. The
+    // rectangles' own origin truncates toward zero in both (C++ division).
     const int top = C == 3 ? B.y[page] >> 4 : B.y[page] / 16;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* rec = data + i * kRectRecord;
         const int rows = (rec[4] & 0x0F) + 1;
         const int columns = (rec[6] & 0x0F) + 1;
         std::uint32_t word = BgTileWord((std::uint32_t(rec[9] & 0x0F) << 16) | ReadHost16(rec + 10), rec[8]);
-        const int row0 = (y - B.offAcross) / 16 + offset10(ReadHost16(rec)) / 16;
-        const int column0 = (x - B.offAlong) / 16 + offset10(ReadHost16(rec + 2)) / 16;
+        const int row0 = int((std::int64_t(y) - B.offAcross) / 16) + offset10(ReadHost16(rec)) / 16;
+        const int column0 = int((std::int64_t(x) - B.offAlong) / 16) + offset10(ReadHost16(rec + 2)) / 16;
         for (int r = row0; r < row0 + rows; ++r) {
             for (int k = column0; k < column0 + columns; ++k, ++word) {
                 if (r >= top && r < top + kBgPageRows) BgPutCell(pg, r, k, word);

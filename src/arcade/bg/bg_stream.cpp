@@ -21,10 +21,10 @@ void pointSet(int n, std::int32_t a, std::int32_t b) {
     BgMapBlock* B = l ? CurrentBlock<C>(*l) : nullptr;
     if (!B) return;
     const int p = B->writePage & 1;
-    const std::int32_t da = a - B->lastA[p];
-    const std::int32_t db = b - B->lastB[p];
-    B->pendY[p] = std::int16_t(B->pendY[p] + da);
-    B->pendX[p] = std::int16_t(B->pendX[p] + db);
+    const std::int32_t da = Add32(a, -std::int64_t(B->lastA[p]));
+    const std::int32_t db = Add32(b, -std::int64_t(B->lastB[p]));
+    B->pendY[p] = std::int16_t(Add32(B->pendY[p], da));
+    B->pendX[p] = std::int16_t(Add32(B->pendX[p], db));
     B->turnedY = 0;
     B->turnedX = 0;
     // -1: the last move went toward +y (+x), so new tiles enter at the low edge.
@@ -47,10 +47,10 @@ void pointSet(int n, std::int32_t a, std::int32_t b) {
         l->mapMove = 0;
         l->restartMove = 0;
     }
-    B->y[p] += da;
-    B->x[p] += db;
-    B->mapX[p] += db;
-    l->mapMove += b - l->lastX;
+    B->y[p] = Add32(B->y[p], da);
+    B->x[p] = Add32(B->x[p], db);
+    B->mapX[p] = Add32(B->mapX[p], db);
+    l->mapMove = Add32(l->mapMove, Add32(b, -std::int64_t(l->lastX)));
     l->lastX = b;
     B->lastA[p] = std::int16_t(a);
     B->lastB[p] = std::int16_t(b);
@@ -151,8 +151,9 @@ void setV(int n, BgMapBlock* B, int p, std::int16_t across, int row) {
     if (!page) return;
     p &= 1;
     const BgMapBlock* current = CurrentBlock<C>(*l);
-    const std::int32_t first = Div16<C>(-32 - B->mapX[p]) + Div16<C>(-B->offAlong);
-    const std::int32_t column = Div16<C>(-32 - B->x[p]);
+    const std::int32_t first =
+        Div16<C>(-32 - std::int64_t(B->mapX[p])) + Div16<C>(-std::int64_t(B->offAlong));
+    const std::int32_t column = Div16<C>(-32 - std::int64_t(B->x[p]));
     const int cells = ViewWidth<C>(*l) + 4;
     Lookup at;
     for (int i = 0; i < cells; ++i) {
@@ -175,10 +176,12 @@ void paste(int n, int screen, int p) {
         const bool sized = BgCopy<C>::sizeRequest && ScrnSzReqFlg;
         const int columns = sized ? ScrnSzReqH : ViewWidth<C>(*l) + 2;
         const int rows = sized ? ScrnSzReqW : BgCopy<C>::pasteRows;
-        const std::int32_t column0 = Div16<C>(-16 - B->x[p]);
-        const std::int32_t row0 = Div16<C>(-16 - B->y[p]);
-        const std::int32_t across0 = Div16<C>(-B->offAcross) + Div16<C>(-16 - B->y[p]);
-        const std::int32_t first = Div16<C>(-16 - B->mapX[p]) + Div16<C>(-B->offAlong);
+        const std::int32_t column0 = Div16<C>(-16 - std::int64_t(B->x[p]));
+        const std::int32_t row0 = Div16<C>(-16 - std::int64_t(B->y[p]));
+        const std::int32_t across0 =
+            Div16<C>(-std::int64_t(B->offAcross)) + Div16<C>(-16 - std::int64_t(B->y[p]));
+        const std::int32_t first =
+            Div16<C>(-16 - std::int64_t(B->mapX[p])) + Div16<C>(-std::int64_t(B->offAlong));
         Lookup at;
         for (int i = 0; i < columns; ++i) {
             lookupNext<C>(at, current, std::int16_t(first + i - 1), std::int16_t(first + i), i == 0);
@@ -200,16 +203,18 @@ void set(int n) {
     if (!B) return;
     const int p = B->writePage & 1;
     const int screen = l->screen;
-    const std::int32_t X = B->x[p], Y = B->y[p], M = B->mapX[p];
-    const std::int32_t W = ViewWidth<C>(*l);
-    const std::int32_t along = Div16<C>(-B->offAlong);
+    const std::int64_t X = B->x[p], Y = B->y[p], M = B->mapX[p];
+    const std::int64_t W = ViewWidth<C>(*l);
+    const std::int32_t along = Div16<C>(-std::int64_t(B->offAlong));
     const std::int32_t top = Div16<C>(-Y);
-    const std::int16_t across = std::int16_t(Div16<C>(-B->offAcross) + top);
+    const std::int16_t across = std::int16_t(Div16<C>(-std::int64_t(B->offAcross)) + top);
     auto column = [&](std::int32_t k, std::int32_t pos) {
         const Lookup at = lookup<C>(B, std::int16_t(pos));
         setH<C>(at.map, B, p, across, at.at.line, k, top);
     };
-    auto row = [&](std::int32_t r) { setV<C>(n, B, p, std::int16_t(r + Div16<C>(-B->offAcross)), r); };
+    auto row = [&](std::int32_t r) {
+        setV<C>(n, B, p, std::int16_t(r + Div16<C>(-std::int64_t(B->offAcross))), r);
+    };
     std::int16_t& pendX = B->pendX[p];
     std::int16_t& pendY = B->pendY[p];
 
@@ -230,7 +235,7 @@ void set(int n) {
         if (P <= BgCopy<C>::pasteLeftLimit) {
             paste<C>(n, screen, p);
         } else {
-            const std::int32_t E = 16 * W + 16 + P;
+            const std::int64_t E = 16 * W + 16 + P;
             const std::int32_t count = -Div16<C>(P);
             for (std::int32_t k = 0; k < count; ++k) column(Div16<C>(E - X) + k, Div16<C>(E - M) + along + k);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "arcade/bg/bg_layers.h"
@@ -296,6 +297,24 @@ TEST_F(BgTest, TheSizeRequestShapesBothHalvesOfAFullPaste) {
     c.manager();
     EXPECT_EQ(WrittenCells(13), 15);
     EXPECT_EQ(ScrnSzReqFlg, 0);
+}
+
+// Script position words at the ends of the 32-bit range wrap; nothing reads or
+// writes outside the page (run under the sanitizers).
+TEST_P(StreamTest, ExtremePositionsWrapWithoutFaults) {
+    const BgApi& c = GetParam();
+    Begin(c);
+    const std::int32_t ends[] = {INT32_MIN, INT32_MAX, INT32_MIN + 5, -1};
+    for (std::int32_t a : ends) {
+        for (std::int32_t b : ends) {
+            c.pointSet(0, a, b);
+            c.set(0);
+            c.paste(0, 0, c.blocks[1].writePage);
+            c.flip();
+            c.vblank();
+        }
+    }
+    EXPECT_EQ(AssertLogCount(), 0);
 }
 
 TEST_P(StreamTest, EntriesPastTheImageAreLeftOut) {
