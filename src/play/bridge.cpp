@@ -24,13 +24,23 @@ void GameStart() {
     multiMode = 0;
 }
 
-void MultiStart() { FrameTrace("MultiStart"); }
-void GameEnd() { FrameTrace("GameEnd"); }
+void MultiStart() {
+    FrameTrace("MultiStart");
+}
+void GameEnd() {
+    FrameTrace("GameEnd");
+}
 void GameReward() {}
 void RewardBonus() {}
-void SetPlayerInit(int flag) { FrameTrace(flag ? "SetPlayerInit(1)" : "SetPlayerInit(0)"); }
-void ClearFire() { FrameTrace("ClearFire"); }
-void DismissEnemy() { FrameTrace("DismissEnemy"); }
+void SetPlayerInit(int flag) {
+    FrameTrace(flag ? "SetPlayerInit(1)" : "SetPlayerInit(0)");
+}
+void ClearFire() {
+    FrameTrace("ClearFire");
+}
+void DismissEnemy() {
+    FrameTrace("DismissEnemy");
+}
 
 void ConfirmFrame() {
     if (enemyBossSkip > 0) --enemyBossSkip;

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class ArcadeEngineTest : public FreshPlatform {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -36,7 +36,7 @@ protected:
     std::int32_t scoreSlot = -1;
     std::int32_t stageScoreSlot = -1;
 
-private:
+  private:
     std::int32_t cells_[64] = {};
 };
 

@@ -99,7 +99,8 @@ bool bossFastForward() {
         MusicSkipOn();
         EffectSkipOn();
         enemyBossSkip = 100;
-        for (std::int64_t i = std::min<std::int64_t>(n, kBossSkipFrames); i > 0; --i) WaitDisplayFrame_G_Boss_2_();
+        for (std::int64_t i = std::min<std::int64_t>(n, kBossSkipFrames); i > 0; --i)
+            WaitDisplayFrame_G_Boss_2_();
         return true;
     }
     MusicSkipOff();

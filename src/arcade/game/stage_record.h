@@ -9,9 +9,9 @@
 inline constexpr int kStageMaps = 4;
 inline constexpr int kStageMapVer = 2;
 inline constexpr int kStageNumber = 3;
-inline constexpr int kStageBank = 7;   // bytes 7..10
-inline constexpr int kStageFlags = 11; // bytes 11..14
-inline constexpr int kStageSkip = 16;  // 16-bit words at 16..23
+inline constexpr int kStageBank = 7;    // bytes 7..10
+inline constexpr int kStageFlags = 11;  // bytes 11..14
+inline constexpr int kStageSkip = 16;   // 16-bit words at 16..23
 
 // Map flags: double speed; leave the game at the end.
 inline constexpr std::uint8_t kMapDouble = 0x01;

@@ -60,8 +60,9 @@ struct PaletteBlock {
     int first;
     std::uint32_t list;
 };
-constexpr PaletteBlock kBlocks_2_[] = {{0, 0x0007A8C8},  {8, 0x0007A9D8},  {16, 0x0007A90C}, {32, 0x0007A950},
-                                       {48, 0x0007A994}, {64, 0x0007A9E4}, {80, 0x0007AA28}, {96, 0x0007AA6C}};
+constexpr PaletteBlock kBlocks_2_[] = {{0, 0x0007A8C8},  {8, 0x0007A9D8},  {16, 0x0007A90C},
+                                       {32, 0x0007A950}, {48, 0x0007A994}, {64, 0x0007A9E4},
+                                       {80, 0x0007AA28}, {96, 0x0007AA6C}};
 constexpr PaletteBlock kBlocks_3_[] = {{0, 0x250428BC},  {16, 0x25042900}, {32, 0x25042944}, {48, 0x25042988},
                                        {64, 0x25042A2C}, {80, 0x25042A70}, {96, 0x25042AB4}};
 constexpr PaletteBlock kBlocks_4_[] = {{0, 0x260B6290},  {16, 0x260B62D4}, {32, 0x260B6318}, {48, 0x260B635C},
@@ -351,13 +352,15 @@ int G_Game_2_() {
 
 void StageSchedAwake_2_() {
     const std::uint8_t* table = Sequence_Ptr_2_ ? DataImageAddressAt(2, Sequence_Ptr_2_) : nullptr;
-    if (const std::uint8_t* script = scheduleScript(2, table, StageBank(mapCnt), "game.c  StageSchedAwake_2_()"))
+    if (const std::uint8_t* script =
+            scheduleScript(2, table, StageBank(mapCnt), "game.c  StageSchedAwake_2_()"))
         SequenceAwake_2_(kSeqKindSchedule, script);
 }
 
 void StageSchedAwake() {
     if (SysGraph) ProgPltSet(sysGraphList(3, SysGraph, 70));
-    if (const std::uint8_t* script = scheduleScript(3, SEQPTR_SEQSTG, StageBank(mapCnt), "game.c  StageSchedAwake()"))
+    if (const std::uint8_t* script =
+            scheduleScript(3, SEQPTR_SEQSTG, StageBank(mapCnt), "game.c  StageSchedAwake()"))
         SequenceAwake(kSeqKindSchedule, script);
 }
 
@@ -443,14 +446,14 @@ int NextStage() {
     ++difficultyStage;
     RewardBonus();
     switch (difficultyStage) {
-    case 8:
-    case 16:
-    case 32:
-        return 3;
-    case 24:
-        Round = 1;
-        return 3;
-    default:
-        return 1;
+        case 8:
+        case 16:
+        case 32:
+            return 3;
+        case 24:
+            Round = 1;
+            return 3;
+        default:
+            return 1;
     }
 }

@@ -36,4 +36,3 @@ void StageSchedAwake();
 void GameStageInit();
 // Copy 3's stage counter step (copy 3's own machine): 3 at a round end, else 1.
 int NextStage();
-

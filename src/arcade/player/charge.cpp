@@ -2,4 +2,6 @@
 
 #include "arcade/game/frame_trace.h"
 
-void JikiChargeCancel(PlayerRec*, int) { FrameTrace("JikiChargeCancel"); }
+void JikiChargeCancel(PlayerRec*, int) {
+    FrameTrace("JikiChargeCancel");
+}

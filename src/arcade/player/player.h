@@ -21,13 +21,13 @@ struct PlayerRec {
     std::uint16_t PlayFlags = 0;
     // Locks: 0x01 no main shot, 0x02 no charge, 0x04 no bomb, ...
     std::uint16_t JikiFlags = 0;
-    std::int16_t JikiState = 0;   // 1 flying, 11 shot down
-    std::int16_t OverStage = 0;   // the stage reached
+    std::int16_t JikiState = 0;         // 1 flying, 11 shot down
+    std::int16_t OverStage = 0;         // the stage reached
     std::uint16_t BodySprite = 0xFFFF;  // animation object of the body; 0xFFFF none
-    std::uint16_t Guard = 0;      // 1 while a bomb or special action runs
-    std::uint16_t NowStatus = 0;  // copies 3 and 4: action status
-    std::uint16_t Copy = 0;       // 2, 3 or 4: whose code flies it
-    ActvTask* ChargeActor = nullptr;  // the running charge attack, or null
+    std::uint16_t Guard = 0;            // 1 while a bomb or special action runs
+    std::uint16_t NowStatus = 0;        // copies 3 and 4: action status
+    std::uint16_t Copy = 0;             // 2, 3 or 4: whose code flies it
+    ActvTask* ChargeActor = nullptr;    // the running charge attack, or null
 };
 
 inline constexpr int kPlayers = 4;

@@ -2,4 +2,6 @@
 
 #include "arcade/game/frame_trace.h"
 
-void RankCalc_2_() { FrameTrace("RankCalc_2_"); }
+void RankCalc_2_() {
+    FrameTrace("RankCalc_2_");
+}

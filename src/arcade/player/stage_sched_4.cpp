@@ -2,4 +2,6 @@
 
 #include "arcade/game/frame_trace.h"
 
-void StageSchedAwake_4_() { FrameTrace("StageSchedAwake_4_"); }
+void StageSchedAwake_4_() {
+    FrameTrace("StageSchedAwake_4_");
+}

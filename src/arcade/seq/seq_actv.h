@@ -6,9 +6,9 @@
 #include "arcade/actv.h"
 
 struct SeqActv {
-    std::uint16_t Stop;      // set to 1 to ask the actor to end (charge attacks)
-    std::int16_t BgLayer;    // background owners: the layer number
-    std::int32_t Work[24];   // the actor's local work registers
+    std::uint16_t Stop;     // set to 1 to ask the actor to end (charge attacks)
+    std::int16_t BgLayer;   // background owners: the layer number
+    std::int32_t Work[24];  // the actor's local work registers
 };
 static_assert(sizeof(SeqActv) <= kActvOwnerSize);
 

@@ -24,7 +24,8 @@ using testing_support::ArcadeEngineTest;
 class BootTest : public ArcadeEngineTest {};
 
 std::uint32_t word(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 bool filled(const std::uint8_t* p, std::uint8_t v) {
@@ -37,7 +38,7 @@ std::array<std::uint8_t, 32> registers(std::uint8_t byte18) {
     std::array<std::uint8_t, 32> r{};
     const std::uint8_t from8[] = {0x35, 0x67, 0x20, 0x87, 0x0F, 0x10, 0x20, 0x38, 0x00, 0xAA, byte18};
     std::memcpy(r.data() + 8, from8, sizeof from8);
-    r[8] = 0x13;  // the object resets after the video set-up put the sprite groups' priorities there
+    r[8] = 0x13;   // the object resets after the video set-up put the sprite groups' priorities there
     r[19] = 0x55;  // not written: keeps what the test put there
     r[20] = 0x83;
     r[21] = 0xFF;
@@ -75,7 +76,8 @@ TEST_F(BootTest, OnlyThePlayedCopySetsUpTheVideo) {
         EXPECT_EQ(filled(VDCPlt_Addr_2_, 0xFF), row.filledCopy == 2);
         EXPECT_EQ(filled(VDCPlt_Addr_3_, 0xFF), row.filledCopy == 3);
         EXPECT_EQ(filled(VDCPlt_Addr_4_, 0xFF), row.filledCopy == 4);
-        EXPECT_TRUE(filled(row.filledCopy == 2 ? VDCPlt_Addr_3_ : VDCPlt_Addr_2_, 0)) << "other copies untouched";
+        EXPECT_TRUE(filled(row.filledCopy == 2 ? VDCPlt_Addr_3_ : VDCPlt_Addr_2_, 0))
+            << "other copies untouched";
         EXPECT_EQ(word(VDCAtb_Addr + kVdcPrtOffset), 0x40000000u);
         EXPECT_EQ(VDCConst_Addr, row.zoomTable);
     }
