@@ -2,7 +2,9 @@
 // A record of the steps the frame drivers take, for tests: while it is on,
 // each step appends its name and the two Key bytes in force when it ran.
 // Off (the default) a step costs one test of FrameTraceOn; the trace never
-// allocates, and steps past its end are counted, not kept.
+// allocates, and steps past its end are counted, not kept. The stand-ins of
+// calls into parts not built yet (host bridge, scripts, player side) record
+// their names here too, so that the game flow can be followed.
 #include <cstdint>
 
 struct FrameTraceStep {

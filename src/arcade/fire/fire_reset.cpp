@@ -1,0 +1,5 @@
+#include "arcade/fire/fire_reset.h"
+
+void FireManagerInit_2_() {}
+void FireManagerInit() {}
+void FireManagerInit_4_() {}

@@ -1,0 +1,4 @@
+#include "arcade/item/item_reset.h"
+
+void ItemManagerInit() {}
+void SetItemColorCicle() {}

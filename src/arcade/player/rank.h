@@ -1,0 +1,6 @@
+#pragma once
+// The enemy rank of each copy. Least form for now: the call is traced.
+
+// Recalculates copy 2's enemy rank and bullet limits from the stage and the
+// players' power.
+void RankCalc_2_();
