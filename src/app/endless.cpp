@@ -72,8 +72,10 @@ void hInfiniteSetOperaotrNPlane() {
 }
 
 int hFindCountryNumber(std::int32_t code) {
+    // The value's bytes, low first, read as a text.
     const auto bits = static_cast<std::uint32_t>(code);
-    const char text[3] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF), 0};
+    char text[5] = {};
+    for (int b = 0; b < 4; ++b) text[b] = static_cast<char>((bits >> (8 * b)) & 0xFF);
     for (int i = 0; i < kUnknownCountry; ++i) {
         if (std::strcmp(text, g_aCountryCode[i]) == 0) return i;
     }

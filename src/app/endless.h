@@ -56,7 +56,7 @@ void fEndlessStage(int n);
 // the score file.
 void hInfiniteSetOperaotrNPlane();
 // The index of a two-letter code (its characters in the low two bytes, the
-// rest zero); kUnknownCountry when absent or "zz".
+// rest zero), its bytes compared as a text; kUnknownCountry when absent or "zz".
 int hFindCountryNumber(std::int32_t code);
 // The number of badge shop rows offered.
 int hInfiniteShopVisibleCount();
