@@ -61,6 +61,8 @@ void MenuLayer::onRuby_B(CRSprite*) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
 }
 
+// The in-play layer's popup holder, the parent's touch switch and hook and the
+// opening sound come with the screen toolkit.
 MenuLayer* MenuLayer::addPopup(MenuLayer* popup, int z) {
     if (!popup) return nullptr;
     MenuLayer* parent = getPopup();

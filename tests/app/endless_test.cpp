@@ -8,10 +8,10 @@
 #include "infinite/menu_infinite.h"
 #include "online/store_manager.h"
 #include "platform/base/frame_loop.h"
+#include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/base/system.h"
 #include "platform/engine/director.h"
-#include "platform/base/handover.h"
 #include "rules_fixture.h"
 #include "ui/popup_box.h"
 

@@ -150,6 +150,8 @@ TEST_F(StageScoreTest, ClearEventsByModeAndStageNumber) {
     const auto retention = sent("JniAdbrixRetention1");
     EXPECT_EQ(count(retention, "Stage45Clear"), 1);
     EXPECT_EQ(count(sent("JniAdbrixRetention2"), "Nstage"), 7);
+    // Five first clears reach the first goal; the sixth asks again, no answer having come.
+    EXPECT_EQ(sent("JniGameServicesUnlockAchievement"), (std::vector<std::string>{achiInfo[0].id, achiInfo[0].id}));
 
     // Hard mode: its own first clears, and no first-clear event for a stage
     // that already has normal stars.
@@ -160,6 +162,7 @@ TEST_F(StageScoreTest, ClearEventsByModeAndStageNumber) {
     EXPECT_EQ(fScoreSubmit(5, 100, 4, 0), -1);
     EXPECT_EQ(achievements[16], 5);
     EXPECT_EQ(sent("JniFirstTimeExperience"), std::vector<std::string>{"HStage5clear"});
+    EXPECT_EQ(sent("JniGameServicesUnlockAchievement"), std::vector<std::string>{achiInfo[4].id});
     const auto hard = java().callsTo("JniAdbrixRetention2");
     ASSERT_EQ(hard.size(), 1u);
     EXPECT_EQ(hard[0].stringArg(0), "Hstage");
