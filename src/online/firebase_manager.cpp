@@ -1,5 +1,6 @@
 #include "online/firebase_manager.h"
 
+#include "online/jni_helpers.h"
 #include "platform/base/log.h"
 
 FirebaseManager* FirebaseManager::In() {
@@ -10,4 +11,11 @@ FirebaseManager* FirebaseManager::In() {
 void FirebaseManager::readVersion() {
     // The cloud read is built with the online services; until then it is only logged.
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readVersion");
+}
+
+void FirebaseManager::readTime() { JniHelpers::jniCommonVoidCall("JniFirebaseReadTime", ACTIVITY_NAME); }
+
+void FirebaseManager::readEndlessTopRanking() {
+    // The ranking read is built with the online services; until then it is only logged.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readEndlessTopRanking");
 }

@@ -7,6 +7,12 @@ public:
     // Reads the minimum and recommended app versions from the cloud database.
     void readVersion();
 
+    // Asks the Java side for the server time; its answer sets the game
+    // manager's server clock offset.
+    void readTime();
+    // Reads the top of today's Infinite Duel ranking.
+    void readEndlessTopRanking();
+
 private:
     FirebaseManager() = default;
 };

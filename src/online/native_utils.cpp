@@ -7,3 +7,8 @@ void NativeUtils::serviceInit() { JniHelpers::jniCommonVoidCall("JniServiceInit"
 void NativeUtils::initVungle() {}
 
 void NativeUtils::initAd() { JniHelpers::jniCommonVoidCall("JniInitAd", ACTIVITY_NAME); }
+
+void NativeUtils::unlockAchievement(const char* id) {
+    if (!id || !*id) return;
+    JniHelpers::jniCommonVoidCall_S("JniGameServicesUnlockAchievement", ACTIVITY_NAME, id);
+}

@@ -10,4 +10,8 @@ public:
     static void initVungle();
     // The Java side's advertisement services start.
     static void initAd();
+
+    // Asks the game service to unlock an achievement; nothing for a null or
+    // empty id. The service's answer sets the row's unlocked flag.
+    static void unlockAchievement(const char* id);
 };

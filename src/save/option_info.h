@@ -17,6 +17,10 @@ struct OptionInfo {
     // The app's version code as the Java side handed it over (0 until then).
     // Written on a Java thread: use the two accessors below, never the field.
     alignas(std::atomic_ref<std::int32_t>::required_alignment) std::int32_t versionCode = 0;
+
+    // One-time flags that the stage clears of the tutorial course raise.
+    std::int8_t joinStroke = 0;   // "join_stroke": the achievements list has been introduced
+    std::int8_t freePartner = 0;  // "free_partner": the first partner draw is behind the player
 };
 static_assert(offsetof(OptionInfo, soundVolume) == 8);
 static_assert(offsetof(OptionInfo, country) == 11);

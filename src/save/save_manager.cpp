@@ -30,3 +30,31 @@ void SaveManager::savePlaneInfo(int inc) {
     planeChanges += inc;
     platform::log(platform::LogLevel::Debug, "SaveManager", "savePlaneInfo(%d)", inc);
 }
+
+void SaveManager::saveScoreInfo(int inc) {
+    ++scoreSaves;
+    scoreChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveScoreInfo(%d)", inc);
+}
+
+void SaveManager::saveAchievementsInfo(int inc) {
+    ++achievementSaves;
+    achievementChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveAchievementsInfo(%d)", inc);
+}
+
+void SaveManager::saveDataStruct() {
+    ++dataStructSaves;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveDataStruct");
+}
+
+void SaveManager::saveOptionInfo(int inc) {
+    ++optionSaves;
+    optionChanges += inc;
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveOptionInfo(%d)", inc);
+}
+
+void SaveManager::loadRealStep(int n) {
+    realStepLoads.push_back(n);
+    platform::log(platform::LogLevel::Debug, "SaveManager", "loadRealStep(%d)", n);
+}

@@ -42,6 +42,23 @@ public:
     int operatorChanges = 0;
     int planeChanges = 0;
 
+    // ---- Score, achievement, profile and option files; stage definitions ----
+    // Until the save code writes and reads them, each call is only counted.
+    void saveScoreInfo(int inc);
+    void saveAchievementsInfo(int inc);
+    void saveDataStruct();
+    void saveOptionInfo(int inc);
+    // Fills stepData with stage definition n ("step/step%05d.bin").
+    void loadRealStep(int n);
+    int scoreSaves = 0;
+    int scoreChanges = 0;
+    int achievementSaves = 0;
+    int achievementChanges = 0;
+    int dataStructSaves = 0;
+    int optionSaves = 0;
+    int optionChanges = 0;
+    std::vector<int> realStepLoads;  // the definition numbers asked for, in order
+
 private:
     SaveManager() = default;
 };

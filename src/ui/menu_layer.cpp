@@ -60,3 +60,19 @@ void MenuLayer::onGold_B(CRSprite*) {
 void MenuLayer::onRuby_B(CRSprite*) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
 }
+
+// The in-play layer's popup holder, the parent's touch switch and hook and the
+// opening sound come with the screen toolkit.
+MenuLayer* MenuLayer::addPopup(MenuLayer* popup, int z) {
+    if (!popup) return nullptr;
+    MenuLayer* parent = getPopup();
+    if (!parent) return nullptr;
+    parent->addChild(popup, z, z);
+    popupArray.emplace_back(popup);
+    return popup;
+}
+
+void MenuLayer::addDoorClose(int sceneId) {
+    // The doors are built with the screen toolkit; until then the call is only logged.
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "addDoorClose %d", sceneId);
+}

@@ -44,4 +44,12 @@ public:
     // The gold and ruby buttons' actions: open the shop on that tab.
     virtual void onGold_B(CRSprite* sprite);
     virtual void onRuby_B(CRSprite* sprite);
+
+    // --- popups and doors ---
+    // Opens a popup above everything else: under the top of the stack, or
+    // with an empty stack under the running layer, with z order and tag z; the
+    // stack takes a reference. Returns the popup, or null with no parent.
+    static MenuLayer* addPopup(MenuLayer* popup, int z);
+    // Closes the doors over the running scene, then routes to the scene id.
+    static void addDoorClose(int sceneId);
 };
