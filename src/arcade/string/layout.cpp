@@ -305,7 +305,7 @@ void StringManager_2_() {
 
 void StringManager() {
     layout(Copy3(), kRules3, [](AnmObjRec3& r, const Attrs& a, const Glyph& g) {
-        r.sprite = VdcAtbSource{};
+        // Writer 11 reads only the fields set here.
         r.sprite.x = std::int16_t(g.x & kVdcPosMask);
         r.sprite.y = std::int16_t(g.y & kVdcPosMask);
         r.sprite.sizeX = g.sizeX;
