@@ -63,8 +63,8 @@ void takeSums() {
             return;
         }
         const std::uint32_t stored = ReadBE32(e + 12);
-        std::snprintf(g_sums.text[g_sums.lines++], kLineBytes, "%-5s %02X %08X %s", kind == 0 ? "CHAR" : "SOUND",
-                      unsigned(ReadBE16(e + 2) & 0xFF), unsigned(stored),
+        std::snprintf(g_sums.text[g_sums.lines++], kLineBytes, "%-5s %02X %08X %s",
+                      kind == 0 ? "CHAR" : "SOUND", unsigned(ReadBE16(e + 2) & 0xFF), unsigned(stored),
                       markOf(ReadBE32(e + 4), ReadBE32(e + 8), stored));
     }
 }
@@ -80,7 +80,8 @@ void DispCheckSum_4_() {
         takeSums();
     }
     for (int i = 0; i < g_sums.lines; ++i)
-        DebStringPrint_4_(reinterpret_cast<const std::uint8_t*>(g_sums.text[i]), 16, std::int16_t(296 - 10 * i));
+        DebStringPrint_4_(reinterpret_cast<const std::uint8_t*>(g_sums.text[i]), 16,
+                          std::int16_t(296 - 10 * i));
 }
 
 void CheckSumReset_4_() {

@@ -31,18 +31,9 @@ const TextCopy<AnmObjRec> kCopy2{2,
                                  FontOffset_2_,
                                  nullptr,
                                  "StringManager_2_"};
-const TextCopy<AnmObjRec3> kCopy3{3,
-                                  AnmObjBuf,
-                                  BufBlank,
-                                  &AnmObjCnt,
-                                  &StrBlankPtr,
-                                  &StringPrt,
-                                  &DebStringPrt,
-                                  &StringPlt,
-                                  &StringCrOff,
-                                  FontOffset,
-                                  ExtFontOffset,
-                                  "StringManager"};
+const TextCopy<AnmObjRec3> kCopy3{
+    3,          AnmObjBuf,    BufBlank,   &AnmObjCnt,    &StrBlankPtr,   &StringPrt, &DebStringPrt,
+    &StringPlt, &StringCrOff, FontOffset, ExtFontOffset, "StringManager"};
 const TextCopy<AnmObjRec> kCopy4{4,
                                  AnmObjBuf_4_,
                                  BufBlank_4_,
@@ -98,9 +89,9 @@ std::int16_t kanjiLineOffset() {
 // number. The entry at the top index must not be one the animation objects
 // hold (they fill the stack from the bottom up to their count).
 template <class Rec>
-std::uint16_t print(const TextCopy<Rec>& c, const void* data, std::int16_t x, std::int16_t y, std::uint8_t type,
-                    std::int16_t mode, std::uint8_t level, std::int16_t lineOffset, std::uint8_t valueFlags,
-                    bool clearPalette, const char* where) {
+std::uint16_t print(const TextCopy<Rec>& c, const void* data, std::int16_t x, std::int16_t y,
+                    std::uint8_t type, std::int16_t mode, std::uint8_t level, std::int16_t lineOffset,
+                    std::uint8_t valueFlags, bool clearPalette, const char* where) {
     if (!data) {
         AssertLog(1, where, "String Data is NULL", mode);
         return kStrNone;
@@ -130,7 +121,8 @@ std::uint16_t print(const TextCopy<Rec>& c, const void* data, std::int16_t x, st
 }
 
 template <int C>
-std::uint16_t text(const std::uint8_t* t, std::int16_t x, std::int16_t y, std::int16_t mode, const char* where) {
+std::uint16_t text(const std::uint8_t* t, std::int16_t x, std::int16_t y, std::int16_t mode,
+                   const char* where) {
     const auto& c = tc<C>();
     const std::uint8_t level = mode == kStrDebug ? *c.debPrt : *c.prt;
     const std::int16_t offset = mode == kStrKanji ? kanjiLineOffset<C>() : *c.crOff;
@@ -199,7 +191,8 @@ std::int16_t widestLine(const std::uint8_t* t, bool countAfterBreak, Width&& wid
 }
 
 std::int16_t extLength(const std::int16_t* extWidths, const std::uint8_t* t, const char* where) {
-    return widestLine(t, false, [&](int ch) { return ch >= 'A' && ch <= 'Z' ? extWidths[ch - 'A'] : 9; }, where);
+    return widestLine(
+        t, false, [&](int ch) { return ch >= 'A' && ch <= 'Z' ? extWidths[ch - 'A'] : 9; }, where);
 }
 
 std::int16_t kanjiLength(const std::uint8_t* codes, bool bigEndian, const char* where) {
@@ -235,8 +228,7 @@ std::uint16_t centred(const std::uint8_t* t, std::int16_t y, const char* where) 
 template <class Rec>
 void freeAll(const TextCopy<Rec>& c) {
     const int top = *c.top;
-    if (c.copy == 2)
-        AssertLog(top > kAnmObjs - 1, "string.c  StringValueInawake_2_()", "Buf UnderFlow", top);
+    if (c.copy == 2) AssertLog(top > kAnmObjs - 1, "string.c  StringValueInawake_2_()", "Buf UnderFlow", top);
     for (int i = std::max(top + 1, 0); i < kAnmObjs; ++i) {
         Rec& r = c.buf[c.blank[i]];
         r.state = kAnmFree;
@@ -282,42 +274,42 @@ std::uint16_t CenterStringPrint_2_(const std::uint8_t* t, std::int16_t y) {
 }
 
 // The numbers of a copy: NAME ## suffix for the six normal and six debug ones.
-#define QV_VALUE_PRINTS(C, S)                                                                                   \
-    std::uint16_t ValuePrintHexB##S(const std::int8_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {   \
-        return value<C>(v, x, y, 4, a, "ValuePrintHexB" #S);                                                  \
-    }                                                                                                         \
-    std::uint16_t ValuePrintHexW##S(const std::int16_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {  \
-        return value<C>(v, x, y, 5, a, "ValuePrintHexW" #S);                                                  \
-    }                                                                                                         \
-    std::uint16_t ValuePrintHexL##S(const std::int32_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {  \
-        return value<C>(v, x, y, 6, a, "ValuePrintHexL" #S);                                                  \
-    }                                                                                                         \
-    std::uint16_t ValuePrintDecB##S(const std::int8_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {   \
-        return value<C>(v, x, y, 7, a, "ValuePrintDecB" #S);                                                  \
-    }                                                                                                         \
-    std::uint16_t ValuePrintDecW##S(const std::int16_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {  \
-        return value<C>(v, x, y, 8, a, "ValuePrintDecW" #S);                                                  \
-    }                                                                                                         \
-    std::uint16_t ValuePrintDecL##S(const std::int32_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {  \
-        return value<C>(v, x, y, 9, a, "ValuePrintDecL" #S);                                                  \
-    }                                                                                                         \
-    std::uint16_t DebValuePrintHexB##S(const std::int8_t* v, std::int16_t x, std::int16_t y) {                \
-        return value<C>(v, x, y, kValDebug | 4, 0, "DebValuePrintHexB" #S);                                   \
-    }                                                                                                         \
-    std::uint16_t DebValuePrintHexW##S(const std::int16_t* v, std::int16_t x, std::int16_t y) {               \
-        return value<C>(v, x, y, kValDebug | 5, 0, "DebValuePrintHexW" #S);                                   \
-    }                                                                                                         \
-    std::uint16_t DebValuePrintHexL##S(const std::int32_t* v, std::int16_t x, std::int16_t y) {               \
-        return value<C>(v, x, y, kValDebug | 6, 0, "DebValuePrintHexL" #S);                                   \
-    }                                                                                                         \
-    std::uint16_t DebValuePrintDecB##S(const std::int8_t* v, std::int16_t x, std::int16_t y) {                \
-        return value<C>(v, x, y, kValDebug | 7, 0, "DebValuePrintDecB" #S);                                   \
-    }                                                                                                         \
-    std::uint16_t DebValuePrintDecW##S(const std::int16_t* v, std::int16_t x, std::int16_t y) {               \
-        return value<C>(v, x, y, kValDebug | 8, 0, "DebValuePrintDecW" #S);                                   \
-    }                                                                                                         \
-    std::uint16_t DebValuePrintDecL##S(const std::int32_t* v, std::int16_t x, std::int16_t y) {               \
-        return value<C>(v, x, y, kValDebug | 9, 0, "DebValuePrintDecL" #S);                                   \
+#define QV_VALUE_PRINTS(C, S)                                                                                \
+    std::uint16_t ValuePrintHexB##S(const std::int8_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {  \
+        return value<C>(v, x, y, 4, a, "ValuePrintHexB" #S);                                                 \
+    }                                                                                                        \
+    std::uint16_t ValuePrintHexW##S(const std::int16_t* v, std::int16_t x, std::int16_t y, std::int16_t a) { \
+        return value<C>(v, x, y, 5, a, "ValuePrintHexW" #S);                                                 \
+    }                                                                                                        \
+    std::uint16_t ValuePrintHexL##S(const std::int32_t* v, std::int16_t x, std::int16_t y, std::int16_t a) { \
+        return value<C>(v, x, y, 6, a, "ValuePrintHexL" #S);                                                 \
+    }                                                                                                        \
+    std::uint16_t ValuePrintDecB##S(const std::int8_t* v, std::int16_t x, std::int16_t y, std::int16_t a) {  \
+        return value<C>(v, x, y, 7, a, "ValuePrintDecB" #S);                                                 \
+    }                                                                                                        \
+    std::uint16_t ValuePrintDecW##S(const std::int16_t* v, std::int16_t x, std::int16_t y, std::int16_t a) { \
+        return value<C>(v, x, y, 8, a, "ValuePrintDecW" #S);                                                 \
+    }                                                                                                        \
+    std::uint16_t ValuePrintDecL##S(const std::int32_t* v, std::int16_t x, std::int16_t y, std::int16_t a) { \
+        return value<C>(v, x, y, 9, a, "ValuePrintDecL" #S);                                                 \
+    }                                                                                                        \
+    std::uint16_t DebValuePrintHexB##S(const std::int8_t* v, std::int16_t x, std::int16_t y) {               \
+        return value<C>(v, x, y, kValDebug | 4, 0, "DebValuePrintHexB" #S);                                  \
+    }                                                                                                        \
+    std::uint16_t DebValuePrintHexW##S(const std::int16_t* v, std::int16_t x, std::int16_t y) {              \
+        return value<C>(v, x, y, kValDebug | 5, 0, "DebValuePrintHexW" #S);                                  \
+    }                                                                                                        \
+    std::uint16_t DebValuePrintHexL##S(const std::int32_t* v, std::int16_t x, std::int16_t y) {              \
+        return value<C>(v, x, y, kValDebug | 6, 0, "DebValuePrintHexL" #S);                                  \
+    }                                                                                                        \
+    std::uint16_t DebValuePrintDecB##S(const std::int8_t* v, std::int16_t x, std::int16_t y) {               \
+        return value<C>(v, x, y, kValDebug | 7, 0, "DebValuePrintDecB" #S);                                  \
+    }                                                                                                        \
+    std::uint16_t DebValuePrintDecW##S(const std::int16_t* v, std::int16_t x, std::int16_t y) {              \
+        return value<C>(v, x, y, kValDebug | 8, 0, "DebValuePrintDecW" #S);                                  \
+    }                                                                                                        \
+    std::uint16_t DebValuePrintDecL##S(const std::int32_t* v, std::int16_t x, std::int16_t y) {              \
+        return value<C>(v, x, y, kValDebug | 9, 0, "DebValuePrintDecL" #S);                                  \
     }
 
 QV_VALUE_PRINTS(2, _2_)
@@ -365,7 +357,8 @@ std::uint16_t DebStringPrint(const std::uint8_t* t, std::int16_t x, std::int16_t
     return text<3>(t, x, y, kStrDebug, "DebStringPrint");
 }
 
-std::uint16_t CenterStringPrintCR(const std::uint8_t* t, std::int16_t y, std::int16_t step, std::int16_t group) {
+std::uint16_t CenterStringPrintCR(const std::uint8_t* t, std::int16_t y, std::int16_t step,
+                                  std::int16_t group) {
     constexpr const char* kWhere = "CenterStringPrintCR";
     if (!t) {
         AssertLog(1, kWhere, "String Data is NULL", 0);
@@ -412,7 +405,8 @@ std::uint16_t CenterStringPrintCR(const std::uint8_t* t, std::int16_t y, std::in
 
 std::int16_t StringLength(const std::uint8_t* t) {
     return widestLine(
-        t, true, [](int ch) { return ch >= 250 && ch <= 253 ? 10 : fontWidth(FontOffset, ch); }, "StringLength");
+        t, true, [](int ch) { return ch >= 250 && ch <= 253 ? 10 : fontWidth(FontOffset, ch); },
+        "StringLength");
 }
 std::int16_t ExStringLength(const std::uint8_t* t) {
     return extLength(ExtFontOffset, t, "ExStringLength");

@@ -37,15 +37,15 @@
 
 // Modes.
 inline constexpr std::int16_t kStrNormal = 1;
-inline constexpr std::int16_t kStrKanji = 3;                        // large font
-inline constexpr std::int16_t kStrExtended = 0x1001;                // capital-letter font
-inline constexpr std::int16_t kStrDebug = std::int16_t(0x8001);     // debug font
-inline constexpr std::int16_t kValHexB = 4;                         // 4..6: hexadecimal, 8/16/32 bits
-inline constexpr std::int16_t kValDecB = 7;                         // 7..9: decimal, 8/16/32 bits
-inline constexpr std::int16_t kValDebug = std::int16_t(0x8000);     // with 4..9: in the debug font
+inline constexpr std::int16_t kStrKanji = 3;                     // large font
+inline constexpr std::int16_t kStrExtended = 0x1001;             // capital-letter font
+inline constexpr std::int16_t kStrDebug = std::int16_t(0x8001);  // debug font
+inline constexpr std::int16_t kValHexB = 4;                      // 4..6: hexadecimal, 8/16/32 bits
+inline constexpr std::int16_t kValDecB = 7;                      // 7..9: decimal, 8/16/32 bits
+inline constexpr std::int16_t kValDebug = std::int16_t(0x8000);  // with 4..9: in the debug font
 inline constexpr std::int16_t kValExtDecW = 0x1008;
 inline constexpr std::int16_t kValExtDecL = 0x1009;
-inline constexpr std::uint8_t kValRight = 0x10;  // number flags: right-aligned
+inline constexpr std::uint8_t kValRight = 0x10;    // number flags: right-aligned
 inline constexpr std::int16_t kValAlignRight = 2;  // the prints' alignment argument
 inline constexpr std::uint16_t kStrNone = 0xFFFF;  // a refused print
 
@@ -117,7 +117,8 @@ std::uint16_t DebStringPrint(const std::uint8_t* text, std::int16_t x, std::int1
 // characters (the rest of a longer line is cut) and at most 10 lines are
 // printed; either cut is reported. A text ended by 0 prints no object for
 // its last line. Returns the number of the last object made, 0 when none.
-std::uint16_t CenterStringPrintCR(const std::uint8_t* text, std::int16_t y, std::int16_t step, std::int16_t group);
+std::uint16_t CenterStringPrintCR(const std::uint8_t* text, std::int16_t y, std::int16_t step,
+                                  std::int16_t group);
 std::uint16_t ValuePrintHexB(const std::int8_t* v, std::int16_t x, std::int16_t y, std::int16_t align);
 std::uint16_t ValuePrintHexW(const std::int16_t* v, std::int16_t x, std::int16_t y, std::int16_t align);
 std::uint16_t ValuePrintHexL(const std::int32_t* v, std::int16_t x, std::int16_t y, std::int16_t align);

@@ -48,7 +48,10 @@ TEST_F(CheckSumTest, ListsEveryEntryWithItsMark) {
     installFonts();
     const std::size_t area = res4.addRecord(10, 1);  // bytes 1..10: sum 55
     const std::uint32_t address = res4.address(area);
-    table({{0, 1, address, 10, 55}, {1, 2, address, 10, 54}, {0, 3, 0x01000000, 4, 0}, {7, 4, address, 1, 0},
+    table({{0, 1, address, 10, 55},
+           {1, 2, address, 10, 54},
+           {0, 3, 0x01000000, 4, 0},
+           {7, 4, address, 1, 0},
            {1, 0x1F, address, 4096, 0}});
     AssertLogClear();
     DispCheckSum_4_();

@@ -84,7 +84,8 @@ inline std::size_t addExtTable(testing_support::ArcadeImage& img, std::uint16_t 
 // Characters of copy 2's marker read-outs (laid out before every other text).
 inline int markerGlyphs() {
     int n = 0;
-    for (std::int32_t v : {bg_mem_sta, bg_mem_end, sp_mem_sta, sp_mem_end}) n += int(std::to_string(v).size());
+    for (std::int32_t v : {bg_mem_sta, bg_mem_end, sp_mem_sta, sp_mem_end})
+        n += int(std::to_string(v).size());
     return n;
 }
 

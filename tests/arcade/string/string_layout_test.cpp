@@ -98,8 +98,9 @@ TEST_P(LayoutTest, NumberValues) {
         std::int32_t value;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0"}, Case{-7, "-7"}, Case{100000000, "100000000"}, Case{-100000000, "-100000000"},
-                          Case{100000001, "Overflow"}, Case{INT32_MIN, "Overflow"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{-7, "-7"}, Case{100000000, "100000000"}, Case{-100000000, "-100000000"},
+          Case{100000001, "Overflow"}, Case{INT32_MIN, "Overflow"}}) {
         a.decL(&c.value, 0, 0, 0);
         EXPECT_EQ(codes(), c.shown) << c.value;
     }
@@ -142,14 +143,20 @@ TEST_P(LayoutTest, OnlyTextsOnOrNearTheScreenAreLaidOut) {
 TEST_P(LayoutTest, LineBreaksWideSpacesAndEnds) {
     const Api& a = GetParam();
     a.crOffset(20);
-    a.print(T("A\xFD" "B\xFE" "C\xFF" "D"), 10, 100);
+    a.print(T("A\xFD"
+              "B\xFE"
+              "C\xFF"
+              "D"),
+            10, 100);
     EXPECT_EQ(frame(), (std::vector<Glyph>{{10, 100, 'A'}, {33, 100, 'B'}, {10, 80, 'C'}}));
     a.print(T("A\0B"), 10, 100);
     EXPECT_EQ(frame().size(), 1u);
 }
 
 TEST_P(LayoutTest, ANormalFontCodePastTheWidthTableDrawsNothing) {
-    GetParam().print(T("A\x80" "B"), 10, 0);
+    GetParam().print(T("A\x80"
+                       "B"),
+                     10, 0);
     EXPECT_EQ(frame(), (std::vector<Glyph>{{10, 0, 'A'}, {18, 0, 'B'}}));
 }
 
@@ -233,7 +240,8 @@ TEST_P(LayoutTest, APaletteOfZeroTakesTheDefault) {
     ASSERT_EQ(records(a.copy).size(), 1u);
     EXPECT_EQ(records(a.copy)[0].palette, 4);
     // Copy 3 stores the default back into the object.
-    const int kept = a.copy == 3 ? AnmObjBuf[n].palette : (a.copy == 2 ? AnmObjBuf_2_ : AnmObjBuf_4_)[n].palette;
+    const int kept =
+        a.copy == 3 ? AnmObjBuf[n].palette : (a.copy == 2 ? AnmObjBuf_2_ : AnmObjBuf_4_)[n].palette;
     EXPECT_EQ(kept, a.copy == 3 ? 4 : 0);
 }
 
@@ -271,8 +279,10 @@ TEST_F(StringTest, CopyTwoPrintsTheRenderersMarkersEveryFrame) {
         all.push_back({VdcSigned10(r.x), VdcSigned10(r.y), r.code});
     }
     // Laid out from the lowest entry: the last marker printed comes first.
-    EXPECT_EQ(all, (std::vector<Glyph>{{0, 24, '0'}, {0, 36, '7'}, {0, 0, '3'}, {9, 0, '0'}, {18, 0, '0'},
-                                       {0, 12, '-'}, {9, 12, '1'}}));
+    EXPECT_EQ(
+        all,
+        (std::vector<Glyph>{
+            {0, 24, '0'}, {0, 36, '7'}, {0, 0, '3'}, {9, 0, '0'}, {18, 0, '0'}, {0, 12, '-'}, {9, 12, '1'}}));
     EXPECT_EQ(listed(2).size(), 7u);
     StringValueInawake_2_();
     EXPECT_EQ(StrBlankPtr_2_, 255);
@@ -296,7 +306,8 @@ TEST_F(StringTest, ExtendedFontOfCopyThree) {
     installFonts();
     ExtStringPrint(T("WIN"), 50, 60);
     StringManager();
-    EXPECT_EQ(glyphs(3), (std::vector<Glyph>{{50, 60, 0x3000 + 22}, {58, 60, 0x3000 + 8}, {66, 60, 0x3000 + 13}}));
+    EXPECT_EQ(glyphs(3),
+              (std::vector<Glyph>{{50, 60, 0x3000 + 22}, {58, 60, 0x3000 + 8}, {66, 60, 0x3000 + 13}}));
     const VdcAtb r = records(3)[0];
     EXPECT_EQ(r.sizeX, kExtSize);
     EXPECT_EQ(r.sizeY, (kExtGroup & 0xCF) | 0x30);  // the object's group kept

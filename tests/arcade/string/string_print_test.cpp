@@ -31,7 +31,8 @@ const Api kApis[] = {
      &AnmObjCnt_2_, BufBlank_2_, [](int n) { return AnmObjBuf_2_[n].state; },
      [](int n) { return AnmObjBuf_2_[n].flags; }, AnmObjAwake_2_},
     {"copy3", 3, StringPrint, ValuePrintDecL, StringManager, StringValueInawake, &StrBlankPtr, &AnmObjCnt,
-     BufBlank, [](int n) { return AnmObjBuf[n].state; }, [](int n) { return AnmObjBuf[n].flags; }, AnmObjAwake},
+     BufBlank, [](int n) { return AnmObjBuf[n].state; }, [](int n) { return AnmObjBuf[n].flags; },
+     AnmObjAwake},
     {"copy4", 4, StringPrint_4_, ValuePrintDecL_4_, StringManager_4_, StringValueInawake_4_, &StrBlankPtr_4_,
      &AnmObjCnt_4_, BufBlank_4_, [](int n) { return AnmObjBuf_4_[n].state; },
      [](int n) { return AnmObjBuf_4_[n].flags; }, AnmObjAwake_4_},
@@ -173,21 +174,30 @@ TEST_F(StringTest, CopyTwoReportsMoreFreedThanTaken) {
 TEST_F(StringTest, Widths) {
     // Copies 2 and 4: every character up to the end 0, line breaks included.
     EXPECT_EQ(StringLength_2_(T("AB")), 16);
-    EXPECT_EQ(StringLength_4_(T("A\xFE" "B")), 16);
+    EXPECT_EQ(StringLength_4_(T("A\xFE"
+                                "B")),
+              16);
     EXPECT_EQ(StringLength_2_(T("")), 0);
     // A code past the width table has no width.
-    EXPECT_EQ(StringLength_2_(T("A\x80" "B")), 16);
+    EXPECT_EQ(StringLength_2_(T("A\x80"
+                                "B")),
+              16);
     // A sum with bit 15 set gives 0.
     const std::string wide(2048, '\x01');  // 2048 x 16 = 32768
     EXPECT_EQ(StringLength_4_(T(wide.c_str())), 0);
     // Copy 3: the widest line, 250..253 counting 10.
-    EXPECT_EQ(StringLength(T("AB\xFE" "ABC\xFF" "ABCDEFG")), 24);
+    EXPECT_EQ(StringLength(T("AB\xFE"
+                             "ABC\xFF"
+                             "ABCDEFG")),
+              24);
     EXPECT_EQ(StringLength(T("\xFA\xFD")), 20);
     // The character after a break counts even when it ends the text.
     EXPECT_EQ(StringLength(T("\xFE")), 5);
     // Extended widths: letters their own, others 9.
     EXPECT_EQ(ExStringLength(T("WIN")), 28);
-    EXPECT_EQ(ExStringLength_4_(T("WI N\xFE" "A")), 10 + 4 + 9 + 9);
+    EXPECT_EQ(ExStringLength_4_(T("WI N\xFE"
+                                  "A")),
+              10 + 4 + 9 + 9);
     // Large font: 15 per code of the longest line.
     const auto big = KanjiCodes({1, 2, 0xFFFE, 3, 4, 5, 0xFFFF}, true);
     const auto little = KanjiCodes({1, 2, 0xFFFE, 3, 4, 5, 0xFFFF}, false);
@@ -213,7 +223,9 @@ TEST_F(StringTest, CentredPrints) {
 TEST_F(StringTest, CentredLinesOfCopyThree) {
     StringCrOffsetSet(12);
     AnmObjBuf[BufBlank[254]].palette = 7;
-    const std::uint16_t last = CenterStringPrintCR(T("AB\xFE" "C\xFF"), 100, 16, 6);
+    const std::uint16_t last = CenterStringPrintCR(T("AB\xFE"
+                                                     "C\xFF"),
+                                                   100, 16, 6);
     EXPECT_EQ(StrBlankPtr, 253);
     const AnmObjRec3& a = AnmObjBuf[BufBlank[255]];
     const AnmObjRec3& c = AnmObjBuf[BufBlank[254]];
