@@ -38,6 +38,7 @@
 
 #include "anm_load.h"
 #include "counting_new.h"
+#include "text_load.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ bool setUp(benchmark::State& state) {
     AnmObjInit_2_();
     AnmObjInit();
     AnmObjInit_4_();
+    StringReset();
     PriorityInit();
     ColorStateClear();
     KeyReset();
@@ -158,6 +160,7 @@ void tearDown() {
 
 void frame() {
     queuePaletteLoad();
+    text_load::print();
     WaitDisplayFrame_G_2_();
 }
 

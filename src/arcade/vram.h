@@ -72,6 +72,13 @@ void VdcMemoryAlloc();
 // nothing is allocated.
 void VdcMemoryFree();
 
+// The renderer's four memory markers, reset at the start of every frame it
+// renders (starts to -1, ends to 0); copy 2's text manager prints them.
+extern std::int32_t bg_mem_sta;
+extern std::int32_t bg_mem_end;
+extern std::int32_t sp_mem_sta;
+extern std::int32_t sp_mem_end;
+
 // Alpha registers 0..7 to 0 (opaque), one per copy.
 void ShadeRegInit_2_();
 void ShadeRegInit();

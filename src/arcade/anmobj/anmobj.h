@@ -23,6 +23,8 @@
 // reports and returns -1. Engine thread only; nothing allocates.
 #include <cstdint>
 
+#include "arcade/sprite/vdcobjatbreg.h"
+
 inline constexpr int kAnmObjs = 256;
 
 // States.
@@ -69,6 +71,11 @@ struct AnmObjRec {
     std::int16_t interval;  // frames per pattern
     std::int16_t patternCount;
     std::int16_t loopStart;  // copy 4: first pattern of a loop, lower end of a reverse run
+    // Text and number objects (arcade/string/string.h); there `alpha` is the
+    // records' bank byte and `level` the text priority.
+    std::int16_t lineOffset;   // what a line break subtracts from y
+    std::int16_t mode;         // font and kind
+    std::uint8_t valueFlags;   // bit 4: right-aligned number
 };
 
 // Object of copy 3: the same, with group and flips apart and a mirror.
@@ -93,6 +100,12 @@ struct AnmObjRec3 {
     std::int16_t frameCount;
     std::int16_t interval;
     std::int16_t loopStart;
+    // Text and number objects, as in AnmObjRec; `sprite` is the glyph being
+    // written, which copy 3's text writer (kind 11) reads.
+    std::int16_t lineOffset;
+    std::int16_t mode;
+    std::uint8_t valueFlags;
+    VdcAtbSource sprite;
 };
 
 // Buffers: element -1 is the dummy.
