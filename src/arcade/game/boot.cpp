@@ -20,7 +20,7 @@
 #include "arcade/settings.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/sprite/vdcobjatbreg.h"
-#include "arcade/string/kanji_offset.h"
+#include "arcade/string/string.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"

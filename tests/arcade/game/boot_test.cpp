@@ -12,7 +12,7 @@
 #include "arcade/key.h"
 #include "arcade/settings.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/string/kanji_offset.h"
+#include "arcade/string/string.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
 #include "support/arcade_engine.h"
