@@ -60,3 +60,7 @@ void MenuLayer::onGold_B(CRSprite*) {
 void MenuLayer::onRuby_B(CRSprite*) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
 }
+
+void MenuLayer::onClose_B(CRSprite*) {
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "onClose_B %s", getName().c_str());
+}

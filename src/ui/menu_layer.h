@@ -44,4 +44,8 @@ public:
     // The gold and ruby buttons' actions: open the shop on that tab.
     virtual void onGold_B(CRSprite* sprite);
     virtual void onRuby_B(CRSprite* sprite);
+
+    // --- popups ---
+    // The close button's press: the popup leaves the popup stack.
+    void onClose_B(CRSprite* sprite);
 };
