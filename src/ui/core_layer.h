@@ -157,6 +157,8 @@ public:
     void didTouchMoved(const eng::Vec2& p);
     void didTouchEnded(const eng::Vec2& p);
     void cancelPressed();
+    // The running-layer and closing checks of a touch's start.
+    bool acceptsTouch() const { return touchAllowed(); }
 
     // --- labels (core_layer_widgets.cpp) ---
     // A LabelAlign code: bits 2-3 h, bits 0-1 v, each 0, 1 or 2. As an anchor

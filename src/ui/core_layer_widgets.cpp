@@ -80,7 +80,9 @@ public:
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override {
         if (!eng::ScrollView::onTouchBegan(touch, event)) return false;
-        if (CoreLayer* inner = innerLayer()) inner->didTouchBegan(inner->convertToNodeSpace(touch->getLocation()));
+        // The rows' buttons refuse touches while the running layer does.
+        CoreLayer* inner = innerLayer();
+        if (inner && inner->acceptsTouch()) inner->didTouchBegan(inner->convertToNodeSpace(touch->getLocation()));
         return true;
     }
 
@@ -378,7 +380,7 @@ bool CoreLayer::resetScrollView(int tag, float height, float width, int user) {
 }
 
 eng::ScrollView* CoreLayer::getScrollView() const {
-    return dynamic_cast<eng::ScrollView*>(getChildByTag(m_nScrollTag));
+    return m_nScrollTag ? dynamic_cast<eng::ScrollView*>(getChildByTag(m_nScrollTag)) : nullptr;
 }
 
 CoreLayer* CoreLayer::innerLayerOf(eng::ScrollView* view) {
@@ -388,7 +390,8 @@ CoreLayer* CoreLayer::innerLayerOf(eng::ScrollView* view) {
 CoreLayer* CoreLayer::getScrollViewLayer() const { return innerLayerOf(getScrollView()); }
 
 CoreLayer* CoreLayer::getScrollTextLayer() const {
-    return innerLayerOf(dynamic_cast<eng::ScrollView*>(getChildByTag(m_nTextScrollTag)));
+    return m_nTextScrollTag ? innerLayerOf(dynamic_cast<eng::ScrollView*>(getChildByTag(m_nTextScrollTag)))
+                            : nullptr;
 }
 
 // --- the list view ---

@@ -16,14 +16,10 @@
 
 namespace {
 
+using testing_support::expectPoint;
 using testing_support::UiFixture;
 
 class CoreLayerWidgetsTest : public UiFixture {};
-
-void expectPoint(eng::Vec2 p, float x, float y) {
-    EXPECT_NEAR(p.x, x, 0.01);
-    EXPECT_NEAR(p.y, y, 0.01);
-}
 
 // --- labels ---
 
@@ -463,9 +459,22 @@ TEST_F(ListViewTest, ButtonsOnRowsAreTouchedThroughTheList) {
     button->setTarget(layer, press(), release(), button->getKind());
     step(30);
     const eng::Vec2 p = inner->convertToWorldSpace(button->getOffsetHit() + eng::Vec2(5, 5));
+    // Not while the running layer is locked.
+    layer->m_bLock = true;
+    tap(p);
+    step(10);
+    EXPECT_TRUE(layer->calls.empty());
+    layer->m_bLock = false;
     tap(p);
     step(10);
     EXPECT_EQ(layer->calls.size(), 2u);
+    // A drag that starts on the button scrolls and presses nothing.
+    layer->calls.clear();
+    down(p);
+    move(p + eng::Vec2(0, -30));
+    up(p + eng::Vec2(0, -30));
+    step(30);
+    for (const std::string& c : layer->calls) EXPECT_EQ(c.find(" P "), std::string::npos) << c;
 }
 
 TEST_F(ListViewTest, NegativeUserValueCallsCreateItemEveryDrawnFrame) {
