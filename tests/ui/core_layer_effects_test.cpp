@@ -330,6 +330,92 @@ TEST_F(CoreLayerEffectsTest, HoverAndRotationLoopsRunForEver) {
     EXPECT_NE(std::count(seen.begin(), seen.end(), true), 0);
 }
 
+TEST_F(CoreLayerEffectsTest, PokesAndLoopsEndWhereTheyStartedAndGo) {
+    runLayer();
+    struct Case {
+        const char* name;
+        bool (CoreLayer::*effect)(int, eng::Vec2, float);
+        int middle;  // a frame after the delay at which the child is back at its start
+    };
+    // After a delay of 0.5 s: the finger's pokes and moves back (0.3 + 0.4 + 0.3 +
+    // 0.4 + 0.3) and 0.5 s, the starter's four loops of 0.55 s, then both go.
+    const Case cases[] = {{"finger", &CoreLayer::addEffectFinger, 18 + 24},
+                          {"starter", &CoreLayer::addEffectStarter, 33}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int h = layer->addNodeCenter(0, {});
+        eng::Node* child = layer->getChildByTag(h);
+        const eng::Vec2 home = child->getPosition();
+        EXPECT_TRUE((layer->*c.effect)(h, {30, 20}, 0.5f));
+        EXPECT_FALSE(child->isVisible());
+        expectPoint(child->getPosition(), home.x - 30, home.y - 20);
+        step(29);
+        EXPECT_FALSE(child->isVisible());
+        step(2);
+        EXPECT_TRUE(child->isVisible());
+        step(c.middle - 1);
+        expectPoint(child->getPosition(), home.x - 30, home.y - 20);
+        step(162 - 30 - c.middle - 1);
+        EXPECT_NE(layer->getChildByTag(h), nullptr);
+        step(2);
+        EXPECT_EQ(layer->getChildByTag(h), nullptr);
+        EXPECT_FALSE((layer->*c.effect)(h, {30, 20}, 0.5f));
+    }
+}
+
+TEST_F(CoreLayerEffectsTest, StampShineLightAndTheTaggedLoops) {
+    runLayer();
+    addFrame("star");
+    const int reward = layer->addEffectReward("star", 0.5f);
+    eng::Node* stamp = layer->getChildByTag(reward);
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->getLocalZOrder(), 999);
+    EXPECT_FLOAT_EQ(stamp->getScale(), 2);
+    EXPECT_EQ(stamp->getChildByTag(CoreLayer::kTagPicture)->getOpacity(), 0);
+
+    const int light = layer->addLight("star", 7);
+    const int shineHolder = layer->addNodeCenter(0, {});
+    ASSERT_TRUE(layer->addShine(shineHolder, "star", 20, 200));
+    EXPECT_FALSE(layer->addShine(999, "star", 20, 200));
+    eng::Node* shine = layer->getChildByTag(shineHolder)->getChildren().front();
+    EXPECT_EQ(shine->getLocalZOrder(), -1);
+    EXPECT_EQ(shine->getOpacity(), 0);
+    const int turn = layer->addNodeCenter(0, {}), grow = layer->addNodeCenter(0, {}), slide = layer->addNodeCenter(0, {});
+    EXPECT_TRUE(layer->addEffectRotate(turn, 90, 0.5f));
+    EXPECT_TRUE(layer->addEffectScaleBy(grow, 2, 0.5f));
+    EXPECT_TRUE(layer->addEffectMoveBy(slide, {40, 0}, 0.5f));
+    EXPECT_FALSE(layer->addEffectMoveBy(999, {40, 0}, 0.5f));
+    const eng::Vec2 slideHome = layer->getChildByTag(slide)->getPosition();
+
+    step(30);
+    EXPECT_EQ(layer->getChildByTag(reward), nullptr);  // shrunk to 1 and gone
+    EXPECT_NEAR(layer->getChildByTag(turn)->getRotation(), 90, 1e-3);
+    EXPECT_NEAR(layer->getChildByTag(grow)->getScale(), 2, 1e-4);
+    expectPoint(layer->getChildByTag(slide)->getPosition(), slideHome.x + 40, slideHome.y);
+    step(30);
+    EXPECT_NEAR(layer->getChildByTag(turn)->getRotation(), 180, 1e-3);
+    EXPECT_NEAR(layer->getChildByTag(grow)->getScale(), 1, 1e-4);
+    expectPoint(layer->getChildByTag(slide)->getPosition(), slideHome.x, slideHome.y);
+    step(12);  // 1.2 s: the shine's first pulse at its height
+    EXPECT_EQ(shine->getOpacity(), 200);
+    step(72);  // 2.4 s
+    EXPECT_EQ(shine->getOpacity(), 20);
+    step(66);  // 3.5 s: half a turn of the light
+    EXPECT_NEAR(layer->getChildByTag(light)->getRotation(), 180, 1e-2);
+    EXPECT_EQ(layer->getChildByTag(light)->getLocalZOrder(), 7);
+
+    const int host = layer->addNodeCenter(0, {});
+    ASSERT_TRUE(layer->addEffectFlicker(host, "star", 0.5f));
+    eng::Node* blink = layer->getChildByTag(host)->getChildren().front();
+    EXPECT_FALSE(blink->isVisible());
+    int shown = 0;
+    for (int i = 0; i < 30 + 66; ++i) {
+        step();
+        shown += blink->isVisible();
+    }
+    EXPECT_GT(shown, 0);
+}
+
 // --- frame animations ---
 
 TEST_F(CoreLayerEffectsTest, AnimationRepeatsTheFrameBeforeAMissingOne) {
