@@ -334,19 +334,21 @@ TEST_F(CoreLayerEffectsTest, PokesAndLoopsEndWhereTheyStartedAndGo) {
     runLayer();
     struct Case {
         const char* name;
-        bool (CoreLayer::*effect)(int, eng::Vec2, float);
+        bool finger;
         int middle;  // a frame after the delay at which the child is back at its start
     };
     // After a delay of 0.5 s: the finger's pokes and moves back (0.3 + 0.4 + 0.3 +
     // 0.4 + 0.3) and 0.5 s, the starter's four loops of 0.55 s, then both go.
-    const Case cases[] = {{"finger", &CoreLayer::addEffectFinger, 18 + 24},
-                          {"starter", &CoreLayer::addEffectStarter, 33}};
+    const Case cases[] = {{"finger", true, 18 + 24}, {"starter", false, 33}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        auto effect = [&](int tag) {
+            return c.finger ? layer->addEffectFinger(tag, {30, 20}, 0.5f) : layer->addEffectStarter(tag, {30, 20}, 0.5f);
+        };
         const int h = layer->addNodeCenter(0, {});
         eng::Node* child = layer->getChildByTag(h);
         const eng::Vec2 home = child->getPosition();
-        EXPECT_TRUE((layer->*c.effect)(h, {30, 20}, 0.5f));
+        EXPECT_TRUE(effect(h));
         EXPECT_FALSE(child->isVisible());
         expectPoint(child->getPosition(), home.x - 30, home.y - 20);
         step(29);
@@ -359,7 +361,7 @@ TEST_F(CoreLayerEffectsTest, PokesAndLoopsEndWhereTheyStartedAndGo) {
         EXPECT_NE(layer->getChildByTag(h), nullptr);
         step(2);
         EXPECT_EQ(layer->getChildByTag(h), nullptr);
-        EXPECT_FALSE((layer->*c.effect)(h, {30, 20}, 0.5f));
+        EXPECT_FALSE(effect(h));
     }
 }
 
