@@ -36,17 +36,15 @@ const eng::Rect kWholeAdjust(-10000, -10000, 20000, 20000);
 
 }  // namespace
 
-CoreLayer::Placed CoreLayer::placePicture(const std::string& name, int z, eng::Vec2 pos, eng::Vec2 pivot,
-                                          int reference, int alignment) {
+eng::Node* CoreLayer::makePicture(const std::string& name, eng::Vec2 pos, eng::Vec2 pivot, int reference,
+                                  int alignment, CRSprite*& sprite) {
     CZEMGrp::ccpRate(pos);
     CZEMGrp::ccpRate(pivot);
-    const int tag = m_nTag++;
     const Row row = rowOf(reference);
-    CRSprite* sprite = CRSprite::createWithSpriteFrameName(name, alignment);
+    sprite = CRSprite::createWithSpriteFrameName(name, alignment);
     if (!sprite) {
         missing("frame", name);
-        addChild(makeHolder(row.reference + pos), z, tag);
-        return {tag, nullptr};
+        return makeHolder(row.reference + pos);
     }
     const float M = sprite->getMargin(), m = CZEMGrp::fMenuMargin;
     const eng::Vec2 picture = row.reference + pos + eng::Vec2(M - m, 0);
@@ -59,7 +57,14 @@ CoreLayer::Placed CoreLayer::placePicture(const std::string& name, int z, eng::V
     sprite->setPosition(picture - home);
     sprite->setKind(reference);
     holder->addChild(sprite, 0, kTagPicture);
-    addChild(holder, z, tag);
+    return holder;
+}
+
+CoreLayer::Placed CoreLayer::placePicture(const std::string& name, int z, eng::Vec2 pos, eng::Vec2 pivot,
+                                          int reference, int alignment) {
+    const int tag = m_nTag++;
+    CRSprite* sprite = nullptr;
+    addChild(makePicture(name, pos, pivot, reference, alignment, sprite), z, tag);
     return {tag, sprite};
 }
 

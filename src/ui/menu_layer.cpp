@@ -76,3 +76,7 @@ void MenuLayer::addDoorClose(int sceneId) {
     // The doors are built with the screen toolkit; until then the call is only logged.
     platform::log(platform::LogLevel::Debug, "MenuLayer", "addDoorClose %d", sceneId);
 }
+
+void MenuLayer::onClose_B(CRSprite*) {
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "onClose_B %s", getName().c_str());
+}

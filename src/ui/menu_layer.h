@@ -52,4 +52,6 @@ public:
     static MenuLayer* addPopup(MenuLayer* popup, int z);
     // Closes the doors over the running scene, then routes to the scene id.
     static void addDoorClose(int sceneId);
+    // The close button's press: the popup leaves the popup stack.
+    void onClose_B(CRSprite* sprite);
 };

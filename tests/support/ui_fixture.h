@@ -16,6 +16,12 @@
 
 namespace testing_support {
 
+// p is (x, y) to a hundredth of a unit.
+inline void expectPoint(eng::Vec2 p, float x, float y) {
+    EXPECT_NEAR(p.x, x, 0.01);
+    EXPECT_NEAR(p.y, y, 0.01);
+}
+
 // A menu layer whose handlers write "<frame> B <tag>" (press) and
 // "<frame> P <tag>" (release) to its record, the tag being the holder's.
 class RecordingLayer : public MenuLayer {

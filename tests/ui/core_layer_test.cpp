@@ -15,14 +15,10 @@
 namespace {
 
 using testing_support::RecordingLayer;
+using testing_support::expectPoint;
 using testing_support::UiFixture;
 
 class CoreLayerTest : public UiFixture {};
-
-void expectPoint(eng::Vec2 p, float x, float y) {
-    EXPECT_NEAR(p.x, x, 0.01);
-    EXPECT_NEAR(p.y, y, 0.01);
-}
 
 TEST_F(CoreLayerTest, InitStartsTheFieldsAndTagsAreNeverGivenTwice) {
     RecordingLayer* l = runLayer();
