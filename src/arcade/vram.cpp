@@ -68,3 +68,9 @@ void VdcMemoryFree() {
 void ShadeRegInit_2_() { shadeRegInit(); }
 void ShadeRegInit() { shadeRegInit(); }
 void ShadeRegInit_4_() { shadeRegInit(); }
+
+// ---- renderer markers ----
+std::int32_t bg_mem_sta = -1;
+std::int32_t bg_mem_end = 0;
+std::int32_t sp_mem_sta = -1;
+std::int32_t sp_mem_end = 0;

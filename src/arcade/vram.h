@@ -76,3 +76,12 @@ void VdcMemoryFree();
 void ShadeRegInit_2_();
 void ShadeRegInit();
 void ShadeRegInit_4_();
+
+// ---- renderer markers ----
+// What the renderer noticed of background tiles that no graphics window held
+// in the last frame (byte offsets into the copy's graphics); copy 2's text
+// manager can show them. Reset every frame to -1, 0, -1, 0.
+extern std::int32_t bg_mem_sta;
+extern std::int32_t bg_mem_end;
+extern std::int32_t sp_mem_sta;
+extern std::int32_t sp_mem_end;
