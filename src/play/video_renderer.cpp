@@ -1,6 +1,7 @@
 #include "play/video_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "arcade/boot_state.h"
@@ -24,19 +25,35 @@ enum class Alpha { Opaque, PerPen, Constant };
 
 // ---- pixels ----
 
-// One pixel of pen (not 0) over d.
+// The colour of pen over d.
 template <Alpha M>
-inline void put(std::uint32_t& d, std::uint32_t pen, const std::uint32_t* pal, std::uint32_t a,
-                const std::uint8_t* atab) {
-    const std::uint32_t c = pal[pen];
+inline std::uint32_t mix(std::uint32_t pen, std::uint32_t c, std::uint32_t d, std::uint32_t a,
+                         const std::uint8_t* atab) {
     if constexpr (M == Alpha::Opaque) {
-        d = c;
+        return c;
     } else if constexpr (M == Alpha::PerPen) {
         const std::uint32_t pa = atab[pen];
-        d = pa == 255 ? c : varneksh_blend(c, d, pa);
+        return pa == 255 ? c : varneksh_blend(c, d, pa);
     } else {
-        d = varneksh_blend(c, d, a);
+        return varneksh_blend(c, d, a);
     }
+}
+
+// What a sprite does with the depth buffer: nothing (there is none), store
+// its depth without a test (no pixel drawn so far can be deeper), or test
+// and store.
+enum class Depth { None, Store, Test };
+
+// Pixel i of a row: pen 0 leaves it, so does a failed depth test.
+template <Alpha M, Depth D>
+inline void put(std::uint32_t* d, std::uint16_t* z, int i, std::uint32_t pen, const std::uint32_t* pal,
+                std::uint32_t a, const std::uint8_t* atab, std::uint16_t depth) {
+    if (pen == 0) return;
+    if constexpr (D == Depth::Test) {
+        if (depth < z[i]) return;
+    }
+    if constexpr (D != Depth::None) z[i] = depth;
+    d[i] = mix<M>(pen, pal[pen], d[i], a, atab);
 }
 
 // Pen of column x of a 16-pixel tile row.
@@ -75,35 +92,44 @@ inline bool clipSquare(const rectangle& clip, int x0, int y0, int side, Span& s)
 
 template <bool Bpp8, Alpha M>
 void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std::uint8_t* tile,
-              const std::uint32_t* pal, std::uint32_t a, const std::uint8_t* atab) {
+              const std::uint32_t* pal, std::uint32_t a) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
     const int sx0 = s.x0 - x0;
     const int n = s.x1 - s.x0 + 1;
     for (int y = s.y0; y <= s.y1; ++y) {
         const std::uint8_t* src = tile + (y - y0) * kTileRowBytes<Bpp8>;
         std::uint32_t* d = rowOf(dest, y) + s.x0;
-        for (int i = 0; i < n; ++i) {
-            const std::uint32_t pen = tilePen<Bpp8>(src, sx0 + i);
-            if (pen != 0) put<M>(d[i], pen, pal, a, atab);
+        if (!Bpp8 && n == kTileSide) {
+            // A whole row: two pixels a byte.
+            for (int b = 0; b < 8; ++b) {
+                put<M, Depth::None>(d, nullptr, 2 * b, std::uint32_t(src[b] >> 4), pal, a, atab, 0);
+                put<M, Depth::None>(d, nullptr, 2 * b + 1, src[b] & 15u, pal, a, atab, 0);
+            }
+            continue;
         }
+        for (int i = 0; i < n; ++i) put<M, Depth::None>(d, nullptr, i, tilePen<Bpp8>(src, sx0 + i), pal, a, atab, 0);
     }
 }
 
+using TileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, const std::uint8_t*, const std::uint32_t*,
+                        std::uint32_t);
+
 template <bool Bpp8>
-void tileAlpha(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std::uint8_t* tile,
-               const std::uint32_t* pal, int alpha) {
-    const std::uint8_t* atab = varneksh_state.alphatable;
-    if (alpha == 255)
-        tileLoop<Bpp8, Alpha::Opaque>(dest, s, x0, y0, tile, pal, 0, atab);
-    else if (alpha == -1)
-        tileLoop<Bpp8, Alpha::PerPen>(dest, s, x0, y0, tile, pal, 0, atab);
-    else
-        tileLoop<Bpp8, Alpha::Constant>(dest, s, x0, y0, tile, pal, std::uint32_t(alpha & 0xFF), atab);
+TileFn tileFnFor(int alpha) {
+    if (alpha == 255 || (alpha == -1 && !Bpp8))  // 4-bit pens are opaque in the per-pen table
+        return tileLoop<Bpp8, Alpha::Opaque>;
+    if (alpha == -1) return tileLoop<Bpp8, Alpha::PerPen>;
+    return tileLoop<Bpp8, Alpha::Constant>;
+}
+
+TileFn tileFnFor(bool bpp8, int alpha) {
+    return bpp8 ? tileFnFor<true>(alpha) : tileFnFor<false>(alpha);
 }
 
 // ---- sprites at 1:1 ----
 
 // One tile of a sprite, mirrored as the flips say.
-template <bool Bpp8, bool FlipX, Alpha M, bool Depth>
+template <bool Bpp8, bool FlipX, Alpha M, Depth D>
 void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool flipY, const std::uint8_t* tile,
                 const std::uint32_t* pal, std::uint32_t a, std::uint16_t depth) {
     const std::uint8_t* atab = varneksh_state.alphatable;
@@ -113,38 +139,46 @@ void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool fl
         const int sy = flipY ? kTileSide - 1 - (y - y0) : y - y0;
         const std::uint8_t* src = tile + sy * kTileRowBytes<Bpp8>;
         std::uint32_t* d = rowOf(dest, y) + s.x0;
-        std::uint16_t* z = Depth ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
-        for (int i = 0; i < n; ++i) {
-            const std::uint32_t pen = tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i);
-            if (pen == 0) continue;
-            if constexpr (Depth) {
-                if (depth < z[i]) continue;
-                z[i] = depth;
-            }
-            put<M>(d[i], pen, pal, a, atab);
-        }
+        std::uint16_t* z = D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        for (int i = 0; i < n; ++i)
+            put<M, D>(d, z, i, tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i), pal, a, atab, depth);
     }
 }
 
 using SpriteTileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, bool, const std::uint8_t*,
                               const std::uint32_t*, std::uint32_t, std::uint16_t);
 
-template <bool Bpp8, bool FlipX, bool Depth>
+template <bool Bpp8, bool FlipX, Depth D>
 SpriteTileFn spriteTileFor(Alpha m) {
     switch (m) {
-        case Alpha::Opaque: return spriteTile<Bpp8, FlipX, Alpha::Opaque, Depth>;
-        case Alpha::PerPen: return spriteTile<Bpp8, FlipX, Alpha::PerPen, Depth>;
-        default: return spriteTile<Bpp8, FlipX, Alpha::Constant, Depth>;
+        case Alpha::Opaque: return spriteTile<Bpp8, FlipX, Alpha::Opaque, D>;
+        case Alpha::PerPen: return spriteTile<Bpp8, FlipX, Alpha::PerPen, D>;
+        default: return spriteTile<Bpp8, FlipX, Alpha::Constant, D>;
     }
 }
 
-template <bool Bpp8>
-SpriteTileFn spriteTileFor(bool flipX, bool depth, Alpha m) {
-    if (flipX) return depth ? spriteTileFor<Bpp8, true, true>(m) : spriteTileFor<Bpp8, true, false>(m);
-    return depth ? spriteTileFor<Bpp8, false, true>(m) : spriteTileFor<Bpp8, false, false>(m);
+template <bool Bpp8, bool FlipX>
+SpriteTileFn spriteTileFor(Depth d, Alpha m) {
+    switch (d) {
+        case Depth::None: return spriteTileFor<Bpp8, FlipX, Depth::None>(m);
+        case Depth::Store: return spriteTileFor<Bpp8, FlipX, Depth::Store>(m);
+        default: return spriteTileFor<Bpp8, FlipX, Depth::Test>(m);
+    }
+}
+
+SpriteTileFn spriteTileFor(bool bpp8, bool flipX, Depth d, Alpha m) {
+    if (bpp8) return flipX ? spriteTileFor<true, true>(d, m) : spriteTileFor<true, false>(d, m);
+    return flipX ? spriteTileFor<false, true>(d, m) : spriteTileFor<false, false>(d, m);
 }
 
 // ---- zoomed sprites, from the canvas ----
+
+// A byte of two 4-bit pixels as two pens, the high nibble first.
+constexpr auto kUnpacked = [] {
+    std::array<std::array<std::uint8_t, 2>, 256> t{};
+    for (int b = 0; b < 256; ++b) t[std::size_t(b)] = {std::uint8_t(b >> 4), std::uint8_t(b & 15)};
+    return t;
+}();
 
 // Unpacks the sprite's tiles, unflipped, onto the canvas; a tile whose bytes
 // are not all in the window is left transparent.
@@ -163,10 +197,7 @@ void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int 
                     std::memcpy(out, tile + y * 16, kTileSide);
                 } else {
                     const std::uint8_t* src = tile + y * 8;
-                    for (int x = 0; x < 8; ++x) {
-                        out[2 * x] = std::uint8_t(src[x] >> 4);
-                        out[2 * x + 1] = std::uint8_t(src[x] & 15);
-                    }
+                    for (int x = 0; x < 8; ++x) std::memcpy(out + 2 * x, kUnpacked[src[x]].data(), 2);
                 }
             }
         }
@@ -179,44 +210,53 @@ struct ZoomSpan {
     int dx, dy;          // source steps
 };
 
-template <bool FlipX, Alpha M, bool Depth>
+template <bool FlipX, Alpha M, Depth D>
 void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* canvas, const std::uint32_t* pal,
               std::uint32_t a, std::uint16_t depth) {
     const std::uint8_t* atab = varneksh_state.alphatable;
     const int n = s.x1 - s.x0 + 1;
-    const int step = FlipX ? -s.dx : s.dx;
+    // The canvas column of each output column, the same on every row.
+    static std::uint8_t columns[kFrameWidth];
+    for (int i = 0, sx = s.sx; i < n; ++i, sx += FlipX ? -s.dx : s.dx) columns[i] = std::uint8_t(sx >> 10);
     int sy = s.sy;
     for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
         const std::uint8_t* src = canvas + (sy >> 10) * kVdcCanvasSide;
         std::uint32_t* d = rowOf(dest, y) + s.x0;
-        std::uint16_t* z = Depth ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
-        int sx = s.sx;
-        for (int i = 0; i < n; ++i, sx += step) {
-            const std::uint32_t pen = src[sx >> 10];
-            if (pen == 0) continue;
-            if constexpr (Depth) {
-                if (depth < z[i]) continue;
-                z[i] = depth;
-            }
-            put<M>(d[i], pen, pal, a, atab);
-        }
+        std::uint16_t* z = D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        for (int i = 0; i < n; ++i) put<M, D>(d, z, i, src[columns[i]], pal, a, atab, depth);
     }
 }
 
 using ZoomFn = void (*)(const bitmap_rgb32&, const ZoomSpan&, const std::uint8_t*, const std::uint32_t*,
                         std::uint32_t, std::uint16_t);
 
-template <bool FlipX, bool Depth>
+template <bool FlipX, Depth D>
 ZoomFn zoomFor(Alpha m) {
     switch (m) {
-        case Alpha::Opaque: return zoomLoop<FlipX, Alpha::Opaque, Depth>;
-        case Alpha::PerPen: return zoomLoop<FlipX, Alpha::PerPen, Depth>;
-        default: return zoomLoop<FlipX, Alpha::Constant, Depth>;
+        case Alpha::Opaque: return zoomLoop<FlipX, Alpha::Opaque, D>;
+        case Alpha::PerPen: return zoomLoop<FlipX, Alpha::PerPen, D>;
+        default: return zoomLoop<FlipX, Alpha::Constant, D>;
     }
 }
 
-Alpha alphaMode(int alpha) {
-    return alpha == 255 ? Alpha::Opaque : alpha == -1 ? Alpha::PerPen : Alpha::Constant;
+template <bool FlipX>
+ZoomFn zoomFor(Depth d, Alpha m) {
+    switch (d) {
+        case Depth::None: return zoomFor<FlipX, Depth::None>(m);
+        case Depth::Store: return zoomFor<FlipX, Depth::Store>(m);
+        default: return zoomFor<FlipX, Depth::Test>(m);
+    }
+}
+
+// Sprites of a pass are drawn in list order, so their depths rise: a sprite
+// deeper than every sprite of the earlier passes passes every test. 0xFFFF
+// outside a frame: every sprite is tested.
+std::uint16_t g_depthCeiling = 0xFFFF;
+
+// The per-pen table blends only pens 192..255, so 4-bit pens are opaque.
+Alpha penMode(int alpha, bool bpp8) {
+    if (alpha == 255 || (alpha == -1 && !bpp8)) return Alpha::Opaque;
+    return alpha == -1 ? Alpha::PerPen : Alpha::Constant;
 }
 
 // Output size of n tiles at a zoom; 0 draws nothing.
@@ -236,11 +276,10 @@ bool clipAxis(int pos, int size, int lo, int hi, std::uint32_t zoom, bool flip, 
     return true;
 }
 
-// The clip held inside the bitmap, and inside the depth buffer's frame when
-// depth is used.
-rectangle inBounds(const bitmap_rgb32& dest, const rectangle& clip, bool depth) {
+// The clip held inside the bitmap, and inside the 320 x 224 frame when asked.
+rectangle inBounds(const bitmap_rgb32& dest, const rectangle& clip, bool frame) {
     rectangle c = clip & dest.cliprect();
-    if (depth) c = c & rectangle{0, kFrameWidth - 1, 0, kFrameHeight - 1};
+    if (frame) c = c & rectangle{0, kFrameWidth - 1, 0, kFrameHeight - 1};
     return c;
 }
 
@@ -349,6 +388,8 @@ void drawLayer(bitmap_rgb32& bitmap, const rectangle& clip, int layer, int prior
     const int height = rows * kTileSide;
     const std::uint32_t size = bpp8 ? kTileBytes8 : kTileBytes4;
     const std::uint32_t* map = st.spriteram + mapPage * kPageBytes / 4;
+    const TileFn fn = tileFnFor(bpp8, alpha);
+    const std::uint32_t a = std::uint32_t(alpha) & 0xFF;
     for (int l = 0; l < rows; ++l) {
         const int y = (vs + kTileSide * l) & (height - 1);
         for (int m = 0; m < 32; ++m) {
@@ -364,10 +405,15 @@ void drawLayer(bitmap_rgb32& bitmap, const rectangle& clip, int layer, int prior
             if (tile == nullptr) continue;
             const std::uint32_t* tpal = pal + 16 * (word >> 24);
             const int x = (hs + kTileSide * m) & 511;
-            drawgfx_alphatable(bitmap, clip, bpp8, tile, tpal, x, y, alpha);
-            if (hs != 0) drawgfx_alphatable(bitmap, clip, bpp8, tile, tpal, x - 512, y, alpha);
-            if (vs != 0) drawgfx_alphatable(bitmap, clip, bpp8, tile, tpal, x, y - height, alpha);
-            if (hs != 0 && vs != 0) drawgfx_alphatable(bitmap, clip, bpp8, tile, tpal, x - 512, y - height, alpha);
+            // At the place, 512 columns to the left when scrolled across and
+            // one layer height higher when scrolled down.
+            for (int k = 0; k < 4; ++k) {
+                if (((k & 1) && hs == 0) || ((k & 2) && vs == 0)) continue;
+                const int tx = (k & 1) ? x - 512 : x;
+                const int ty = (k & 2) ? y - height : y;
+                Span s;
+                if (clipSquare(clip, tx, ty, kTileSide, s)) fn(bitmap, s, tx, ty, tile, tpal, a);
+            }
         }
     }
 }
@@ -459,11 +505,15 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
     const rectangle cut = clip & bitmap.cliprect() & frame;
     if (cut.empty()) return;
     const int linePriority = st.videoregs[11] & 15;
+    g_depthCeiling = 0;
     for (int i = 0; i < 8; ++i) {
+        const std::uint16_t ceiling = g_depthCeiling;
         for (int k = g_first[i]; k < g_first[i + 1]; ++k) drawSprite(bitmap, cut, g_order[k]);
+        if (g_first[i + 1] > g_first[i]) g_depthCeiling = std::max(ceiling, g_order[g_first[i + 1] - 1]);
         for (int j = 0; j < 4; ++j) drawLayer(bitmap, cut, j, i);
         if (i == linePriority) lineBlend(bitmap, cut);
     }
+    g_depthCeiling = 0xFFFF;
 }
 
 void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8, std::uint32_t code,
@@ -472,15 +522,17 @@ void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bp
                           std::uint16_t depth) {
     if (zoom_x == 0 || zoom_y == 0 || wide <= 0 || high <= 0 || wide > 16 || high > 16) return;
     const bool useDepth = varneksh_state.depthbuffer != nullptr;
-    const rectangle clip = inBounds(dest, cliprect, useDepth);
+    // Sprites stay inside the frame, which the depth buffer and the column
+    // table of the zoomed loops cover.
+    const rectangle clip = inBounds(dest, cliprect, true);
     if (clip.empty()) return;
-    const Alpha mode = alphaMode(alpha);
+    const Alpha mode = penMode(alpha, bpp8);
+    const Depth depthMode = !useDepth ? Depth::None : depth > g_depthCeiling ? Depth::Store : Depth::Test;
     const std::uint32_t a = std::uint32_t(alpha) & 0xFF;
 
     if (zoom_x == kVdcZoomOne && zoom_y == kVdcZoomOne) {
         const std::uint32_t size = bpp8 ? kTileBytes8 : kTileBytes4;
-        const SpriteTileFn fn = bpp8 ? spriteTileFor<true>(flip_x, useDepth, mode)
-                                     : spriteTileFor<false>(flip_x, useDepth, mode);
+        const SpriteTileFn fn = spriteTileFor(bpp8, flip_x, depthMode, mode);
         for (int r = 0; r < high; ++r) {
             const int y0 = row + kTileSide * (flip_y ? high - 1 - r : r);
             for (int c = 0; c < wide; ++c) {
@@ -508,8 +560,7 @@ void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bp
         layOut<true>(canvas, code, gfx, wide, high);
     else
         layOut<false>(canvas, code, gfx, wide, high);
-    ZoomFn fn = flip_x ? (useDepth ? zoomFor<true, true>(mode) : zoomFor<true, false>(mode))
-                       : (useDepth ? zoomFor<false, true>(mode) : zoomFor<false, false>(mode));
+    const ZoomFn fn = flip_x ? zoomFor<true>(depthMode, mode) : zoomFor<false>(depthMode, mode);
     fn(dest, s, canvas, palette, a, depth);
 }
 
@@ -517,8 +568,5 @@ void drawgfx_alphatable(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8
                         const std::uint32_t* palette, int column, int row, int alpha) {
     Span s;
     if (tile == nullptr || !clipSquare(inBounds(dest, cliprect, false), column, row, kTileSide, s)) return;
-    if (bpp8)
-        tileAlpha<true>(dest, s, column, row, tile, palette, alpha);
-    else
-        tileAlpha<false>(dest, s, column, row, tile, palette, alpha);
+    tileFnFor(bpp8, alpha)(dest, s, column, row, tile, palette, std::uint32_t(alpha) & 0xFF);
 }
