@@ -22,7 +22,7 @@ namespace {
 
 using testing_support::VdcFixture;
 
-constexpr std::uint32_t kBase0 = 0x10700 / 128;   // copy 2's base 0, 4 bits
+constexpr std::uint32_t kBase0 = 0x10700 / 128;    // copy 2's base 0, 4 bits
 constexpr std::uint32_t kStage8 = 0x2DB600 / 256;  // copy 2's stage range, 8 bits
 constexpr std::uint32_t kMap = 0x182CA00 / 128;    // copy 2's map range, 4 bits
 constexpr int kCodes = 64;
@@ -89,8 +89,10 @@ struct Scene {
         f.linePage(kLinePage, 7);
         for (int y = 0; y < kFrameHeight; ++y) {
             std::uint32_t word = 0;
-            if (y % 7 == 0) word = std::uint32_t(pick(0, 0xFFFFFF)) << 8 | 0x80;
-            else if (y % 3 == 0) word = std::uint32_t(pick(0, 0xFFFFFF)) << 8 | std::uint32_t(pick(1, 127));
+            if (y % 7 == 0)
+                word = std::uint32_t(pick(0, 0xFFFFFF)) << 8 | 0x80;
+            else if (y % 3 == 0)
+                word = std::uint32_t(pick(0, 0xFFFFFF)) << 8 | std::uint32_t(pick(1, 127));
             f.lineWord(kLinePage, y, word);
         }
     }
@@ -106,9 +108,12 @@ struct Scene {
 
 std::uint32_t generalPixel(int alpha, std::uint32_t colour, std::uint32_t dest, std::uint32_t pen) {
     std::uint32_t a;
-    if (alpha == 255) a = 256;
-    else if (alpha == -1) a = varneksh_state.alphatable[pen] == 255 ? 256 : varneksh_state.alphatable[pen];
-    else a = std::uint32_t(alpha);
+    if (alpha == 255)
+        a = 256;
+    else if (alpha == -1)
+        a = varneksh_state.alphatable[pen] == 255 ? 256 : varneksh_state.alphatable[pen];
+    else
+        a = std::uint32_t(alpha);
     if (a == 256) return colour;
     return varneksh_blend(colour, dest, a);
 }
@@ -120,7 +125,8 @@ std::uint32_t pixelPen(const std::uint8_t* tile, bool bpp8, int x, int y) {
 }
 
 std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 void referenceSprite(bitmap_rgb32& bm, const rectangle& clip, int index) {
@@ -217,8 +223,8 @@ void referenceFrame(bitmap_rgb32& bm) {
     std::memset(VdcZBuffer, 0, kZBufferSize);
     bm.fill(0, clip);
     const std::uint8_t* regs = SysReg_Addr + kVideoRegOffset;
-    const std::uint32_t pri = std::uint32_t(regs[8]) << 24 | std::uint32_t(regs[9]) << 16 |
-                              std::uint32_t(regs[10]) << 8 | regs[11];
+    const std::uint32_t pri =
+        std::uint32_t(regs[8]) << 24 | std::uint32_t(regs[9]) << 16 | std::uint32_t(regs[10]) << 8 | regs[11];
     if (Prt_Cnt > kVdcPrtEntries) Prt_Cnt = kVdcPrtEntries;
     for (int k = 2; k < Prt_Cnt; ++k) {
         const std::uint32_t rec = VDCPrt_Addr[k] & 0x3FF;
@@ -234,8 +240,10 @@ void referenceFrame(bitmap_rgb32& bm) {
             const std::uint32_t L = le32(VDCAtb_Addr + regs[28] * 0x800 + 0x400 + 4 * y);
             for (int x = 0; x < kFrameWidth; ++x) {
                 std::uint32_t& d = bm.pix<std::uint32_t>(y, x);
-                if (L & 0x80) d = L >> 8;
-                else if (L & 0x7F) d = varneksh_blend(L >> 8, d, (L & 0x7F) * 2);
+                if (L & 0x80)
+                    d = L >> 8;
+                else if (L & 0x7F)
+                    d = varneksh_blend(L >> 8, d, (L & 0x7F) * 2);
             }
         }
     }

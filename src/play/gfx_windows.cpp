@@ -54,8 +54,9 @@ void ClearGfxWindow(GfxWindow& window) {
 }
 
 void GfxWindowsReset() {
-    for (GfxWindow* w : {&SprBase0_2_, &SprBase1_2_, &SprBase0_3_, &SprBase0_4_, &SprBase1_4_, &SprZako_4_,
-                         &SprStage_2_, &SprSpare_2_, &SprMap_2_, &SprStage_3_, &SprMap_3_, &SprStage_4_, &SprMap_4_})
+    for (GfxWindow* w :
+         {&SprBase0_2_, &SprBase1_2_, &SprBase0_3_, &SprBase0_4_, &SprBase1_4_, &SprZako_4_, &SprStage_2_,
+          &SprSpare_2_, &SprMap_2_, &SprStage_3_, &SprMap_3_, &SprStage_4_, &SprMap_4_})
         ClearGfxWindow(*w);
 }
 

@@ -107,7 +107,8 @@ void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std
             }
             continue;
         }
-        for (int i = 0; i < n; ++i) put<M, Depth::None>(d, nullptr, i, tilePen<Bpp8>(src, sx0 + i), pal, a, atab, 0);
+        for (int i = 0; i < n; ++i)
+            put<M, Depth::None>(d, nullptr, i, tilePen<Bpp8>(src, sx0 + i), pal, a, atab, 0);
     }
 }
 
@@ -151,18 +152,24 @@ using SpriteTileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, bool, 
 template <bool Bpp8, bool FlipX, Depth D>
 SpriteTileFn spriteTileFor(Alpha m) {
     switch (m) {
-        case Alpha::Opaque: return spriteTile<Bpp8, FlipX, Alpha::Opaque, D>;
-        case Alpha::PerPen: return spriteTile<Bpp8, FlipX, Alpha::PerPen, D>;
-        default: return spriteTile<Bpp8, FlipX, Alpha::Constant, D>;
+        case Alpha::Opaque:
+            return spriteTile<Bpp8, FlipX, Alpha::Opaque, D>;
+        case Alpha::PerPen:
+            return spriteTile<Bpp8, FlipX, Alpha::PerPen, D>;
+        default:
+            return spriteTile<Bpp8, FlipX, Alpha::Constant, D>;
     }
 }
 
 template <bool Bpp8, bool FlipX>
 SpriteTileFn spriteTileFor(Depth d, Alpha m) {
     switch (d) {
-        case Depth::None: return spriteTileFor<Bpp8, FlipX, Depth::None>(m);
-        case Depth::Store: return spriteTileFor<Bpp8, FlipX, Depth::Store>(m);
-        default: return spriteTileFor<Bpp8, FlipX, Depth::Test>(m);
+        case Depth::None:
+            return spriteTileFor<Bpp8, FlipX, Depth::None>(m);
+        case Depth::Store:
+            return spriteTileFor<Bpp8, FlipX, Depth::Store>(m);
+        default:
+            return spriteTileFor<Bpp8, FlipX, Depth::Test>(m);
     }
 }
 
@@ -211,8 +218,8 @@ struct ZoomSpan {
 };
 
 template <bool FlipX, Alpha M, Depth D>
-void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* canvas, const std::uint32_t* pal,
-              std::uint32_t a, std::uint16_t depth) {
+void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* canvas,
+              const std::uint32_t* pal, std::uint32_t a, std::uint16_t depth) {
     const std::uint8_t* atab = varneksh_state.alphatable;
     const int n = s.x1 - s.x0 + 1;
     // The canvas column of each output column, the same on every row.
@@ -233,18 +240,24 @@ using ZoomFn = void (*)(const bitmap_rgb32&, const ZoomSpan&, const std::uint8_t
 template <bool FlipX, Depth D>
 ZoomFn zoomFor(Alpha m) {
     switch (m) {
-        case Alpha::Opaque: return zoomLoop<FlipX, Alpha::Opaque, D>;
-        case Alpha::PerPen: return zoomLoop<FlipX, Alpha::PerPen, D>;
-        default: return zoomLoop<FlipX, Alpha::Constant, D>;
+        case Alpha::Opaque:
+            return zoomLoop<FlipX, Alpha::Opaque, D>;
+        case Alpha::PerPen:
+            return zoomLoop<FlipX, Alpha::PerPen, D>;
+        default:
+            return zoomLoop<FlipX, Alpha::Constant, D>;
     }
 }
 
 template <bool FlipX>
 ZoomFn zoomFor(Depth d, Alpha m) {
     switch (d) {
-        case Depth::None: return zoomFor<FlipX, Depth::None>(m);
-        case Depth::Store: return zoomFor<FlipX, Depth::Store>(m);
-        default: return zoomFor<FlipX, Depth::Test>(m);
+        case Depth::None:
+            return zoomFor<FlipX, Depth::None>(m);
+        case Depth::Store:
+            return zoomFor<FlipX, Depth::Store>(m);
+        default:
+            return zoomFor<FlipX, Depth::Test>(m);
     }
 }
 
@@ -286,8 +299,10 @@ rectangle inBounds(const bitmap_rgb32& dest, const rectangle& clip, bool frame) 
 // ---- the frame ----
 
 const std::uint32_t* paletteOf(int copy) {
-    const std::uint8_t* p = copy == 2 ? VDCPlt_Addr_2_ : copy == 3 ? VDCPlt_Addr_3_ : copy == 4 ? VDCPlt_Addr_4_
-                                                                                                  : nullptr;
+    const std::uint8_t* p = copy == 2   ? VDCPlt_Addr_2_
+                            : copy == 3 ? VDCPlt_Addr_3_
+                            : copy == 4 ? VDCPlt_Addr_4_
+                                        : nullptr;
     return reinterpret_cast<const std::uint32_t*>(p);
 }
 
@@ -517,9 +532,9 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
 }
 
 void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8, std::uint32_t code,
-                          const GfxWindow& gfx, const std::uint32_t* palette, bool flip_x, bool flip_y, int column,
-                          int row, int alpha, std::uint32_t zoom_x, std::uint32_t zoom_y, int wide, int high,
-                          std::uint16_t depth) {
+                          const GfxWindow& gfx, const std::uint32_t* palette, bool flip_x, bool flip_y,
+                          int column, int row, int alpha, std::uint32_t zoom_x, std::uint32_t zoom_y,
+                          int wide, int high, std::uint16_t depth) {
     if (zoom_x == 0 || zoom_y == 0 || wide <= 0 || high <= 0 || wide > 16 || high > 16) return;
     const bool useDepth = varneksh_state.depthbuffer != nullptr;
     // Sprites stay inside the frame, which the depth buffer and the column

@@ -50,9 +50,9 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
 // the frame with 1024-based zooms (larger values shrink). alpha: 255 opaque,
 // -1 the per-pen table, else a constant; depth is tested and stored.
 void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& clip, bool bpp8, std::uint32_t code,
-                          const GfxWindow& gfx, const std::uint32_t* palette, bool flip_x, bool flip_y, int column,
-                          int row, int alpha, std::uint32_t zoom_x, std::uint32_t zoom_y, int wide, int high,
-                          std::uint16_t depth);
+                          const GfxWindow& gfx, const std::uint32_t* palette, bool flip_x, bool flip_y,
+                          int column, int row, int alpha, std::uint32_t zoom_x, std::uint32_t zoom_y,
+                          int wide, int high, std::uint16_t depth);
 // One 16 x 16 tile (128 bytes of 4-bit pixels or 256 of 8-bit ones), no flip,
 // zoom or depth.
 void drawgfx_alphatable(bitmap_rgb32& dest, const rectangle& clip, bool bpp8, const std::uint8_t* tile,

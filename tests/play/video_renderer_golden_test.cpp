@@ -25,12 +25,12 @@ using testing_support::TileFillPen;
 using testing_support::TilePen;
 using testing_support::VdcFixture;
 
-constexpr std::uint32_t kBase0_2_ = 0x10700 / 128;     // copy 2, base 0, 4 bits
-constexpr std::uint32_t kStage8_2_ = 0x2DB600 / 256;   // copy 2, stage range, 8 bits
-constexpr std::uint32_t kBase1_2_ = 0x17A100 / 128;    // copy 2, base 1
-constexpr std::uint32_t kBase0_3_ = 1;                 // copy 3, base 0
+constexpr std::uint32_t kBase0_2_ = 0x10700 / 128;       // copy 2, base 0, 4 bits
+constexpr std::uint32_t kStage8_2_ = 0x2DB600 / 256;     // copy 2, stage range, 8 bits
+constexpr std::uint32_t kBase1_2_ = 0x17A100 / 128;      // copy 2, base 1
+constexpr std::uint32_t kBase0_3_ = 1;                   // copy 3, base 0
 constexpr std::uint32_t kZako_4_ = 0x1550400 / 128 + 1;  // copy 4, small enemies
-constexpr std::uint32_t kMap_3_ = 0x2D9EB00 / 128;     // copy 3's map range
+constexpr std::uint32_t kMap_3_ = 0x2D9EB00 / 128;       // copy 3's map range
 
 constexpr std::uint8_t kZoomHalf = 31;    // 2048
 constexpr std::uint8_t kZoomTwice = 127;  // 512
@@ -39,8 +39,8 @@ std::uint32_t colour(int copy, int bank, int pen) {
     return FixtureColour(copy, 16 * bank + pen);
 }
 
-VdcAtb sprite(int copyField, int row, int column, std::uint32_t code, int wide, int high, bool flipH, bool flipV,
-              int palette = 0, bool bpp8 = false) {
+VdcAtb sprite(int copyField, int row, int column, std::uint32_t code, int wide, int high, bool flipH,
+              bool flipV, int palette = 0, bool bpp8 = false) {
     VdcAtb r = SpriteAt(copyField, row, column, code);
     r.sizeX = std::uint8_t((high - 1) | (flipV ? 0x80 : 0));
     r.sizeY = std::uint8_t((wide - 1) | (flipH ? 0x80 : 0));
@@ -210,7 +210,8 @@ TEST(VideoRendererGoldenTest, ThirtyTwoRowLayerWithVerticalScroll) {
     spec.hscroll = 300;
     f.layer(2, spec);
     for (int l = 0; l < 32; ++l)
-        for (int m = 0; m < 32; ++m) f.mapWord(spec.mpage, l, m, (100 + std::uint32_t(l % 4)) | std::uint32_t(l & 7) << 24);
+        for (int m = 0; m < 32; ++m)
+            f.mapWord(spec.mpage, l, m, (100 + std::uint32_t(l % 4)) | std::uint32_t(l & 7) << 24);
     f.render();
     EXPECT_TRUE(GoldenFrame("renderer/layer_32rows_vscroll", f.frame()));
     // Row 25 lies at 100 + 400 = 500 and again 512 higher, at -12.
@@ -241,7 +242,7 @@ TEST(VideoRendererGoldenTest, LineRowsReplaceBlendAndLeave) {
     f.linePage(60, 0);
     for (int y = 0; y < kFrameHeight; ++y) {
         std::uint32_t word = 0;
-        if (y >= 40 && y < 60) word = 0x0000FF80;                          // replace by 0x0000FF (red)
+        if (y >= 40 && y < 60) word = 0x0000FF80;                           // replace by 0x0000FF (red)
         if (y >= 80 && y < 120) word = 0xFF000000 | std::uint32_t(y - 80);  // blend levels 0..39
         f.lineWord(60, y, word);
     }
@@ -267,7 +268,7 @@ TEST(VideoRendererGoldenTest, WindowsAndPalettesPerCopy) {
     f.record(2, sprite(0, 40, 40, kBase1_2_, 1, 1, false, false, 1));
     f.record(3, sprite(1, 40, 80, kBase0_3_, 1, 1, false, false, 1));
     f.record(4, sprite(2, 40, 120, kZako_4_, 1, 1, false, false, 1));
-    f.record(5, sprite(7, 40, 160, kZako_4_, 1, 1, false, false, 1));  // any other owner is copy 4
+    f.record(5, sprite(7, 40, 160, kZako_4_, 1, 1, false, false, 1));   // any other owner is copy 4
     f.record(6, sprite(1, 40, 200, kBase1_2_, 1, 1, false, false, 1));  // not in copy 3's short image
     f.list({2, 3, 4, 5, 6});
     f.render();

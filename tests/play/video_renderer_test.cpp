@@ -17,11 +17,10 @@ using testing_support::VdcFixture;
 
 // Codes whose tiles lie in the windows the fixtures load.
 constexpr std::uint32_t kBase0Code_2_ = 0x10700 / 128;  // copy 2's base 0, 4 bits
-constexpr std::uint32_t kStageCode8_2_ = 0x2DB600 / 256;  // copy 2's stage range, 8 bits
 
 // Zoom-table indexes of the landed tables.
-constexpr std::uint8_t kZoom1 = 63;     // 1024
-constexpr std::uint8_t kZoomHalf = 31;  // 2048: half size
+constexpr std::uint8_t kZoom1 = 63;       // 1024
+constexpr std::uint8_t kZoomHalf = 31;    // 2048: half size
 constexpr std::uint8_t kZoomTwice = 127;  // 512: twice the size
 
 std::uint32_t colour2(int bank, int pen) {
@@ -100,7 +99,8 @@ TEST(VideoRendererTest, RecordPositionIsRowAndColumn) {
     EXPECT_EQ(f.pixel(20, 10), colour2(0, testing_support::kPenCorner));
     EXPECT_EQ(f.pixel(19, 10), 0u);
     EXPECT_EQ(f.pixel(20, 9), 0u);
-    EXPECT_EQ(f.pixel(21, 10), colour2(0, testing_support::kPenTop)) << "the tile's top row runs along the row";
+    EXPECT_EQ(f.pixel(21, 10), colour2(0, testing_support::kPenTop))
+        << "the tile's top row runs along the row";
     EXPECT_EQ(f.pixel(20 + 7, 10 + 7), 0u) << "pen 0 is transparent";
 }
 
@@ -215,13 +215,13 @@ TEST(VideoRendererTest, SpriteWindowChoiceByOwnerAndOffset) {
         std::uint32_t t;
         const GfxWindow* window;
     } cases[] = {
-        {2, 67327, nullptr},        {2, 67328, &SprBase0_2_},  {2, 615679, &SprBase0_2_},
-        {2, 615680, nullptr},       {2, 1548544, &SprBase1_2_}, {2, 2995711, &SprBase1_2_},
-        {2, 0x2DB600, &SprStage_2_}, {2, 0x34A100, nullptr},    {2, 0xF14E00, &SprSpare_2_},
-        {3, 0, &SprBase0_3_},       {3, 6400255, &SprBase0_3_}, {3, 6400256, &SprStage_3_},
-        {3, 0x832900, nullptr}, {4, 483327, nullptr},       {4, 483328, &SprBase0_4_},
-        {4, 1782144, nullptr},      {4, 2004480, &SprBase1_4_}, {4, 5359359, &SprBase1_4_},
-        {4, 22348799, nullptr},     {4, 22348800, &SprZako_4_}, {4, 25176319, &SprZako_4_},
+        {2, 67327, nullptr},          {2, 67328, &SprBase0_2_},   {2, 615679, &SprBase0_2_},
+        {2, 615680, nullptr},         {2, 1548544, &SprBase1_2_}, {2, 2995711, &SprBase1_2_},
+        {2, 0x2DB600, &SprStage_2_},  {2, 0x34A100, nullptr},     {2, 0xF14E00, &SprSpare_2_},
+        {3, 0, &SprBase0_3_},         {3, 6400255, &SprBase0_3_}, {3, 6400256, &SprStage_3_},
+        {3, 0x832900, nullptr},       {4, 483327, nullptr},       {4, 483328, &SprBase0_4_},
+        {4, 1782144, nullptr},        {4, 2004480, &SprBase1_4_}, {4, 5359359, &SprBase1_4_},
+        {4, 22348799, nullptr},       {4, 22348800, &SprZako_4_}, {4, 25176319, &SprZako_4_},
         {4, 0x1802900, &SprStage_4_}, {4, 0x1985500, nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(SpriteWindow(c.copy, c.t), c.window) << c.copy << " " << c.t;
@@ -353,9 +353,9 @@ TEST(VideoRendererTest, MissingTilesFeedTheMarkers) {
         std::uint32_t code;
         std::int32_t sta, end;
     } cases[] = {
-        {2, 65386, -1, 0},               // low codes are not noted
+        {2, 65386, -1, 0},  // low codes are not noted
         {2, 70000, 70000 * 128, 70000 * 128},
-        {4, 0x2CF4500 / 128, -1, 0},     // the one offset copy 4 ignores
+        {4, 0x2CF4500 / 128, -1, 0},  // the one offset copy 4 ignores
         {4, 300000, 300000 * 128, 300000 * 128 + 128},
         {4, 1000, -1, 1000 * 128 + 128},  // start only from 30000000 on
     };

@@ -89,15 +89,15 @@ std::uint32_t PngPixel(const PngImage& image, int x, int y) {
     if (!PngRead(baseline, expected, error)) {
         std::string ignored;
         writeWithFolder(actualPath, actual, ignored);
-        return ::testing::AssertionFailure() << "no baseline " << baseline << " (" << error
-                                             << "); the frame is in " << actualPath
-                                             << "; GOLDEN_UPDATE=1 writes the baseline";
+        return ::testing::AssertionFailure()
+               << "no baseline " << baseline << " (" << error << "); the frame is in " << actualPath
+               << "; GOLDEN_UPDATE=1 writes the baseline";
     }
     if (expected.width != actual.width || expected.height != actual.height) {
         writeWithFolder(actualPath, actual, error);
-        return ::testing::AssertionFailure() << name << ": baseline is " << expected.width << " x "
-                                             << expected.height << ", the frame " << actual.width << " x "
-                                             << actual.height << "; the frame is in " << actualPath;
+        return ::testing::AssertionFailure()
+               << name << ": baseline is " << expected.width << " x " << expected.height << ", the frame "
+               << actual.width << " x " << actual.height << "; the frame is in " << actualPath;
     }
     long differing = 0;
     int fx = -1, fy = -1;
@@ -113,9 +113,9 @@ std::uint32_t PngPixel(const PngImage& image, int x, int y) {
     writeWithFolder(diffPath, diffImage(expected, actual), error);
     std::ostringstream first;
     first << std::hex << "0x" << PngPixel(actual, fx, fy) << ", expected 0x" << PngPixel(expected, fx, fy);
-    return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ, the first at (" << fx
-                                         << ", " << fy << "): " << first.str() << "; frame " << actualPath
-                                         << ", diff " << diffPath;
+    return ::testing::AssertionFailure()
+           << name << ": " << differing << " pixels differ, the first at (" << fx << ", " << fy
+           << "): " << first.str() << "; frame " << actualPath << ", diff " << diffPath;
 }
 
 }  // namespace testing_support

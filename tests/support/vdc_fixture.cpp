@@ -119,10 +119,11 @@ void VdcFixture::layer(int j, const Layer& spec) {
     const int shift = (j % 2) ? 0 : 4;
     *sw = std::uint8_t((*sw & ~(15 << shift)) | nibble << shift);
     const std::size_t page = std::size_t(spec.cpage) * kVdcBankSize;
-    ramWord(page + 0x7F0 + 4 * std::size_t(j), std::uint32_t(spec.priority) << 24 |
-                                                  std::uint32_t(spec.perPen ? 0x8000 : 0) |
-                                                  std::uint32_t(spec.shade & 63) << 8 | std::uint32_t(spec.mpage));
-    ramWord(page + 0x3F0 + 4 * std::size_t(j), std::uint32_t(spec.vscroll) << 16 | std::uint32_t(spec.hscroll));
+    ramWord(page + 0x7F0 + 4 * std::size_t(j),
+            std::uint32_t(spec.priority) << 24 | std::uint32_t(spec.perPen ? 0x8000 : 0) |
+                std::uint32_t(spec.shade & 63) << 8 | std::uint32_t(spec.mpage));
+    ramWord(page + 0x3F0 + 4 * std::size_t(j),
+            std::uint32_t(spec.vscroll) << 16 | std::uint32_t(spec.hscroll));
 }
 
 void VdcFixture::mapWord(int mpage, int l, int m, std::uint32_t word) {
