@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "arcade/bigendian.h"
 #include "arcade/boot_state.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
@@ -124,15 +125,10 @@ std::uint32_t pixelPen(const std::uint8_t* tile, bool bpp8, int x, int y) {
     return (x & 1) ? b & 15u : std::uint32_t(b >> 4);
 }
 
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
-
 void referenceSprite(bitmap_rgb32& bm, const rectangle& clip, int index) {
     const std::uint32_t rec = (VDCPrt_Addr[index] & 0xFFF) >> 2;
     const std::uint8_t* p = VDCAtb_Addr + rec * 16;
-    const std::uint32_t w0 = le32(p), w1 = le32(p + 4), w2 = le32(p + 8);
+    const std::uint32_t w0 = ReadHost32(p), w1 = ReadHost32(p + 4), w2 = ReadHost32(p + 8);
     const std::uint32_t code = (w2 >> 16) | ((w2 >> 8) & 7) << 16;
     const std::uint32_t zx = VDCConst_Addr[w1 >> 24], zy = VDCConst_Addr[(w1 >> 8) & 0xFF];
     if (code == 0 || zx == 0 || zy == 0) return;
@@ -147,8 +143,7 @@ void referenceSprite(bitmap_rgb32& bm, const rectangle& clip, int index) {
     const std::uint8_t reg = SysReg_Addr[kVideoRegOffset + ((w2 >> 12) & 7)];
     const int alpha = (reg & 0x80) ? -1 : varneksh_shade_alpha(reg);
     const bool flipX = (w1 & 0x800000) != 0, flipY = (w1 & 0x80) != 0;
-    auto s10 = [](std::uint32_t v) { return int(v & 0x3FF) - ((v & 0x200) ? 0x400 : 0); };
-    const int column = s10(w0 >> 16), row = s10(w0);
+    const int column = VdcSigned10(std::uint16_t(w0 >> 16)), row = VdcSigned10(std::uint16_t(w0));
     const int wide = int((w1 >> 16) & 15) + 1, high = int(w1 & 15) + 1;
     const int outW = int(((std::uint32_t(wide) << 24) / zx + 512) >> 10);
     const int outH = int(((std::uint32_t(high) << 24) / zy + 512) >> 10);
@@ -193,7 +188,7 @@ void referenceLayer(bitmap_rgb32& bm, const rectangle& clip, int j, int priority
     const std::uint32_t nibble = (sw >> (12 - 4 * j)) & 15;
     if (!(nibble & 8)) return;
     const std::uint8_t* page = VDCAtb_Addr + std::size_t(regs[24 + j] & 0x7F) * 0x800;
-    const std::uint32_t control = le32(page + 0x7F0 + 4 * j), scroll = le32(page + 0x3F0 + 4 * j);
+    const std::uint32_t control = ReadHost32(page + 0x7F0 + 4 * j), scroll = ReadHost32(page + 0x3F0 + 4 * j);
     const std::uint32_t mapPage = control & 0xFF;
     if (int(control >> 24) != priority || mapPage < 10 || mapPage > 31) return;
     const int alpha = (control & 0x8000) ? -1 : varneksh_shade_alpha(int(control >> 8));
@@ -204,7 +199,7 @@ void referenceLayer(bitmap_rgb32& bm, const rectangle& clip, int j, int priority
     const auto* pal = reinterpret_cast<const std::uint32_t*>(VDCPlt_Addr_2_);
     for (int l = 0; l < rows; ++l)
         for (int m = 0; m < 32; ++m) {
-            const std::uint32_t word = le32(VDCAtb_Addr + mapPage * 0x800 + 4 * (l * 32 + m));
+            const std::uint32_t word = ReadHost32(VDCAtb_Addr + mapPage * 0x800 + 4 * (l * 32 + m));
             const std::uint32_t t = (word & 0x7FFFF) * size;
             const GfxWindow* gfx = TileWindow(2, t);
             const std::uint8_t* tile = gfx ? gfx->bytes(t, size) : nullptr;
@@ -228,7 +223,7 @@ void referenceFrame(bitmap_rgb32& bm) {
     if (Prt_Cnt > kVdcPrtEntries) Prt_Cnt = kVdcPrtEntries;
     for (int k = 2; k < Prt_Cnt; ++k) {
         const std::uint32_t rec = VDCPrt_Addr[k] & 0x3FF;
-        const std::uint32_t group = (le32(VDCAtb_Addr + rec * 16 + 4) >> 20) & 3;
+        const std::uint32_t group = (ReadHost32(VDCAtb_Addr + rec * 16 + 4) >> 20) & 3;
         VDCPrt_Addr[k] = std::uint16_t(((pri >> (28 - 4 * group)) & 15) * 4096 + rec * 4);
     }
     for (int i = 0; i < 8; ++i) {
@@ -237,7 +232,7 @@ void referenceFrame(bitmap_rgb32& bm) {
         for (int j = 0; j < 4; ++j) referenceLayer(bm, clip, j, i);
         if ((regs[11] & 15) != i || regs[28] >= 128) continue;
         for (int y = 0; y < kFrameHeight; ++y) {
-            const std::uint32_t L = le32(VDCAtb_Addr + regs[28] * 0x800 + 0x400 + 4 * y);
+            const std::uint32_t L = ReadHost32(VDCAtb_Addr + regs[28] * 0x800 + 0x400 + 4 * y);
             for (int x = 0; x < kFrameWidth; ++x) {
                 std::uint32_t& d = bm.pix<std::uint32_t>(y, x);
                 if (L & 0x80)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "arcade/bigendian.h"
 #include "arcade/boot_state.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
@@ -310,15 +311,6 @@ std::uint32_t ramWord(std::size_t byteOffset) {
     return varneksh_state.spriteram[byteOffset / 4];
 }
 
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-int signed10(std::uint32_t v) {
-    const int s = int(v & 0x3FF);
-    return (s & 0x200) ? s - 0x400 : s;
-}
-
 // List indices by priority, in list order within a priority.
 std::uint16_t g_order[kVdcPrtEntries];
 int g_first[17];
@@ -336,7 +328,7 @@ void sortList(int count) {
 
 void rewriteList() {
     if (Prt_Cnt > kVdcPrtEntries) Prt_Cnt = kVdcPrtEntries;
-    const std::uint32_t pri = bigEndian32(varneksh_state.videoregs + 8);
+    const std::uint32_t pri = ReadBE32(varneksh_state.videoregs + 8);
     std::uint16_t* list = varneksh_state.spritelist;
     for (int k = 2; k < Prt_Cnt; ++k) {
         const std::uint32_t rec = list[k] & 0x3FF;
@@ -367,8 +359,9 @@ void drawSprite(bitmap_rgb32& bitmap, const rectangle& clip, int index) {
     const std::uint8_t reg = st.videoregs[(w2 >> 12) & 7];
     const int alpha = (reg & 0x80) ? -1 : varneksh_shade_alpha(reg);
     varneksh_drawgfxzoom(bitmap, clip, bpp8, code, *gfx, pal + 16 * (w2 & 0xFF), (w1 & 0x800000) != 0,
-                         (w1 & 0x80) != 0, signed10(w0 >> 16), signed10(w0), alpha, zoomX, zoomY,
-                         int((w1 >> 16) & 15) + 1, int(w1 & 15) + 1, std::uint16_t(index));
+                         (w1 & 0x80) != 0, VdcSigned10(std::uint16_t(w0 >> 16)),
+                         VdcSigned10(std::uint16_t(w0)), alpha, zoomX, zoomY, int((w1 >> 16) & 15) + 1,
+                         int(w1 & 15) + 1, std::uint16_t(index));
 }
 
 // Tiles of copy 2 and copy 4 that no window takes are noted for copy 2's
@@ -386,7 +379,7 @@ void noteMissingTile(std::uint32_t code, std::uint32_t t, std::uint32_t size) {
 
 void drawLayer(bitmap_rgb32& bitmap, const rectangle& clip, int layer, int priority) {
     const VdcState& st = varneksh_state;
-    const std::uint32_t nibble = (bigEndian32(st.videoregs + 28) >> (12 - 4 * layer)) & 15;
+    const std::uint32_t nibble = (ReadBE32(st.videoregs + 28) >> (12 - 4 * layer)) & 15;
     if ((nibble & 8) == 0) return;
     const std::size_t page = std::size_t{st.videoregs[24 + layer] & 0x7Fu} * kPageBytes;
     const std::uint32_t control = ramWord(page + 0x7F0 + 4 * layer);
