@@ -98,8 +98,8 @@ void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std
     const int sx0 = s.x0 - x0;
     const int n = s.x1 - s.x0 + 1;
     for (int y = s.y0; y <= s.y1; ++y) {
-        const std::uint8_t* src = tile + (y - y0) * kTileRowBytes<Bpp8>;
-        std::uint32_t* d = rowOf(dest, y) + s.x0;
+        const std::uint8_t* __restrict src = tile + (y - y0) * kTileRowBytes<Bpp8>;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         if (!Bpp8 && n == kTileSide) {
             // A whole row: two pixels a byte.
             for (int b = 0; b < 8; ++b) {
@@ -139,9 +139,10 @@ void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool fl
     const int sx0 = FlipX ? kTileSide - 1 - (s.x0 - x0) : s.x0 - x0;
     for (int y = s.y0; y <= s.y1; ++y) {
         const int sy = flipY ? kTileSide - 1 - (y - y0) : y - y0;
-        const std::uint8_t* src = tile + sy * kTileRowBytes<Bpp8>;
-        std::uint32_t* d = rowOf(dest, y) + s.x0;
-        std::uint16_t* z = D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        const std::uint8_t* __restrict src = tile + sy * kTileRowBytes<Bpp8>;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        std::uint16_t* __restrict z =
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
         for (int i = 0; i < n; ++i)
             put<M, D>(d, z, i, tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i), pal, a, atab, depth);
     }
@@ -228,9 +229,10 @@ void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* c
     for (int i = 0, sx = s.sx; i < n; ++i, sx += FlipX ? -s.dx : s.dx) columns[i] = std::uint8_t(sx >> 10);
     int sy = s.sy;
     for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
-        const std::uint8_t* src = canvas + (sy >> 10) * kVdcCanvasSide;
-        std::uint32_t* d = rowOf(dest, y) + s.x0;
-        std::uint16_t* z = D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        const std::uint8_t* __restrict src = canvas + (sy >> 10) * kVdcCanvasSide;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        std::uint16_t* __restrict z =
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
         for (int i = 0; i < n; ++i) put<M, D>(d, z, i, src[columns[i]], pal, a, atab, depth);
     }
 }
