@@ -9,6 +9,7 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 [ -f /usr/include/jsoncpp/json/json.h ] || need+=(libjsoncpp-dev)
 [ -d /usr/include/gtest ] || need+=(libgtest-dev libgmock-dev)
 [ -d /usr/include/benchmark ] || need+=(libbenchmark-dev)
+[ -f /usr/include/png.h ] || need+=(libpng-dev)
 if [ "${1:-}" = "--fuzz" ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-14-dev)

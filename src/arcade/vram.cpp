@@ -11,11 +11,6 @@ std::uint16_t* VDCPrt_Addr = nullptr;
 std::uint8_t* SysReg_Addr = nullptr;
 std::uint16_t* VdcZBuffer = nullptr;
 
-std::int32_t bg_mem_sta = -1;
-std::int32_t bg_mem_end = 0;
-std::int32_t sp_mem_sta = -1;
-std::int32_t sp_mem_end = 0;
-
 namespace {
 
 // 65536 / (i + 1) to the nearest integer (no value lies halfway); entry 0
@@ -75,3 +70,9 @@ void VdcMemoryFree() {
 void ShadeRegInit_2_() { shadeRegInit(); }
 void ShadeRegInit() { shadeRegInit(); }
 void ShadeRegInit_4_() { shadeRegInit(); }
+
+// ---- renderer markers ----
+std::int32_t bg_mem_sta = -1;
+std::int32_t bg_mem_end = 0;
+std::int32_t sp_mem_sta = -1;
+std::int32_t sp_mem_end = 0;

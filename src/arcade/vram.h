@@ -72,14 +72,16 @@ void VdcMemoryAlloc();
 // nothing is allocated.
 void VdcMemoryFree();
 
-// The renderer's four memory markers, reset at the start of every frame it
-// renders (starts to -1, ends to 0); copy 2's text manager prints them.
-extern std::int32_t bg_mem_sta;
-extern std::int32_t bg_mem_end;
-extern std::int32_t sp_mem_sta;
-extern std::int32_t sp_mem_end;
-
 // Alpha registers 0..7 to 0 (opaque), one per copy.
 void ShadeRegInit_2_();
 void ShadeRegInit();
 void ShadeRegInit_4_();
+
+// ---- renderer markers ----
+// What the renderer noticed of background tiles that no graphics window held
+// in the last frame (byte offsets into the copy's graphics); copy 2's text
+// manager can show them. Reset every frame to -1, 0, -1, 0.
+extern std::int32_t bg_mem_sta;
+extern std::int32_t bg_mem_end;
+extern std::int32_t sp_mem_sta;
+extern std::int32_t sp_mem_end;
