@@ -11,6 +11,7 @@
 #include "platform/base/log.h"
 
 AchiInfo* achiInfo = nullptr;
+std::int32_t achievements[kAchievementCounters] = {};
 
 namespace {
 

@@ -6,6 +6,10 @@
 
 inline constexpr int kAchiRows = 26;
 
+// The player's achievement counters, filled by the save code.
+inline constexpr int kAchievementCounters = 24;
+extern std::int32_t achievements[kAchievementCounters];
+
 struct AchiInfo {
     std::uint8_t counter;   // which of the `achievements` counters it measures
     std::uint8_t unlocked;  // set when the platform reports the unlock; 0 at start

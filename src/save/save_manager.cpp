@@ -30,3 +30,13 @@ void SaveManager::savePlaneInfo(int inc) {
     planeChanges += inc;
     platform::log(platform::LogLevel::Debug, "SaveManager", "savePlaneInfo(%d)", inc);
 }
+
+void SaveManager::saveDataStruct() { platform::log(platform::LogLevel::Debug, "SaveManager", "saveDataStruct"); }
+
+void SaveManager::saveAchievementsInfo(int inc) {
+    platform::log(platform::LogLevel::Debug, "SaveManager", "saveAchievementsInfo(%d)", inc);
+}
+
+void SaveManager::loadFriendsInfo() { platform::log(platform::LogLevel::Debug, "SaveManager", "loadFriendsInfo"); }
+
+void SaveManager::saveFriendsInfo() { platform::log(platform::LogLevel::Debug, "SaveManager", "saveFriendsInfo"); }

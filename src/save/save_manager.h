@@ -42,6 +42,13 @@ public:
     int operatorChanges = 0;
     int planeChanges = 0;
 
+    // ---- Profile, achievements and the social friends file ----
+    // Until the save code writes and reads them, each call is only logged.
+    void saveDataStruct();
+    void saveAchievementsInfo(int inc);
+    void loadFriendsInfo();
+    void saveFriendsInfo();
+
 private:
     SaveManager() = default;
 };

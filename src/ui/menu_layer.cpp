@@ -36,6 +36,10 @@ void MenuLayer::networkOn() { platform::log(platform::LogLevel::Debug, "MenuLaye
 
 void MenuLayer::networkOff() { platform::log(platform::LogLevel::Debug, "MenuLayer", "networkOff"); }
 
+void MenuLayer::networkDelay(int t, bool late) {
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "networkDelay %d %d", t, late ? 1 : 0);
+}
+
 void MenuLayer::costSuccess(int i) { platform::log(platform::LogLevel::Debug, "MenuLayer", "costSuccess %d", i); }
 
 void MenuLayer::costFailed(int code) {
@@ -59,4 +63,13 @@ void MenuLayer::onGold_B(CRSprite*) {
 
 void MenuLayer::onRuby_B(CRSprite*) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
+}
+
+MenuLayer* MenuLayer::addPopup(MenuLayer* popup, int z) {
+    if (!popup) return nullptr;
+    MenuLayer* parent = getPopup();
+    if (!parent) return nullptr;
+    parent->addChild(popup, z, z);
+    popupArray.emplace_back(popup);
+    return popup;
 }

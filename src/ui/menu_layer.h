@@ -24,6 +24,9 @@ public:
     // The network-wait overlay of the running layer.
     static void networkOn();
     static void networkOff();
+    // late false: the wait now, off after t seconds; late true: the wait
+    // only once the request has lasted t seconds.
+    static void networkDelay(int t, bool late);
     // Credits a completed store purchase of product i, or reports a failed one.
     static void costSuccess(int i);
     static void costFailed(int code);
@@ -44,4 +47,10 @@ public:
     // The gold and ruby buttons' actions: open the shop on that tab.
     virtual void onGold_B(CRSprite* sprite);
     virtual void onRuby_B(CRSprite* sprite);
+
+    // --- popups ---
+    // Opens a popup above everything else: under the top of the stack, or
+    // with an empty stack under the running layer, with z order and tag z; the
+    // stack takes a reference. Returns the popup, or null with no parent.
+    static MenuLayer* addPopup(MenuLayer* popup, int z);
 };
