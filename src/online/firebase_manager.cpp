@@ -19,3 +19,35 @@ void FirebaseManager::readEndlessTopRanking() {
     // The ranking read is built with the online services; until then it is only logged.
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readEndlessTopRanking");
 }
+
+// Until the online services talk to the Java side, the sign-in, read and
+// write steps are only logged, and the cache stays as it is.
+
+namespace {
+void record(const char* call) { platform::log(platform::LogLevel::Debug, "FirebaseManager", "%s", call); }
+}  // namespace
+
+void FirebaseManager::signInFacebook() { record("signInFacebook"); }
+
+void FirebaseManager::signOut() { record("signOut"); }
+
+void FirebaseManager::signInAnonymous() { record("signInAnonymous"); }
+
+const std::string& FirebaseManager::userId() {
+    if (m_userId.empty()) record("userId");
+    return m_userId;
+}
+
+const std::string& FirebaseManager::userName() {
+    if (m_userName.empty()) record("userName");
+    return m_userName;
+}
+
+void FirebaseManager::clearUserCache() {
+    m_userId.clear();
+    m_userName.clear();
+}
+
+void FirebaseManager::writeInfo() { record("writeInfo"); }
+
+void FirebaseManager::writeSyncItem() { record("writeSyncItem"); }

@@ -1,5 +1,6 @@
 #pragma once
-// The cloud database manager. Only the step the application core calls is declared so far.
+// The cloud database manager. Only the steps the application core calls are declared so far.
+#include <string>
 
 class FirebaseManager {
 public:
@@ -13,6 +14,23 @@ public:
     // Reads the top of today's Infinite Duel ranking.
     void readEndlessTopRanking();
 
+    // ---- Sign-in and the account records ----
+    // Database sign-in with the social credential, sign-out, sign-in with the
+    // per-device account; the answers come back through the Java callbacks.
+    void signInFacebook();
+    void signOut();
+    void signInAnonymous();
+    // The database user id and name, read from the Java side when the cache
+    // is empty; the sign-in and sign-out steps clear the cache.
+    const std::string& userId();
+    const std::string& userName();
+    void clearUserCache();
+    // Write the account record and the item section of the per-user backup.
+    void writeInfo();
+    void writeSyncItem();
+
 private:
     FirebaseManager() = default;
+    std::string m_userId;
+    std::string m_userName;
 };

@@ -1,18 +1,44 @@
 #pragma once
-// The store of downloaded rankings. So far only what the application core
-// uses: the area-ranking list and today's Infinite Duel lists with the
-// player's own entry. Created on first use and kept for the whole process;
-// engine thread only.
+// The store of downloaded social and ranking data. So far only what the
+// application core uses: the social friends that the profile answers fill in,
+// the area-ranking list and today's Infinite Duel lists with the player's own
+// entry. Created on first use and kept for the whole process; engine thread
+// only.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "infinite/area_score.h"
 #include "infinite/infinite_ranking.h"
 
+struct AppFriend {
+    long long id = 0;
+    std::string name;
+    std::string url;  // picture
+    std::int32_t score = 0;
+    bool owner = false;  // the signed-in player's own entry
+
+    bool operator==(const AppFriend&) const = default;
+};
+
 class StoreManager {
 public:
     static StoreManager* In();
 
+    // ---- social friends ----
+    // Adds the friend, or updates the entry with that id.
+    static void putAppFriend(long long id, std::string& name, std::string& url, int score, bool owner);
+    // Copies the player's stage scores into the owner's entry.
+    static void putAppScoresForOwner();
+    // Releases every friend and resets the friend counter.
+    static void renewFriends();
+
+    std::vector<AppFriend> friends;
+    // Friends other than the owner added since the last reset.
+    int friendCount = 0;
+
+    // ---- rankings ----
     // Every area's entries in one list; the list owns them.
     std::vector<std::unique_ptr<AreaScore>> areaScores;
 

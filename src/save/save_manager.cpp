@@ -58,3 +58,7 @@ void SaveManager::loadRealStep(int n) {
     realStepLoads.push_back(n);
     platform::log(platform::LogLevel::Debug, "SaveManager", "loadRealStep(%d)", n);
 }
+
+void SaveManager::loadFriendsInfo() { platform::log(platform::LogLevel::Debug, "SaveManager", "loadFriendsInfo"); }
+
+void SaveManager::saveFriendsInfo() { platform::log(platform::LogLevel::Debug, "SaveManager", "saveFriendsInfo"); }

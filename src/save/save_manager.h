@@ -58,6 +58,10 @@ public:
     int optionSaves = 0;
     int optionChanges = 0;
     std::vector<int> realStepLoads;  // the definition numbers asked for, in order
+    // The social friends file; until the save code reads and writes it, each
+    // call is only logged.
+    void loadFriendsInfo();
+    void saveFriendsInfo();
 
 private:
     SaveManager() = default;

@@ -36,6 +36,10 @@ void MenuLayer::networkOn() { platform::log(platform::LogLevel::Debug, "MenuLaye
 
 void MenuLayer::networkOff() { platform::log(platform::LogLevel::Debug, "MenuLayer", "networkOff"); }
 
+void MenuLayer::networkDelay(int t, bool late) {
+    platform::log(platform::LogLevel::Debug, "MenuLayer", "networkDelay %d %d", t, late ? 1 : 0);
+}
+
 void MenuLayer::costSuccess(int i) { platform::log(platform::LogLevel::Debug, "MenuLayer", "costSuccess %d", i); }
 
 void MenuLayer::costFailed(int code) {

@@ -24,6 +24,9 @@ public:
     // The network-wait overlay of the running layer.
     static void networkOn();
     static void networkOff();
+    // late false: the wait now, off after t seconds; late true: the wait
+    // only once the request has lasted t seconds.
+    static void networkDelay(int t, bool late);
     // Credits a completed store purchase of product i, or reports a failed one.
     static void costSuccess(int i);
     static void costFailed(int code);

@@ -1,0 +1,33 @@
+#pragma once
+// The mailbox: mails from the cloud, the coupons and the game itself, each
+// carrying goods to claim. Engine thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ref.h"
+
+struct MailInfo : public eng::Ref {
+    std::uint8_t type = 0;
+    std::uint8_t id = 0;     // item kind of the attached goods; 99 an operator, 100 a plane
+    std::uint16_t msg = 0;   // message text number
+    std::uint32_t cnt = 0;   // count, or the operator or plane id
+    std::uint32_t flag = 0;  // the mail's option; not in the keys below
+    std::int64_t time = 0;   // send time
+    std::string sender;
+};
+
+// The keys of a mail in the mail file.
+inline constexpr const char* kMailKeyType = "type";
+inline constexpr const char* kMailKeyId = "id";
+inline constexpr const char* kMailKeyMsg = "msg";
+inline constexpr const char* kMailKeyCnt = "cnt";
+inline constexpr const char* kMailKeyTime = "time";
+inline constexpr const char* kMailKeySender = "sender";
+
+// Newest first; the list holds one reference to each mail.
+extern std::vector<eng::RefPtr<MailInfo>> mailInfo;
+
+// Inserts a new mail after every leading mail with a later time, so before
+// one with the same time. Saves nothing: the callers save the mail file.
+void hMailInsert(int type, int id, int cnt, int msg, std::int64_t time, const std::string& sender, int flag);

@@ -1,0 +1,19 @@
+#pragma once
+// The world map's home tab (child 2011). So far only the refreshes that the
+// platform callbacks ask for; each is logged until the tab is built.
+#include "platform/base/log.h"
+#include "ui/menu_layer.h"
+
+class MenuMapHome : public MenuLayer {
+  public:
+    // A game-service sign-in change.
+    void changePlatformButton(bool signedIn) {
+        platform::log(platform::LogLevel::Debug, "MenuMapHome", "changePlatformButton %d", signedIn ? 1 : 0);
+    }
+    // The new marks of claimable achievements and unread mail.
+    void changeSundryNewMark() {
+        platform::log(platform::LogLevel::Debug, "MenuMapHome", "changeSundryNewMark");
+    }
+    // The like button, shown while the social network is signed in and its reward not taken.
+    void setFaceBookLike() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setFaceBookLike"); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The friends popup of the home tab. So far only the redraw of its sign-in
+// button, logged until the popup is built.
+#include "platform/base/log.h"
+#include "ui/menu_layer.h"
+
+class PopupHomeFriend : public MenuLayer {
+  public:
+    void changeFacebookButton(bool busy) {
+        platform::log(platform::LogLevel::Debug, "PopupHomeFriend", "changeFacebookButton %d", busy ? 1 : 0);
+    }
+};
