@@ -218,7 +218,7 @@ void BgMapListSet_2_(int n, const std::uint8_t* list, int windows) {
     for (int i = 0; i < entries; ++i) {
         BgList2At(kCopy, list, i, &e);
         l->loop[i] = e.loop;
-        l->perLine[i] = e.perLine ? e.perLine : EntryMap(*l, i).width;
+        l->perLine[i] = e.perLine ? e.perLine : BgMapRead(kCopy, BgMapAt(kCopy, e.address)).width;
         l->repeat[i] = 1;
     }
     l->mapCount = std::int16_t(entries);
