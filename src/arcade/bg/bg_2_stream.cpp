@@ -49,11 +49,6 @@ bool stepAhead(const BgLayer_2_& l, std::int16_t& map, std::int32_t& line, std::
     return passed;
 }
 
-// (map, line) before (other map, other line): maps first, then lines.
-bool before(std::int16_t m, std::int32_t l, std::int16_t om, std::int32_t ol) {
-    return m < om || (m == om && l < ol);
-}
-
 std::uint32_t base2(const BgLayer_2_& l) {
     return BgAttrWord(l.priority, l.colorOffset, l.shade, std::uint32_t(l.windowBank + 2 * l.screen));
 }
@@ -164,13 +159,12 @@ void BgSetV_2_(std::int64_t n64, std::int64_t, std::int64_t) {
         wm = l->viewMap;
         wl = l->viewLine;
     }
-    // Ordered by map, then line: a written position in a later map is ahead
-    // of the target whatever its line, so the loop always ends.
-    if (!before(wm, wl, tm, tl)) return;
+    auto behind = [&] { return wl < tl || wm < tm; };
+    if (!behind()) return;
     std::int32_t h = wrap16(std::int64_t(l->columnBase[s]) + wl);
     const bool limited = !Shown(*l) && l->transferLimit >= 0;
     int written = 0;
-    while (before(wm, wl, tm, tl)) {
+    while (behind()) {
         const int k = EntryIndex(*l, wm);
         const BgMap m = EntryMap(*l, wm);
         const int E = std::clamp<int>(l->perLine[k], 0, kBgWindowRows_2_);

@@ -77,6 +77,12 @@ class Bg2Test : public BgTest {
         Fill(WindowBank(window));
         Fill(WindowBank(window) + 1);
     }
+    // The line a column of the window holds, from its row-0 cell; -1 for a
+    // column that was not written.
+    static int LineIn(int window, int column) {
+        const std::uint32_t w = Cell2(window, 0, column);
+        return w == kUntouched ? -1 : int((w >> 8) & 0xFFFF);
+    }
     // Columns of a window page that hold something other than the fill.
     static std::set<int> Columns2(int window) {
         std::set<int> cols;
