@@ -148,11 +148,12 @@ int FncBgLineModeScreenSet(std::int64_t k) {
         AssertLog(1, where, "work register number out of range", k);
         return 0;
     }
+    if (!bg_detail::CurrentBlock<3>(*l)) return 0;
     const std::uint32_t w = std::uint32_t(a->Work[k]);
     ScrnSzReqH = std::int16_t(w & 0xFFFF);
     ScrnSzReqW = std::int16_t(w >> 16);
     ScrnSzReqFlg = 1;
-    if (bg_detail::CurrentBlock<3>(*l)) BgFullScreenSet(int(l - BgBuff));
+    BgFullScreenSet(int(l - BgBuff));
     ScrnSzReqFlg = 0;
     return 0;
 }
