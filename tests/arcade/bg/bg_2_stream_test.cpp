@@ -115,6 +115,15 @@ TEST_F(Stream2Test, ALoopingMapHoldsTheWriterUntilItsFlagIsCleared) {
     EXPECT_EQ(Cell2(1, 0, 10), Cell(1, 0, 0));
     EXPECT_EQ(Cell2(1, 0, 14), Cell(2, 0, 0));
 
+    // A map looping for hours keeps the longest span its count can name.
+    BgLoopFlgSet_2_(n, 0, 1);
+    BgMan_2_[n].repeat[0] = INT16_MAX;
+    std::int16_t at = 0;
+    std::int32_t last = 4 * INT16_MAX - 1;
+    BgGetTrancedPoint_2_(n, &at, &last);
+    EXPECT_EQ(BgMan_2_[n].repeat[0], INT16_MAX);
+    EXPECT_EQ(at, 0);
+
     std::int16_t map = 1;
     std::int32_t line = 7;
     EXPECT_EQ(BgGetPoint_2_(n, &map, &line, 1), 0);
