@@ -1,12 +1,14 @@
-// One scrolling frame of four background layers: each layer's actor moves it
-// a few pixels along x and y, then the manager streams what came into view,
-// the flip asks for the register words and the vblank queue writes them. The
-// maps are 16-bit maps of a synthetic data image, read in place.
+// One scrolling frame of the background layers of a copy (four in copies 3
+// and 4, three in copy 2): each layer's actor moves it a few pixels along x
+// and y, then the manager streams what came into view and the vblank queue
+// writes the tiles and register words. The maps are 16-bit maps of a
+// synthetic data image, read in place (bg_load.h).
 //
-// Baseline, in the same program: the same four layers repainted in full on
-// their write page every frame. The streaming frame must take at most a
-// quarter of the baseline's time (BM_BgStreamingAgainstRepaint checks it) and
-// must allocate nothing: every operator new of the program is counted.
+// Baseline, in the same program: the same layers repainted in full every
+// frame (copies 3 and 4 on their write page, copy 2 through its full set).
+// The streaming frame must take at most a quarter of the baseline's time
+// (BM_BgStreamingAgainstRepaint checks it) and must allocate nothing: every
+// operator new of the program is counted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,59 +16,23 @@
 #include <vector>
 
 #include "arcade/actv.h"
+#include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_format.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/bigendian.h"
 #include "arcade/color/color.h"
+#include "arcade/color/vblank.h"
 #include "arcade/phoneptr.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
 
+#include "bg_load.h"
 #include "counting_new.h"
 
 namespace {
 
-constexpr int kLayers = 4;
-constexpr std::int16_t kMapWidth = 16;
-constexpr std::int16_t kMapLength = 256;
-
-struct Images {
-    std::vector<std::uint8_t> res = std::vector<std::uint8_t>(64);
-    std::vector<std::uint8_t> seq = std::vector<std::uint8_t>(64);
-    std::size_t lists[kLayers] = {};
-};
-
-std::size_t grow(std::vector<std::uint8_t>& v, std::size_t bytes) {
-    const std::size_t at = (v.size() + 3) / 4 * 4;
-    v.resize(at + bytes);
-    return at;
-}
-
-// Per layer, a list of two 16-bit maps (the second shown twice), the map
-// fields in the machine's order as the byte-order pass leaves them.
-Images build(int copy) {
-    Images img;
-    const std::uint32_t resBase = copy == 3 ? 0x25000000u : 0x26080000u;
-    for (int n = 0; n < kLayers; ++n) {
-        std::size_t maps[2];
-        for (int m = 0; m < 2; ++m) {
-            const std::size_t at = grow(img.res, kBgMapHeader + 2 * std::size_t(kMapWidth * kMapLength));
-            WriteHost32(img.res.data() + at, std::uint32_t(n + 1) << 24);
-            WriteHost16(img.res.data() + at + 4, std::uint16_t(kMapWidth));
-            WriteHost16(img.res.data() + at + 6, std::uint16_t(kMapLength));
-            for (int i = 0; i < kMapWidth * kMapLength; ++i)
-                WriteHost16(img.res.data() + at + 8 + 2 * std::size_t(i), std::uint16_t(i * 7 + m));
-            maps[m] = at;
-        }
-        const std::size_t list = grow(img.seq, 24);
-        WriteBE32(img.seq.data() + list, resBase + std::uint32_t(maps[0]));
-        WriteBE32(img.seq.data() + list + 4, 1);
-        WriteBE32(img.seq.data() + list + 8, resBase + std::uint32_t(maps[1]));
-        WriteBE32(img.seq.data() + list + 12, 2);
-        img.lists[n] = list;
-    }
-    return img;
-}
+using bg_load::Images;
+using bg_load::kLayers;
 
 struct Copy {
     int copy;
@@ -91,11 +57,9 @@ const Copy kCopy4{4,         BgManInit_4_,     BgNew_4_,     BgMapEntry_4_,
 struct Scene {
     const Copy& c;
     Images img;
-    std::int16_t a[kLayers] = {};
-    std::int16_t b[kLayers] = {};
-    int frame = 0;
+    bg_load::Movers<kLayers> movers;
 
-    explicit Scene(const Copy& copy) : c(copy), img(build(copy.copy)) {
+    explicit Scene(const Copy& copy) : c(copy), img(bg_load::build(copy.copy)) {
         VdcMemoryAlloc();
         ColorStateClear();
         BgStateClear();
@@ -118,16 +82,7 @@ struct Scene {
         AssertLogClear();
     }
 
-    // The actors: x scrolls by 1 to 4 pixels a frame; y sways, turning every 64 frames.
-    void move() {
-        const int sway = (frame >> 6) & 1 ? 1 : -1;
-        for (int n = 0; n < kLayers; ++n) {
-            b[n] = std::int16_t(b[n] - (n + 1));
-            a[n] = std::int16_t(a[n] + sway * (n & 1 ? 2 : 1));
-            c.pointSet(n, a[n], b[n]);
-        }
-        ++frame;
-    }
+    void move() { movers.move(c.pointSet); }
     void streamingFrame() {
         move();
         c.manager();
@@ -142,9 +97,47 @@ struct Scene {
     }
 };
 
-template <bool Streaming>
-void runFrames(benchmark::State& state, const Copy& copy) {
-    Scene scene(copy);
+// Copy 2: three layers streaming through the manager and the vblank queue;
+// the baseline repaints them through the full set (21 columns a frame).
+struct Scene2 {
+    Images img = bg_load::build2();
+    bg_load::Movers<bg_load::kLayers2> movers;
+
+    Scene2() {
+        VdcMemoryAlloc();
+        ColorStateClear();
+        Bg2StateClear();
+        bg_load::install2(img);
+        bg_load::layers2(img);
+        AssertLogClear();  // the small image has no sequence header
+    }
+    ~Scene2() {
+        Bg2StateClear();
+        ColorStateClear();
+        DataImagesReset();
+        VdcMemoryFree();
+        AssertLogClear();
+    }
+    void full(int on) {
+        for (auto& l : BgMan_2_) l.fullSet = std::int16_t(on);
+    }
+    void streamingFrame() {
+        full(0);
+        movers.move2();
+        BgManager_2_();
+        VblankManager_2_();
+    }
+    void repaintFrame() {
+        full(1);
+        movers.move2();
+        BgManager_2_();
+        VblankManager_2_();
+    }
+};
+
+template <bool Streaming, typename S, typename... Args>
+void runFrames(benchmark::State& state, Args&&... args) {
+    S scene(args...);
     const long before = g_news.load();
     for (auto _ : state) {
         if constexpr (Streaming)
@@ -160,39 +153,57 @@ void runFrames(benchmark::State& state, const Copy& copy) {
 }
 
 void BM_Bg3Streaming(benchmark::State& state) {
-    runFrames<true>(state, kCopy3);
+    runFrames<true, Scene>(state, kCopy3);
 }
 void BM_Bg3Repaint(benchmark::State& state) {
-    runFrames<false>(state, kCopy3);
+    runFrames<false, Scene>(state, kCopy3);
 }
 void BM_Bg4Streaming(benchmark::State& state) {
-    runFrames<true>(state, kCopy4);
+    runFrames<true, Scene>(state, kCopy4);
 }
 void BM_Bg4Repaint(benchmark::State& state) {
-    runFrames<false>(state, kCopy4);
+    runFrames<false, Scene>(state, kCopy4);
+}
+void BM_Bg2Streaming(benchmark::State& state) {
+    runFrames<true, Scene2>(state);
+}
+void BM_Bg2Repaint(benchmark::State& state) {
+    runFrames<false, Scene2>(state);
 }
 
 // Both frames over the same scene, timed side by side; fails above 0.25.
-void BM_BgStreamingAgainstRepaint(benchmark::State& state) {
-    const Copy& copy = state.range(0) == 3 ? kCopy3 : kCopy4;
+template <typename S>
+void sideBySide(benchmark::State& state, S& scene) {
     using Clock = std::chrono::steady_clock;
     Clock::duration streaming{}, repaint{};
-    Scene stream(copy);
-    {
-        for (auto _ : state) {
-            constexpr int kFrames = 256;
-            auto t0 = Clock::now();
-            for (int i = 0; i < kFrames; ++i) stream.streamingFrame();
-            auto t1 = Clock::now();
-            for (int i = 0; i < kFrames; ++i) stream.repaintFrame();
-            auto t2 = Clock::now();
-            streaming += t1 - t0;
-            repaint += t2 - t1;
-        }
+    const long before = g_news.load();
+    for (auto _ : state) {
+        constexpr int kFrames = 256;
+        auto t0 = Clock::now();
+        for (int i = 0; i < kFrames; ++i) scene.streamingFrame();
+        auto t1 = Clock::now();
+        for (int i = 0; i < kFrames; ++i) scene.repaintFrame();
+        auto t2 = Clock::now();
+        streaming += t1 - t0;
+        repaint += t2 - t1;
     }
+    const long allocated = g_news.load() - before;
     const double ratio = double(streaming.count()) / double(repaint.count());
     state.counters["ratio"] = ratio;
+    state.counters["allocs"] = double(allocated);
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (AssertLogCount() != 0) state.SkipWithError("the frame reported a fault");
     if (ratio > 0.25) state.SkipWithError("streaming takes more than a quarter of the full repaint");
+}
+
+void BM_BgStreamingAgainstRepaint(benchmark::State& state) {
+    if (state.range(0) == 2) {
+        Scene2 scene;
+        sideBySide(state, scene);
+        return;
+    }
+    Scene scene(state.range(0) == 3 ? kCopy3 : kCopy4);
+    sideBySide(state, scene);
 }
 
 }  // namespace
@@ -201,4 +212,6 @@ BENCHMARK(BM_Bg3Streaming);
 BENCHMARK(BM_Bg3Repaint);
 BENCHMARK(BM_Bg4Streaming);
 BENCHMARK(BM_Bg4Repaint);
-BENCHMARK(BM_BgStreamingAgainstRepaint)->Arg(3)->Arg(4);
+BENCHMARK(BM_Bg2Streaming);
+BENCHMARK(BM_Bg2Repaint);
+BENCHMARK(BM_BgStreamingAgainstRepaint)->Arg(2)->Arg(3)->Arg(4);

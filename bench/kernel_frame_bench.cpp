@@ -2,6 +2,10 @@
 // task pool full (224 activities of four tasks, over the three copies), 256
 // animating objects shown in each copy, every palette of copies 2 and 4 and
 // 32 of copy 3 blending, 32 colour cycles per copy and a palette load queued
+// every frame, and the background layers of all three copies scrolling
+// (three of copy 2, four each of copies 3 and 4, copy 3's fourth in line
+// mode under its mirror effect); the benchmark's argument is MapVer, the copy
+// whose background the frame runs, and that copy's actors move their layers
 // every frame. The baseline is the task managers, the object managers and the
 // merge alone over the same load, in the frame's order.
 //
@@ -15,10 +19,14 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/bg/bg_2.h"
+#include "arcade/bg/bg_layers.h"
+#include "arcade/bg/bg_line_3.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/color.h"
@@ -28,6 +36,7 @@
 #include "arcade/game/drivers.h"
 #include "arcade/game_state.h"
 #include "arcade/key.h"
+#include "arcade/phoneptr.h"
 #include "arcade/sprite/priority_manager.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -37,6 +46,7 @@
 #include "save/option_info.h"
 
 #include "anm_load.h"
+#include "bg_load.h"
 #include "counting_new.h"
 #include "text_load.h"
 
@@ -120,6 +130,76 @@ void queuePaletteLoad() {
 
 std::vector<std::uint8_t> g_animation;
 
+// --- the backgrounds ---
+
+struct Backgrounds {
+    bg_load::Images img2 = bg_load::build2();
+    bg_load::Images img3 = bg_load::build(3);
+    bg_load::Images img4 = bg_load::build(4);
+    bg_load::Movers<bg_load::kLayers2> movers2;
+    bg_load::Movers<bg_load::kLayers> movers3, movers4;
+};
+std::unique_ptr<Backgrounds> g_bg;
+
+constexpr int kFncLineModeSet = 82;
+constexpr int kFncLineModeMirror = 89;
+
+template <typename Copy>
+void layers34(const bg_load::Images& img, Copy c) {
+    c.init();
+    for (int n = 0; n < bg_load::kLayers; ++n) {
+        c.create();
+        c.disp(n, 1);
+        c.entry(n, img.seq.data() + img.lists[n]);
+        c.paste(n, 0, 0);
+    }
+}
+struct Copy3 {
+    static void init() { BgManInit(); }
+    static void create() { BgNew(); }
+    static void disp(int n, int v) { BgDisp(n, v); }
+    static void entry(int n, const std::uint8_t* l) { BgMapEntry(n, l); }
+    static void paste(int n, int s, int p) { BgPaste(n, s, p); }
+};
+struct Copy4 {
+    static void init() { BgManInit_4_(); }
+    static void create() { BgNew_4_(); }
+    static void disp(int n, int v) { BgDisp_4_(n, v); }
+    static void entry(int n, const std::uint8_t* l) { BgMapEntry_4_(n, l); }
+    static void paste(int n, int s, int p) { BgPaste_4_(n, s, p); }
+};
+
+void backgrounds() {
+    g_bg = std::make_unique<Backgrounds>();
+    BgStateClear();
+    Bg2StateClear();
+    BgLine3StateClear();
+    bg_load::install2(g_bg->img2);
+    auto& i3 = g_bg->img3;
+    auto& i4 = g_bg->img4;
+    SetDataImages_3_(i3.res.data(), i3.res.size(), i3.seq.data(), i3.seq.size());
+    SetDataImages_4_(i4.res.data(), i4.res.size(), i4.seq.data(), i4.seq.size());
+    bg_load::layers2(g_bg->img2);
+    layers34(i3, Copy3{});
+    layers34(i4, Copy4{});
+    BgPluginFuncSet(bg_load::kLayers - 1, kFncLineModeSet, kFncLineModeMirror);
+    AssertLogClear();  // the small copy-2 image has no sequence header
+}
+
+void moveBackgrounds() {
+    switch (MapVer) {
+        case 2:
+            g_bg->movers2.move2();
+            break;
+        case 3:
+            g_bg->movers3.move(BgPointSet);
+            break;
+        case 4:
+            g_bg->movers4.move(BgPointSet_4_);
+            break;
+    }
+}
+
 bool setUp(benchmark::State& state) {
     optionInfo.sound = 0;
     VdcMemoryAlloc();
@@ -139,7 +219,8 @@ bool setUp(benchmark::State& state) {
     g_animation = anm_load::animation();
     anm_load::objects(g_animation, kAnmObjs);
     colours();
-    MapVer = 2;
+    backgrounds();
+    MapVer = std::int32_t(state.range(0));
     Prt_Cnt = 0;
     Atb_Cnt = 2;
     if (ActvCnt_2_ + ActvCnt + ActvCnt_4_ != kActvSlots) {
@@ -150,6 +231,11 @@ bool setUp(benchmark::State& state) {
 }
 
 void tearDown() {
+    g_bg.reset();
+    BgStateClear();
+    Bg2StateClear();
+    BgLine3StateClear();
+    DataImagesReset();
     ActvBlankFree();
     ActvStateClear();
     VdcMemoryFree();
@@ -161,6 +247,7 @@ void tearDown() {
 void frame() {
     queuePaletteLoad();
     text_load::print();
+    moveBackgrounds();
     WaitDisplayFrame_G_2_();
 }
 
@@ -182,6 +269,7 @@ void baseline() {
 void bossStep() {
     for (int i = 0; i < 450; ++i) {
         queuePaletteLoad();
+        moveBackgrounds();
         WaitDisplayFrame_G_Boss_2_();
     }
 }
@@ -203,6 +291,8 @@ void runFrames(benchmark::State& state) {
     benchmark::DoNotOptimize(g_sink);
     state.counters["allocs"] = double(allocated);
     state.counters["entries"] = double(Prt_Cnt);
+    if (MapVer == 3 && BgBuff[bg_load::kLayers - 1].lineMode != 1)
+        state.SkipWithError("copy 3's line-mode layer is not in line mode");
     if (allocated != 0) state.SkipWithError("a frame allocated");
     if (Prt_Cnt <= 2) state.SkipWithError("nothing was listed");
     tearDown();
@@ -246,6 +336,6 @@ void BM_KernelFrameRatios(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KernelFrame);
-BENCHMARK(BM_KernelFrameBaseline);
-BENCHMARK(BM_KernelFrameRatios)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KernelFrame)->Arg(2)->Arg(3)->Arg(4);
+BENCHMARK(BM_KernelFrameBaseline)->Arg(2);
+BENCHMARK(BM_KernelFrameRatios)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);

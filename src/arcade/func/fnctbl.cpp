@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "arcade/bg/bg_line_3.h"
 #include "play/assert_log.h"
 
 namespace {
@@ -10,6 +11,20 @@ template <std::size_t N>
 constexpr std::array<FncEntry, N> noneTable() {
     std::array<FncEntry, N> t{};
     for (auto& e : t) e = FncNone;
+    return t;
+}
+
+// Copy 3's background line effects, 82..99.
+constexpr std::array<FncEntry, kFncTblEntries> table3() {
+    auto t = noneTable<kFncTblEntries>();
+    constexpr FncEntry kLine[] = {FncBgLineModeSet,     FncBgLineModeScreenSet, FncBgLineModeSpdInit,
+                                  FncBgLineModeSpdMove, FncBgLineModeSpdScale,  FncBgLineModeSpdAccel,
+                                  FncBgLineModeGravity, FncBgLineModeFunc1,     FncBgLineModeFunc2,
+                                  FncBgLineModeFunc3,   FncBgLineModeFunc4,     FncBgLineModeFunc5,
+                                  FncBgLineModeFunc6,   FncBgLineModeFunc7,     FncBgLineModeFunc8,
+                                  FncBgLineModeFunc9,   FncBgLineModeFunc10,    FncBgLineModeFunc11};
+    std::size_t n = 82;
+    for (FncEntry f : kLine) t[n++] = f;
     return t;
 }
 
@@ -29,7 +44,7 @@ int FncNone(std::int64_t) {
 }
 
 std::array<FncEntry, kFncTblEntries_2_> FncTbl_2_ = noneTable<kFncTblEntries_2_>();
-std::array<FncEntry, kFncTblEntries> FncTbl = noneTable<kFncTblEntries>();
+std::array<FncEntry, kFncTblEntries> FncTbl = table3();
 std::array<FncEntry, kFncTblEntries_4_> FncTbl_4_ = noneTable<kFncTblEntries_4_>();
 
 FncEntry GetFunctionProcess_2_(int n) {

@@ -6,7 +6,7 @@
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
-#include "arcade/bg/bg_reset_2.h"
+#include "arcade/bg/bg_2.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/cycle.h"

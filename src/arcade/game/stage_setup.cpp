@@ -10,7 +10,7 @@
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
-#include "arcade/bg/bg_reset_2.h"
+#include "arcade/bg/bg_2.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/color.h"
 #include "arcade/directory.h"

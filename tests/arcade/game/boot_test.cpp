@@ -48,8 +48,8 @@ std::array<std::uint8_t, 32> registers(std::uint8_t byte18) {
     return r;
 }
 
-// Copies 3 and 4 reset their background layers right after the video set-up:
-// the layers' init bit and their first tile banks.
+// Each copy resets its background layers right after the video set-up: the
+// layers' init bit and their first tile banks.
 std::array<std::uint8_t, 32> withLayerReset(std::array<std::uint8_t, 32> r) {
     r[11] |= 0x40;
     const std::uint8_t banks[] = {10, 12, 14, 16};
@@ -82,7 +82,9 @@ TEST_F(BootTest, OnlyThePlayedCopySetsUpTheVideo) {
         std::array<std::uint8_t, 32> block;
         std::memcpy(block.data(), SysReg_Addr + 224, 32);
         const auto expected = registers(row.byte18);
-        EXPECT_EQ(block, row.mapVer == 2 ? expected : withLayerReset(expected));
+        auto layered = withLayerReset(expected);
+        if (row.mapVer == 2) layered[30] = layered[31] = 0x11;  // copy 2's boot shows all its layers
+        EXPECT_EQ(block, layered);
         EXPECT_EQ(filled(VDCPlt_Addr_2_, 0xFF), row.filledCopy == 2);
         EXPECT_EQ(filled(VDCPlt_Addr_3_, 0xFF), row.filledCopy == 3);
         EXPECT_EQ(filled(VDCPlt_Addr_4_, 0xFF), row.filledCopy == 4);
