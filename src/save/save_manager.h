@@ -6,6 +6,8 @@
 //
 // Storage modes: 1 enciphered under the save key and the device IV, -1 under
 // the save key and the fixed IV (ivKey), 0 plain text.
+#include <json/json.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,10 +18,6 @@
 #include "app/cipher/uses.h"
 #include "app/operators.h"
 #include "app/planes.h"
-
-namespace Json {
-class Value;
-}
 
 inline constexpr int kStoreProducts = 10;
 inline constexpr int kSlotOpenFlags = 9;
