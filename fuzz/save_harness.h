@@ -47,6 +47,8 @@ inline SaveManager* store() {
         files.setWritableDir(dir / "writable");
         files.setAssetRoot(dir / "assets");
         platform::Files::makeDirs(dir / "writable");
+        // Every input writes files: count the syncs rather than wait for them.
+        platform::FileHook::setSyncMode(platform::SyncMode::Count);
         setExitHandler([] { std::abort(); });
         resetKeys();
         buildAllKeys();

@@ -14,9 +14,14 @@
 
 namespace {
 
-// Copies at most max bytes of text into a field of max + 1 bytes, ended by a zero.
+// Copies at most max bytes of text into a field of max + 1 bytes, ended by a
+// zero; a cut never splits a UTF-8 sequence.
 void putField(std::uint8_t* field, const std::string& text, std::size_t max) {
-    std::size_t n = std::min(std::strlen(text.c_str()), max);
+    std::size_t n = std::strlen(text.c_str());
+    if (n > max) {
+        n = max;
+        while (n > 0 && (std::uint8_t(text[n]) & 0xC0) == 0x80) --n;
+    }
     std::memset(field, 0, max + 1);
     std::memcpy(field, text.data(), n);
 }

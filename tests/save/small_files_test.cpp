@@ -96,6 +96,8 @@ TEST_F(SmallFilesTest, TheLoginTextsAreClearedThenTakenWhenTextsAndCut) {
     const Case cases[] = {
         {R"({"name":"ace","pass":"secret"})", "ace", "secret"},
         {"{\"name\":\"" + forty + "\",\"pass\":\"0123456789abcdefXYZ\"}", forty.substr(0, 30), "0123456789abcde"},
+        // A cut never splits a character of two bytes.
+        {"{\"name\":\"" + forty.substr(0, 29) + "\xc3\xa9x\"}", forty.substr(0, 29), ""},
         {R"({"name":7,"pass":["x"]})", "", ""},
         {R"({"pass":"p"})", "", "p"},
     };
