@@ -49,7 +49,8 @@ TEST_F(SmallFilesTest, ThePriceFileHoldsTheTenTextsCompactlyUnderTheDeviceIV) {
     ASSERT_TRUE(s->savePriceInfo());
     EXPECT_EQ(deciphered(bytesOf("price.bin"), ivOf("device-1")),
               "{\"price\":[\"$0\",\"$1\",\"$2\",\"$3\",\"$4\",\"$5\",\"$6\",\"$7\",\"$8\",\"\\u20a9 1,200\"]}\n");
-    EXPECT_EQ(start("device-1")->priceTexts, s->priceTexts);
+    const auto saved = s->priceTexts;
+    EXPECT_EQ(start("device-1")->priceTexts, saved);
 
     // Before the load the store has no paths: a save does nothing.
     SaveManager::resetForTests();
