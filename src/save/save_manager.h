@@ -127,10 +127,20 @@ public:
     void saveDataStruct();
     bool loadDataStruct(bool withFriends);
     bool loadCoreStruct(const char* text, unsigned len, bool withFriends);
+    void saveCoreStruct(Json::Value& object, bool withFriends);
     void initDataRecord();
     void saveDataRecord();
     bool loadDataRecord(bool withFriends);
     bool loadCoreRecord(const char* text, unsigned len);
+    void saveCoreRecord(Json::Value& object);
+    // The legacy texts of the profile, the play records and the working copy.
+    std::string saveStringStruct();
+    bool loadStringStruct(std::string text);
+    std::string saveStringRecord();
+    bool loadStringRecord(std::string text);
+    std::string saveStringStep();
+    bool loadStringStep(std::string text);
+    bool loadStringStep(std::string text, int part);
     void initOptionInfo();
     void loadOptionInfo();
     void saveOptionInfo(int inc);
@@ -140,9 +150,12 @@ public:
     bool loadDataStepNotLocal();
     void saveDataStepNotLocal();
     bool loadCoreStep(const char* text, unsigned len);
+    bool loadCoreStep(const char* text, unsigned len, int part);
     void initScoreInfo();
     void loadScoreInfo();
     void saveScoreInfo(int inc);
+    std::string saveScoreString();
+    void loadScoreString(std::string text);
     void initAchievementsInfo();
     void loadAchievementsInfo();
     void saveAchievementsInfo(int inc);

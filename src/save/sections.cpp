@@ -23,6 +23,8 @@ bool SaveManager::loadCoreStruct(const char* text, unsigned len, bool) {
     return parseJson(text, len).has_value();
 }
 
+void SaveManager::saveCoreStruct(Json::Value&, bool) { traceStep("saveCoreStruct"); }
+
 void SaveManager::initDataRecord() { traceStep("initDataRecord"); }
 void SaveManager::saveDataRecord() { traceStep("saveDataRecord"); }
 bool SaveManager::loadDataRecord(bool) {
@@ -33,6 +35,37 @@ bool SaveManager::loadDataRecord(bool) {
 bool SaveManager::loadCoreRecord(const char* text, unsigned len) {
     traceStep("loadCoreRecord");
     return parseJson(text, len).has_value();
+}
+
+void SaveManager::saveCoreRecord(Json::Value&) { traceStep("saveCoreRecord"); }
+
+std::string SaveManager::saveStringStruct() {
+    traceStep("saveStringStruct");
+    return {};
+}
+bool SaveManager::loadStringStruct(std::string) {
+    traceStep("loadStringStruct");
+    return false;
+}
+std::string SaveManager::saveStringRecord() {
+    traceStep("saveStringRecord");
+    return {};
+}
+bool SaveManager::loadStringRecord(std::string) {
+    traceStep("loadStringRecord");
+    return false;
+}
+std::string SaveManager::saveStringStep() {
+    traceStep("saveStringStep");
+    return {};
+}
+bool SaveManager::loadStringStep(std::string) {
+    traceStep("loadStringStep");
+    return false;
+}
+bool SaveManager::loadStringStep(std::string, int) {
+    traceStep("loadStringStep");
+    return false;
 }
 
 void SaveManager::initOptionInfo() { traceStep("initOptionInfo"); }
@@ -65,6 +98,11 @@ bool SaveManager::loadCoreStep(const char* text, unsigned len) {
     return parseJson(text, len).has_value();
 }
 
+bool SaveManager::loadCoreStep(const char*, unsigned, int) {
+    traceStep("loadCoreStep");
+    return false;
+}
+
 void SaveManager::initScoreInfo() { traceStep("initScoreInfo"); }
 void SaveManager::loadScoreInfo() {
     traceStep("loadScoreInfo");
@@ -74,6 +112,12 @@ void SaveManager::saveScoreInfo(int inc) {
     traceStep("saveScoreInfo");
     SyncManager::In()->countSave(SyncSection::Score, inc);
 }
+
+std::string SaveManager::saveScoreString() {
+    traceStep("saveScoreString");
+    return {};
+}
+void SaveManager::loadScoreString(std::string) { traceStep("loadScoreString"); }
 
 void SaveManager::initAchievementsInfo() { traceStep("initAchievementsInfo"); }
 void SaveManager::loadAchievementsInfo() {
