@@ -25,6 +25,9 @@ constexpr std::array<std::uint32_t, kWords> kBuiltIn = {
 };
 constexpr char kBuiltInIV[] = "1d8b100be0ff35a48898ec8beb97cd20";
 static_assert(sizeof kBuiltInIV == kKeyIVTextLength + 1);
+// The players' files of modes -1 and the stage definitions are enciphered under it.
+constexpr char kBuiltInSaveIV[] = "Rk4vQ8mZ2wLc7xNa";
+static_assert(sizeof kBuiltInSaveIV == kSaveIVLength + 1);
 
 constexpr std::array<std::string_view, kWords> kNames = {
     "netwKey1", "netwKey2", "netwKey3", "netwKey4", "multiKey1", "multiKey2", "multiKey3",
@@ -32,11 +35,13 @@ constexpr std::array<std::string_view, kWords> kNames = {
     "zip3Key3", "zip3Key4", "saveKey1", "saveKey2", "saveKey3", "saveKey4",
 };
 constexpr std::string_view kIVName = "zipIV";
+constexpr std::string_view kSaveIVName = "saveIV";
 
 struct Settings {
     bool loaded = false;
     std::array<std::uint32_t, kWords> words{};
     char iv[kKeyIVTextLength + 1] = {};
+    char saveIV[kSaveIVLength + 1] = {};
 } g_settings;
 
 std::string_view trim(std::string_view s) {
@@ -55,6 +60,14 @@ bool parseWord(std::string_view v, std::uint32_t& out) {
     if (v.empty()) return false;
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out, base);
     return ec == std::errc() && end == v.data() + v.size();
+}
+
+bool isSaveIVText(std::string_view v) {
+    if (v.size() != std::size_t(kSaveIVLength)) return false;
+    for (char c : v) {
+        if (c <= ' ' || c > '~' || c == ';' || c == '#') return false;
+    }
+    return true;
 }
 
 bool isIVText(std::string_view v) {
@@ -94,6 +107,15 @@ int applyEntries(std::string_view text, const char* source) {
             ++applied;
             continue;
         }
+        if (name == kSaveIVName) {
+            if (!isSaveIVText(value)) {
+                warn(source, entry, "saveIV is not 16 printable characters");
+                continue;
+            }
+            std::memcpy(g_settings.saveIV, value.data(), value.size());
+            ++applied;
+            continue;
+        }
         int index = -1;
         for (int i = 0; i < kWords; ++i) {
             if (kNames[std::size_t(i)] == name) index = i;
@@ -118,6 +140,7 @@ const Settings& settings() {
     if (g_settings.loaded) return g_settings;
     g_settings.words = kBuiltIn;
     std::memcpy(g_settings.iv, kBuiltInIV, sizeof kBuiltInIV);
+    std::memcpy(g_settings.saveIV, kBuiltInSaveIV, sizeof kBuiltInSaveIV);
     int fromFile = 0, fromEnv = 0;
     auto& files = platform::Files::instance();
     if (auto text = platform::Files::readText(files.writablePath() + kKeySettingsFile))
@@ -140,5 +163,7 @@ std::uint32_t keySetting(KeyWord word) {
 }
 
 void keySettingIV(char* out) { std::memcpy(out, settings().iv, sizeof g_settings.iv); }
+
+void keySettingSaveIV(char* out) { std::memcpy(out, settings().saveIV, sizeof g_settings.saveIV); }
 
 void forgetKeySettings() { g_settings = Settings{}; }

@@ -8,7 +8,9 @@
 // Both hold entries "name = value", one a line or separated by ";"; "#" starts
 // a comment line. Names: netwKey1..4, multiKey1..4, zip2Key1..4, zip3Key1..4,
 // saveKey1..4 (a 32-bit number, "0x" and up to 8 hexadecimal digits or
-// decimal) and zipIV (the asset IV text, 32 hexadecimal characters). A bad
+// decimal), zipIV (the asset IV text, 32 hexadecimal characters) and saveIV
+// (the fixed IV of the save files and stage definitions, 16 printable
+// characters without spaces, ";" or "#"). A bad
 // entry is logged by its place, never by its text, and the built-in value
 // stays. No key value is ever logged.
 #include <cstdint>
@@ -16,6 +18,7 @@
 inline constexpr char kKeySettingsFile[] = "keys.cfg";
 inline constexpr char kKeySettingsEnv[] = "QV_CIPHER_KEYS";
 inline constexpr int kKeyIVTextLength = 32;
+inline constexpr int kSaveIVLength = 16;
 
 enum class KeyWord : int {
     NetwKey1, NetwKey2, NetwKey3, NetwKey4,
@@ -30,5 +33,7 @@ enum class KeyWord : int {
 std::uint32_t keySetting(KeyWord word);
 // Copies the asset IV text (kKeyIVTextLength characters and a zero) to out.
 void keySettingIV(char* out);
+// Copies the fixed save IV (kSaveIVLength characters and a zero) to out.
+void keySettingSaveIV(char* out);
 // Drops what was read; the next call reads the settings again.
 void forgetKeySettings();

@@ -20,6 +20,8 @@ void zipIV() { keySettingIV(g_zipIVText); }
 const char* const g_zip2IV = g_zipIVText;
 const char* const g_zip3IV = g_zipIVText;
 
+void ivKey(char* out) { keySettingSaveIV(out); }
+
 void netwKey1() {
     g_netwKey1 = keySetting(KeyWord::NetwKey1);
     g_multiKey1 = keySetting(KeyWord::MultiKey1);

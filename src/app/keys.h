@@ -16,6 +16,10 @@ extern std::uint32_t g_saveKey1, g_saveKey2, g_saveKey3, g_saveKey4;      // sav
 extern const char* const g_zip2IV;
 extern const char* const g_zip3IV;
 
+// Copies the fixed IV of the save files of mode -1 and of the stage
+// definitions (16 characters and a zero byte) into out, which holds 17 bytes.
+void ivKey(char* out);
+
 // Word n of the network key and word n of the multiplayer key.
 void netwKey1();
 void netwKey2();

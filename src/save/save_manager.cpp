@@ -1,64 +1,113 @@
 #include "save/save_manager.h"
 
+#include <json/json.h>
+
+#include <cstring>
+
+#include "app/records.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "save/option_info.h"
+#include "save/sync_manager.h"
+
+namespace {
+
+constexpr char kTag[] = "SaveManager";
+
+constexpr std::array<const char*, kSavePaths> kFileNames = {
+    "data3.bin", "option.bin", "data4.bin", "step.bin", "login.bin",  "score.bin", "achievements.bin",
+    "stroke.bin", "operator.bin", "plane.bin", "item.bin", "mail.bin", "price.bin", "",
+};
+
+SaveManager* g_save = nullptr;
+
+}  // namespace
+
+const char* saveFileName(SaveFile f) { return kFileNames[std::size_t(f)]; }
 
 SaveManager* SaveManager::In() {
-    static SaveManager* instance = new SaveManager();  // lives until the process ends
-    return instance;
+    if (!g_save) g_save = new SaveManager();  // lives until the process ends
+    return g_save;
 }
 
-void SaveManager::savePriceInfo() {
-    // The price file is written by the save code; until then the call is only logged.
-    platform::log(platform::LogLevel::Debug, "SaveManager", "savePriceInfo");
+SaveManager::SaveManager() {
+    operatorList.reserve(50);
 }
+
+void SaveManager::resetForTests() {
+    delete g_save;
+    g_save = nullptr;
+    SyncManager::resetForTests();
+    if (loginInfo) std::memset(loginInfo, 0, kLoginInfoBytes);
+    optionInfo = OptionInfo{};
+}
+
+void SaveManager::traceStep(const char* name) { platform::log(platform::LogLevel::Debug, kTag, "%s", name); }
+
+void SaveManager::load(const char* deviceId) {
+    std::memset(m_deviceIV, 0, sizeof m_deviceIV);
+    std::size_t n = deviceId ? strnlen(deviceId, kDeviceIVBytes) : 0;
+    if (n > 0) std::memcpy(m_deviceIV, deviceId, n);
+    if (n == 0) {
+        platform::log(platform::LogLevel::Warn, kTag,
+                      "loading without a device id: the enciphered files are read and written under the zero IV");
+    }
+
+    const std::string dir = platform::Files::instance().writablePath();
+    for (int f = 0; f < int(SaveFile::Unused); ++f) m_paths[std::size_t(f)] = dir + kFileNames[std::size_t(f)];
+
+    // Reads a file of a section whose reader takes the text, and sets it aside
+    // at its next save when the reader cannot apply it.
+    auto apply = [this](SaveFile f, int mode, auto&& reader) {
+        unsigned len = 0;
+        if (CipherText text = readAccepted(path(f), mode, &len)) {
+            if (!reader(text.get(), len)) rejectFile(path(f), "does not parse");
+        }
+    };
+
+    initDataStruct();
+    apply(SaveFile::Struct, 1, [this](const char* t, unsigned len) { return loadCoreStruct(t, len, true); });
+    initDataRecord();
+    apply(SaveFile::Record, 1, [this](const char* t, unsigned len) { return loadCoreRecord(t, len); });
+    loadOptionInfo();
+    stepFileFlag = 0;
+    initDataStep();
+    apply(SaveFile::Step, 0, [this](const char* t, unsigned len) { return loadCoreStep(t, len); });
+    stepFileFlag = 1;
+
+    loadDataLogin();
+    loadScoreInfo();
+    loadAchievementsInfo();
+    loadStrokeInfo();
+    loadOperatorInfo();
+    loadPlaneInfo();
+    loadItemInfo();
+    loadMailInfo();
+    loadPriceInfo();
+
+    const std::string pictures = dir + kPictureFolder;
+    if (!platform::Files::exists(pictures)) platform::Files::makeDirs(pictures);
+}
+
+// ---- The items, operator and plane files: counted until they are written ----
 
 void SaveManager::saveItemInfo(int inc) {
-    // The items file is written by the save code; until then the writes are counted.
     itemChangeCount += inc;
     ++itemFileWrites;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "saveItemInfo %d", inc);
+    SyncManager::In()->countSave(SyncSection::Item, inc);
+    platform::log(platform::LogLevel::Debug, kTag, "saveItemInfo %d", inc);
 }
 
 void SaveManager::saveOperatorInfo(int inc) {
     ++operatorSaves;
     operatorChanges += inc;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "saveOperatorInfo(%d)", inc);
+    SyncManager::In()->countSave(SyncSection::Operate, inc);
+    platform::log(platform::LogLevel::Debug, kTag, "saveOperatorInfo(%d)", inc);
 }
 
 void SaveManager::savePlaneInfo(int inc) {
     ++planeSaves;
     planeChanges += inc;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "savePlaneInfo(%d)", inc);
+    SyncManager::In()->countSave(SyncSection::Plane, inc);
+    platform::log(platform::LogLevel::Debug, kTag, "savePlaneInfo(%d)", inc);
 }
-
-void SaveManager::saveScoreInfo(int inc) {
-    ++scoreSaves;
-    scoreChanges += inc;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "saveScoreInfo(%d)", inc);
-}
-
-void SaveManager::saveAchievementsInfo(int inc) {
-    ++achievementSaves;
-    achievementChanges += inc;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "saveAchievementsInfo(%d)", inc);
-}
-
-void SaveManager::saveDataStruct() {
-    ++dataStructSaves;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "saveDataStruct");
-}
-
-void SaveManager::saveOptionInfo(int inc) {
-    ++optionSaves;
-    optionChanges += inc;
-    platform::log(platform::LogLevel::Debug, "SaveManager", "saveOptionInfo(%d)", inc);
-}
-
-void SaveManager::loadRealStep(int n) {
-    realStepLoads.push_back(n);
-    platform::log(platform::LogLevel::Debug, "SaveManager", "loadRealStep(%d)", n);
-}
-
-void SaveManager::loadFriendsInfo() { platform::log(platform::LogLevel::Debug, "SaveManager", "loadFriendsInfo"); }
-
-void SaveManager::saveFriendsInfo() { platform::log(platform::LogLevel::Debug, "SaveManager", "saveFriendsInfo"); }

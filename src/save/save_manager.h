@@ -1,37 +1,116 @@
 #pragma once
-// The save store. So far only what the application core uses: the shown
-// price texts of the ten store products and their file.
+// The save store: the player's state on the device, one small JSON file per
+// section in the writable folder, most of them enciphered. Every file goes
+// through one reader (loadFileData) and one writer (saveFileData); the files
+// are written whole at every save and read once, by load, at start-up.
+//
+// Storage modes: 1 enciphered under the save key and the device IV, -1 under
+// the save key and the fixed IV (ivKey), 0 plain text.
+#include <json/json.h>
+
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/cipher/uses.h"
 #include "app/operators.h"
 #include "app/planes.h"
 
 inline constexpr int kStoreProducts = 10;
+inline constexpr int kSlotOpenFlags = 9;
+inline constexpr int kDeviceIVBytes = 16;
+inline constexpr int kLoginNameChars = 30;
+inline constexpr int kLoginPassChars = 15;
+// The login record: "name" in bytes 0..30, "pass" in bytes 31..46, each ended by a zero.
+inline constexpr int kLoginPassOffset = kLoginNameChars + 1;
+
+// The store's files, in the order load builds their paths.
+enum class SaveFile : int {
+    Struct, Option, Record, Step, Login, Score, Achievements, Stroke, Operator, Plane, Item, Mail, Price,
+    Unused,  // a fourteenth path that nothing sets
+    Count
+};
+inline constexpr int kSavePaths = int(SaveFile::Count);
+// The file name of each path, "" for the unused one.
+const char* saveFileName(SaveFile f);
+
+// The name "info.bin" the content server's last document is kept under.
+inline constexpr char kCdnFile[] = "info.bin";
+inline constexpr char kPictureFolder[] = "pic";
+inline constexpr char kUnreadSuffix[] = ".unread";
 
 class SaveManager {
 public:
     static SaveManager* In();
+    virtual ~SaveManager() = default;
 
-    // Writes the price texts to the price file.
-    void savePriceInfo();
+    // The start-up load: the device IV from the id, the paths, then every
+    // section reset and read in a fixed order. Writes no file.
+    void load(const char* deviceId);
+
+    // The whole file, deciphered for modes 1 and -1; ends with a zero byte.
+    // *len receives the bytes read (0 when missing or empty). Null when the
+    // file is missing, empty or cannot have been written by this store.
+    CipherText loadFileData(const char* path, unsigned* len, int mode);
+    // Writes text (modes 1 and -1: up to its first zero byte, enciphered;
+    // mode 0: len bytes) to path and, when secondPath is given and not empty,
+    // the same to it, each through the durable write. An empty path or text
+    // writes nothing. True when every file was written.
+    bool saveFileData(const char* path, const char* secondPath, const char* text, unsigned len, int mode);
+
+    // A file read whole, accepted and parsed: the text must begin with '{'
+    // and a double quote. nullopt when missing or rejected; a rejected file is
+    // logged by its name and reason and set aside at its next save.
+    std::optional<Json::Value> readJsonFile(const std::string& path, int mode);
+    // Writes root compactly to path in the mode.
+    bool writeJsonFile(const std::string& path, const Json::Value& root, int mode);
+
+    const std::string& path(SaveFile f) const { return m_paths[std::size_t(f)]; }
+    // The 16 bytes of the device IV and the zero after them.
+    const char* deviceIV() const { return m_deviceIV; }
+
+    // Tests: the store, the change counters and the records as at the next start.
+    static void resetForTests();
+
+    // ---- Members, in the store's order ----
+    // 0 while the stage editor's working file is read or written with its
+    // operator-skill fields, 1 otherwise.
+    std::uint8_t stepFileFlag = 1;
+
+    // ---- Owned operators and planes ----
+    // In list order; each list owns its records, so a record's address stays
+    // put while the list is sorted.
+    std::vector<std::unique_ptr<OperatorInfo>> operatorList;
+    std::array<std::int8_t, kSlotOpenFlags> slotOpen{};
+    std::vector<std::unique_ptr<PlaneInfo>> planeList;
+
+    // Delivered broadcast mails and redeemed coupons.
+    std::vector<std::string> broadcastMailList;
+    std::vector<std::string> couponList;
 
     // Index k: the localized price of the k-th product id of the price table.
     std::array<std::string, kStoreProducts> priceTexts;
+
+    // ---- Login, price and server-info files ----
+    void loadPriceInfo();
+    // Writes the price texts to the price file.
+    bool savePriceInfo();
+    // Keeps a downloaded document as received, when it parses.
+    bool saveDataCdn(const char* text, int len);
+    void loadDataCdn() {}
+    void calcDataCdn(const Json::Value&) {}
+    void loadDataLogin();
+    bool saveDataLogin();
+    void initDataLogin();
 
     // --- items file ---
     // Writes the items file and adds inc to the item change counter.
     void saveItemInfo(int inc);
     int itemChangeCount = 0;
     int itemFileWrites = 0;  // writes of the items file since start
-
-    // ---- Owned operators and planes ----
-    // In list order; each list owns its records, so a record's address stays
-    // put while the list is sorted.
-    std::vector<std::unique_ptr<OperatorInfo>> operatorList;
-    std::vector<std::unique_ptr<PlaneInfo>> planeList;
 
     // Write the operator and plane files, adding inc to their change counters.
     void saveOperatorInfo(int inc);
@@ -42,14 +121,65 @@ public:
     int operatorChanges = 0;
     int planeChanges = 0;
 
-    // ---- Score, achievement, profile and option files; stage definitions ----
-    // Until the save code writes and reads them, each call is only counted.
-    void saveScoreInfo(int inc);
-    void saveAchievementsInfo(int inc);
+    // ---- Section operations whose files are not read or written yet ----
+    // Each loader resets its section; each save moves its change counter.
+    void initDataStruct();
     void saveDataStruct();
+    bool loadDataStruct(bool withFriends);
+    bool loadCoreStruct(const char* text, unsigned len, bool withFriends);
+    void saveCoreStruct(Json::Value& object, bool withFriends);
+    void initDataRecord();
+    void saveDataRecord();
+    bool loadDataRecord(bool withFriends);
+    bool loadCoreRecord(const char* text, unsigned len);
+    void saveCoreRecord(Json::Value& object);
+    // The legacy texts of the profile, the play records and the working copy.
+    std::string saveStringStruct();
+    bool loadStringStruct(std::string text);
+    std::string saveStringRecord();
+    bool loadStringRecord(std::string text);
+    std::string saveStringStep();
+    bool loadStringStep(std::string text);
+    bool loadStringStep(std::string text, int part);
+    void initOptionInfo();
+    void loadOptionInfo();
     void saveOptionInfo(int inc);
-    // Fills stepData with stage definition n ("step/step%05d.bin").
-    void loadRealStep(int n);
+    void initDataStep();
+    bool loadDataStep();
+    void saveDataStep();
+    bool loadDataStepNotLocal();
+    void saveDataStepNotLocal();
+    bool loadCoreStep(const char* text, unsigned len);
+    bool loadCoreStep(const char* text, unsigned len, int part);
+    void initScoreInfo();
+    void loadScoreInfo();
+    void saveScoreInfo(int inc);
+    std::string saveScoreString();
+    void loadScoreString(std::string text);
+    void initAchievementsInfo();
+    void loadAchievementsInfo();
+    void saveAchievementsInfo(int inc);
+    void initStrokeInfo();
+    void loadStrokeInfo();
+    void saveStrokeInfo(int inc);
+    void initOperatorInfo();
+    void loadOperatorInfo();
+    void newOperatorInfo();
+    void initPlaneInfo();
+    void loadPlaneInfo();
+    void newPlaneInfo();
+    void initItemInfo();
+    void loadItemInfo();
+    void loadItemCheck();
+    void initMailInfo();
+    void loadMailInfo();
+    void saveMailInfo(int inc);
+    void loadFriendsInfo();
+    void saveFriendsInfo();
+    void loadRealStep(int number);
+    void saveRealStep(int number);
+    // How often the score, achievement, profile and option files were saved
+    // and which stage definitions were asked for, for the rules' tests.
     int scoreSaves = 0;
     int scoreChanges = 0;
     int achievementSaves = 0;
@@ -58,11 +188,28 @@ public:
     int optionSaves = 0;
     int optionChanges = 0;
     std::vector<int> realStepLoads;  // the definition numbers asked for, in order
-    // The social friends file; until the save code reads and writes it, each
-    // call is only logged.
-    void loadFriendsInfo();
-    void saveFriendsInfo();
 
 private:
-    SaveManager() = default;
+    SaveManager();
+
+    // The text of a file, tried under the zero IV when the device IV gives
+    // none (a file written before the device id was known).
+    CipherText readText(const std::string& path, unsigned* len, int mode, const char** reason);
+    // Logs a rejected file and marks it to be set aside at its next save.
+    void rejectFile(const std::string& path, const char* reason);
+    // readText, then the acceptance test; *textLen receives the text's length.
+    CipherText readAccepted(const std::string& path, int mode, unsigned* textLen);
+    // Moves a file that could not be read out of the way of its first save.
+    bool setAsideUnread(const std::string& path);
+    void traceStep(const char* name);
+
+    std::array<std::string, kSavePaths> m_paths;
+    char m_deviceIV[kDeviceIVBytes + 1] = {};
+
+public:
+    // The profile's "fbreq" flag.
+    bool fbreq = false;
+
+private:
+    std::vector<std::string> m_unread;  // non-empty files rejected since start
 };

@@ -197,4 +197,38 @@ TEST_F(KeysTest, BadEntriesKeepTheBuiltInValueAndNoKeyTextIsLogged) {
     }
 }
 
+TEST_F(KeysTest, TheFixedSaveIVIsASettingWhoseBuiltInValueStays) {
+    auto iv = [] {
+        char out[kSaveIVLength + 1];
+        std::memset(out, 'z', sizeof out);
+        ivKey(out);
+        return std::string(out, sizeof out);
+    };
+    const std::string builtIn = iv();
+    EXPECT_EQ(std::strlen(builtIn.c_str()), std::size_t(kSaveIVLength)) << "16 characters and a zero byte";
+    // Files of mode -1 and the stage definitions are enciphered under it.
+    EXPECT_EQ(crc32Of(builtIn.data(), kSaveIVLength), 0x4A8F6231u);
+
+    struct Case {
+        const char* setting;
+        std::string iv;
+    };
+    const Case cases[] = {
+        {"saveIV = 0123456789abcdef", std::string("0123456789abcdef") + '\0'},
+        {"saveIV = 0123456789abcde", builtIn},     // too short
+        {"saveIV = 0123456789abcdefg", builtIn},   // too long
+        {"saveIV = 01234567 9abcdef", builtIn},    // a space
+    };
+    for (const Case& c : cases) {
+        resetKeys();
+        platform::clearLog();
+        setenv(kKeySettingsEnv, c.setting, 1);
+        EXPECT_EQ(iv(), c.iv) << c.setting;
+        for (const auto& l : platform::logLines()) {
+            EXPECT_EQ(l.text.find("0123456789abcde"), std::string::npos) << l.text;
+            EXPECT_EQ(l.text.find(builtIn.substr(0, 16)), std::string::npos) << l.text;
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,207 @@
+// The section operations whose files are read and written elsewhere: each
+// loader resets what its section holds in this store, each save moves the
+// section's change counter. Every call leaves a debug line with its name.
+#include <json/json.h>
+
+#include "app/records.h"
+#include "save/json_read.h"
+#include "save/save_manager.h"
+#include "save/sync_manager.h"
+
+void SaveManager::initDataStruct() {
+    traceStep("initDataStruct");
+    fbreq = false;
+}
+void SaveManager::saveDataStruct() {
+    traceStep("saveDataStruct");
+    ++dataStructSaves;
+}
+bool SaveManager::loadDataStruct(bool) {
+    traceStep("loadDataStruct");
+    initDataStruct();
+    return false;
+}
+bool SaveManager::loadCoreStruct(const char* text, unsigned len, bool) {
+    traceStep("loadCoreStruct");
+    return parseJson(text, len).has_value();
+}
+
+void SaveManager::saveCoreStruct(Json::Value&, bool) { traceStep("saveCoreStruct"); }
+
+void SaveManager::initDataRecord() { traceStep("initDataRecord"); }
+void SaveManager::saveDataRecord() { traceStep("saveDataRecord"); }
+bool SaveManager::loadDataRecord(bool) {
+    traceStep("loadDataRecord");
+    initDataRecord();
+    return false;
+}
+bool SaveManager::loadCoreRecord(const char* text, unsigned len) {
+    traceStep("loadCoreRecord");
+    return parseJson(text, len).has_value();
+}
+
+void SaveManager::saveCoreRecord(Json::Value&) { traceStep("saveCoreRecord"); }
+
+std::string SaveManager::saveStringStruct() {
+    traceStep("saveStringStruct");
+    return {};
+}
+bool SaveManager::loadStringStruct(std::string) {
+    traceStep("loadStringStruct");
+    return false;
+}
+std::string SaveManager::saveStringRecord() {
+    traceStep("saveStringRecord");
+    return {};
+}
+bool SaveManager::loadStringRecord(std::string) {
+    traceStep("loadStringRecord");
+    return false;
+}
+std::string SaveManager::saveStringStep() {
+    traceStep("saveStringStep");
+    return {};
+}
+bool SaveManager::loadStringStep(std::string) {
+    traceStep("loadStringStep");
+    return false;
+}
+bool SaveManager::loadStringStep(std::string, int) {
+    traceStep("loadStringStep");
+    return false;
+}
+
+void SaveManager::initOptionInfo() { traceStep("initOptionInfo"); }
+void SaveManager::loadOptionInfo() {
+    traceStep("loadOptionInfo");
+    initOptionInfo();
+}
+void SaveManager::saveOptionInfo(int inc) {
+    traceStep("saveOptionInfo");
+    ++optionSaves;
+    optionChanges += inc;
+    SyncManager::In()->countSave(SyncSection::Option, inc);
+}
+
+void SaveManager::initDataStep() { traceStep("initDataStep"); }
+bool SaveManager::loadDataStep() {
+    traceStep("loadDataStep");
+    stepFileFlag = 0;
+    initDataStep();
+    stepFileFlag = 1;
+    return false;
+}
+void SaveManager::saveDataStep() { traceStep("saveDataStep"); }
+bool SaveManager::loadDataStepNotLocal() {
+    traceStep("loadDataStepNotLocal");
+    initDataStep();
+    return false;
+}
+void SaveManager::saveDataStepNotLocal() { traceStep("saveDataStepNotLocal"); }
+bool SaveManager::loadCoreStep(const char* text, unsigned len) {
+    traceStep("loadCoreStep");
+    return parseJson(text, len).has_value();
+}
+
+bool SaveManager::loadCoreStep(const char*, unsigned, int) {
+    traceStep("loadCoreStep");
+    return false;
+}
+
+void SaveManager::initScoreInfo() { traceStep("initScoreInfo"); }
+void SaveManager::loadScoreInfo() {
+    traceStep("loadScoreInfo");
+    initScoreInfo();
+}
+void SaveManager::saveScoreInfo(int inc) {
+    traceStep("saveScoreInfo");
+    ++scoreSaves;
+    scoreChanges += inc;
+    SyncManager::In()->countSave(SyncSection::Score, inc);
+}
+
+std::string SaveManager::saveScoreString() {
+    traceStep("saveScoreString");
+    return {};
+}
+void SaveManager::loadScoreString(std::string) { traceStep("loadScoreString"); }
+
+void SaveManager::initAchievementsInfo() { traceStep("initAchievementsInfo"); }
+void SaveManager::loadAchievementsInfo() {
+    traceStep("loadAchievementsInfo");
+    initAchievementsInfo();
+}
+void SaveManager::saveAchievementsInfo(int inc) {
+    traceStep("saveAchievementsInfo");
+    ++achievementSaves;
+    achievementChanges += inc;
+    SyncManager::In()->countSave(SyncSection::Achieve, inc);
+}
+
+void SaveManager::initStrokeInfo() {
+    traceStep("initStrokeInfo");
+    if (strokeData) {
+        for (int i = 0; i < strokeCount; ++i) strokeData[i].state = 0;
+    }
+}
+void SaveManager::loadStrokeInfo() {
+    traceStep("loadStrokeInfo");
+    initStrokeInfo();
+}
+void SaveManager::saveStrokeInfo(int inc) {
+    traceStep("saveStrokeInfo");
+    SyncManager::In()->countSave(SyncSection::Stroke, inc);
+}
+
+void SaveManager::initOperatorInfo() {
+    traceStep("initOperatorInfo");
+    operatorList.clear();
+}
+void SaveManager::loadOperatorInfo() {
+    traceStep("loadOperatorInfo");
+    initOperatorInfo();
+    newOperatorInfo();
+}
+void SaveManager::newOperatorInfo() { traceStep("newOperatorInfo"); }
+
+void SaveManager::initPlaneInfo() {
+    traceStep("initPlaneInfo");
+    planeList.clear();
+    // Per job kind the first slot is open.
+    slotOpen = {1, 0, 0, 1, 0, 0, 1, 0, 0};
+}
+void SaveManager::loadPlaneInfo() {
+    traceStep("loadPlaneInfo");
+    initPlaneInfo();
+    newPlaneInfo();
+}
+void SaveManager::newPlaneInfo() { traceStep("newPlaneInfo"); }
+
+void SaveManager::initItemInfo() {
+    traceStep("initItemInfo");
+    broadcastMailList.clear();
+    couponList.clear();
+}
+void SaveManager::loadItemInfo() {
+    traceStep("loadItemInfo");
+    initItemInfo();
+}
+void SaveManager::loadItemCheck() { traceStep("loadItemCheck"); }
+
+void SaveManager::initMailInfo() { traceStep("initMailInfo"); }
+void SaveManager::loadMailInfo() {
+    traceStep("loadMailInfo");
+    initMailInfo();
+}
+void SaveManager::saveMailInfo(int inc) {
+    traceStep("saveMailInfo");
+    SyncManager::In()->countSave(SyncSection::Mail, inc);
+}
+
+void SaveManager::loadFriendsInfo() { traceStep("loadFriendsInfo"); }
+void SaveManager::saveFriendsInfo() { traceStep("saveFriendsInfo"); }
+void SaveManager::loadRealStep(int number) {
+    traceStep("loadRealStep");
+    realStepLoads.push_back(number);
+}
+void SaveManager::saveRealStep(int) { traceStep("saveRealStep"); }

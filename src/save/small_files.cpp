@@ -1,0 +1,85 @@
+// The price texts ("price.bin"), the content server's last document
+// ("info.bin") and the legacy login record ("login.bin"). The login texts are
+// never logged.
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/records.h"
+#include "platform/base/files.h"
+#include "save/json_read.h"
+#include "save/save_manager.h"
+
+namespace {
+
+// Copies at most max bytes of text into a field of max + 1 bytes, ended by a
+// zero; a cut never splits a UTF-8 sequence.
+void putField(std::uint8_t* field, const std::string& text, std::size_t max) {
+    std::size_t n = std::strlen(text.c_str());
+    if (n > max) {
+        n = max;
+        while (n > 0 && (std::uint8_t(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memset(field, 0, max + 1);
+    std::memcpy(field, text.data(), n);
+}
+
+std::string field(const std::uint8_t* f, std::size_t max) {
+    const char* s = reinterpret_cast<const char*>(f);
+    return std::string(s, strnlen(s, max));
+}
+
+}  // namespace
+
+void SaveManager::loadPriceInfo() {
+    traceStep("loadPriceInfo");
+    auto root = readJsonFile(path(SaveFile::Price), 1);
+    if (!root) return;
+    const Json::Value* list = jsonArray(*root, "price");
+    if (!list) return;
+    for (Json::ArrayIndex i = 0; i < Json::ArrayIndex(kStoreProducts); ++i) {
+        if (auto text = asText(jsonElement(*list, i))) priceTexts[i] = *text;
+    }
+}
+
+bool SaveManager::savePriceInfo() {
+    traceStep("savePriceInfo");
+    if (path(SaveFile::Price).empty()) return false;
+    Json::Value root;
+    Json::Value& list = root["price"] = Json::Value(Json::arrayValue);
+    for (const std::string& text : priceTexts) list.append(text);
+    return writeJsonFile(path(SaveFile::Price), root, 1);
+}
+
+bool SaveManager::saveDataCdn(const char* text, int len) {
+    traceStep("saveDataCdn");
+    if (!text || len <= 0) return false;
+    if (!parseJson(text, std::size_t(len))) return false;
+    std::string target = platform::Files::instance().writablePath() + kCdnFile;
+    return saveFileData(target.c_str(), nullptr, text, unsigned(len), 0);
+}
+
+void SaveManager::initDataLogin() {
+    traceStep("initDataLogin");
+    if (loginInfo) std::memset(loginInfo, 0, kLoginInfoBytes);
+}
+
+void SaveManager::loadDataLogin() {
+    traceStep("loadDataLogin");
+    if (loginInfo) std::memset(loginInfo, 0, kLoginInfoBytes);
+    auto root = readJsonFile(path(SaveFile::Login), -1);
+    if (!root || !loginInfo) return;
+    if (auto name = jsonText(*root, "name")) putField(loginInfo, *name, kLoginNameChars);
+    if (auto pass = jsonText(*root, "pass")) putField(loginInfo + kLoginPassOffset, *pass, kLoginPassChars);
+}
+
+bool SaveManager::saveDataLogin() {
+    traceStep("saveDataLogin");
+    if (path(SaveFile::Login).empty() || !loginInfo) return false;
+    Json::Value root;
+    root["name"] = field(loginInfo, kLoginNameChars);
+    root["pass"] = field(loginInfo + kLoginPassOffset, kLoginPassChars);
+    return writeJsonFile(path(SaveFile::Login), root, -1);
+}

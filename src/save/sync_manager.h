@@ -1,0 +1,59 @@
+#pragma once
+// The change counters of the nine save sections. Every local save of a section
+// moves its counter by the caller's increment and writes it into the file as
+// "coc"; every load takes "coc" back. The cloud code compares the counters with
+// the cloud's and marks in the two masks which side is newer.
+#include <array>
+#include <cstdint>
+
+namespace Json {
+class Value;
+}
+
+enum class SyncSection : int { Score, Stroke, Achieve, Operate, Plane, Item, Mail, Option, Struct, Count };
+inline constexpr int kSyncSections = int(SyncSection::Count);
+
+struct SyncSectionInfo {
+    const char* name;       // "score", ...
+    std::uint32_t bit;      // of both masks
+    const char* file;       // the section's save file
+    const char* counterKey; // the counter's key in the file; null: the file holds none
+    const char* cloudKey;   // the section object's key in the cloud
+    const char* cloudCounterKey;
+};
+
+// Indexed by SyncSection. The plane bit is 0x080, after option, although plane
+// is the fifth counter.
+extern const std::array<SyncSectionInfo, kSyncSections> kSyncSectionTable;
+const SyncSectionInfo& syncSection(SyncSection s);
+
+class SyncManager {
+public:
+    static SyncManager* In();
+    // Tests: the next In() makes a fresh manager, as at the next start.
+    static void resetForTests();
+    virtual ~SyncManager() = default;
+
+    std::int32_t& local(SyncSection s) { return localCounters[std::size_t(s)]; }
+    std::int32_t& remote(SyncSection s) { return remoteCounters[std::size_t(s)]; }
+
+    // The rule of every section save: the counter moves by inc (wrapping as an
+    // unsigned 32-bit number would) and the new value goes into the file's
+    // object as "coc". Returns the new value.
+    std::int32_t countSave(SyncSection s, int inc, Json::Value& file);
+    // The counter moves without a file (sections whose file is not written yet).
+    std::int32_t countSave(SyncSection s, int inc);
+    // The rule of every section load: "coc" is taken only when it is an
+    // integer of 32 bits; anything else leaves the counter as it was.
+    void takeCounter(SyncSection s, const Json::Value& file);
+
+    std::array<std::int32_t, kSyncSections> localCounters{};
+    std::uint32_t pushMask = 0;
+    std::array<std::int32_t, kSyncSections> remoteCounters{};
+    std::uint32_t pullMask = 0;
+    // The cloud's failure message was shown once this run.
+    bool failureShown = false;
+
+private:
+    SyncManager() = default;
+};
