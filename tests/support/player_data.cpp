@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/records.h"
+#include "app/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
@@ -99,6 +100,8 @@ void PlayerDataTest::SetUp() {
     AnmObjInit();
     AnmObjInit_4_();
     gameInfo = gameCells;
+    initNMS();
+    itemOpus = newNMS();
 
     // Copy 2: the sequence header lies inside the resource image.
     res2_.resize(kArcadeSeqHeader2 + 64);
@@ -144,8 +147,12 @@ void PlayerDataTest::SetUp() {
             putList(seq3_, rec, 204 + 4 * l, 3, 8, 2);
         }
     }
+    // The system-graphics table, entry 79 the stage-6 smoke script.
+    const std::size_t sysGraph = seq3_.append(4 * 80);
+    seq3_.putAddress(sysGraph + 4 * 79, seq3_.append(16));
     Install3(res3_, seq3_);
     SEQPTR_JIKDAT = seq3_.data() + table3;
+    SysGraph = seq3_.data() + sysGraph;
 
     // Copy 4: the records in the sequence image.
     seq4_.resize(kArcadeSeqHeader4 + 64);
@@ -182,6 +189,8 @@ void PlayerDataTest::SetUp() {
 
 void PlayerDataTest::TearDown() {
     gameInfo = nullptr;
+    exitNMS();
+    itemOpus = 0;
     PlayerRecordsClear();
     JikiStateClear();
     Jiki2StateClear();

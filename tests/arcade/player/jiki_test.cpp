@@ -9,10 +9,12 @@
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/boot_state.h"
+#include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
 #include "play/assert_log.h"
+#include "play/now_frame.h"
 #include "save/step_data.h"
 #include "support/player_data.h"
 
@@ -404,6 +406,29 @@ TEST_F(JikiTest, ShipsOneToFiveFlashAtTheStartOfTheGather) {
     DispJiki(&p);
     DispJiki(&p);
     EXPECT_EQ(AnmObjBuf[p.BodySprite].palette, 0);
+}
+
+TEST_F(JikiTest, StageModeSixStartsPlayerOnesSmoke) {
+    PlayerRec& p = Fly(0, 3, 1);
+    DispJkInit(0);
+    PlayerRec& q = Fly(1, 3, 1);
+    DispJkInit(1);
+    stepData[97] = 6;
+    FrameTraceOn = true;
+    const auto smokes = [] {
+        int n = 0;
+        for (int i = 0; i < FrameTraceCnt; ++i) n += std::string(FrameTraceBuf[i].name) == "SequenceAwake";
+        return n;
+    };
+    DispJiki(&p);
+    EXPECT_EQ(smokes(), 0) << "only on the 31st-frame ticks";
+    NowFrame31 = 1;
+    DispJiki(&p);
+    DispJiki(&q);
+    EXPECT_EQ(smokes(), 1);
+    stepData[97] = 0;
+    DispJiki(&p);
+    EXPECT_EQ(smokes(), 1);
 }
 
 TEST_F(JikiTest, CleanAndUnsetTheSprites) {
