@@ -245,6 +245,10 @@ void PlayerDataTest::SetGauge(int copy, int ship, std::int32_t w0, std::int32_t 
     table[first + 2] = w2;
 }
 
+void PlayerDataTest::SetModeByte(int n, std::uint8_t mode) {
+    stepData[97 + n] = mode;
+}
+
 void PlayerDataTest::Press(int n, std::uint8_t keys) {
     IOKey[n] = keys;
     KeyManager_2_();

@@ -49,6 +49,9 @@ class PlayerDataTest : public ArcadeDataTest {
     PlayerRec& Fly(int n, int copy, int ship, int x = 112, int y = 100);
     // The copy's three gauge words of a ship.
     void SetGauge(int copy, int ship, std::int32_t w0, std::int32_t w1, std::int32_t w2);
+    // Player n's mode byte of the stage record (byte 97 + n): 4 holds the
+    // run-in at its own target, 6 is the stage-6 mode of player 1.
+    static void SetModeByte(int n, std::uint8_t mode);
     // Player n's keys of this frame, through IOKey and the key manager.
     static void Press(int n, std::uint8_t keys);
 

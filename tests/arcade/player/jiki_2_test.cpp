@@ -210,7 +210,7 @@ TEST_F(Jiki2Test, EscortBlinkAndPlayerOnesMark) {
     EXPECT_TRUE(Hidden2(p.MarkSprite)) << "no mark without the upgrade";
     EXPECT_TRUE(Hidden2(q.MarkSprite));
 
-    stepData[97] = 6;
+    SetModeByte(0, 6);
     FrameTraceClear();
     DispJiki_2_();
     EXPECT_EQ(Traced("NewDamage_2_"), 1) << "stage mode 6: player 1's damage beat";

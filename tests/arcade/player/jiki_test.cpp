@@ -231,7 +231,7 @@ TEST_F(JikiTest, RunInWithTheStageSixWarpWaitsForItsEnd) {
 
 TEST_F(JikiTest, RunInOfModeFourHoldsAtItsOwnTarget) {
     StageSixWarp();
-    stepData[97 + 1] = 4;
+    SetModeByte(1, 4);
     Fly(1, 2, 1);
     StartRunIn(1, 24);
     for (int call = 0; call < 100; ++call) EXPECT_FALSE(JikiEncount_2_(1));
@@ -413,7 +413,7 @@ TEST_F(JikiTest, StageModeSixStartsPlayerOnesSmoke) {
     DispJkInit(0);
     PlayerRec& q = Fly(1, 3, 1);
     DispJkInit(1);
-    stepData[97] = 6;
+    SetModeByte(0, 6);
     FrameTraceOn = true;
     const auto smokes = [] {
         int n = 0;
@@ -426,7 +426,7 @@ TEST_F(JikiTest, StageModeSixStartsPlayerOnesSmoke) {
     DispJiki(&p);
     DispJiki(&q);
     EXPECT_EQ(smokes(), 1);
-    stepData[97] = 0;
+    SetModeByte(0, 0);
     DispJiki(&p);
     EXPECT_EQ(smokes(), 1);
 }
