@@ -17,6 +17,10 @@ const std::uint8_t* ShipRecord(int copy, int ship);
 
 inline std::int16_t ShipWord16(const std::uint8_t* rec, std::size_t at);
 inline std::int32_t ShipWord32(const std::uint8_t* rec, std::size_t at);
+// Copy 2's shot intervals: main by power 0..4, sub by sub power 1..4 (a
+// value outside its range reads the nearest end, never past the record).
+inline std::int16_t ShipMainInterval_2_(const std::uint8_t* rec, int power);
+inline std::int16_t ShipSubInterval_2_(const std::uint8_t* rec, int subPower);
 // The address at byte `at` of the record, translated; null (reported) when it
 // leads outside the copy's images.
 const std::uint8_t* ShipAddress(int copy, const std::uint8_t* rec, std::size_t at);
@@ -31,4 +35,10 @@ inline std::int16_t ShipWord16(const std::uint8_t* rec, std::size_t at) {
 }
 inline std::int32_t ShipWord32(const std::uint8_t* rec, std::size_t at) {
     return std::int32_t(ReadHost32(rec + at));
+}
+inline std::int16_t ShipMainInterval_2_(const std::uint8_t* rec, int power) {
+    return ShipWord16(rec, 32 + 2 * std::size_t(power < 0 ? 0 : power > 4 ? 4 : power));
+}
+inline std::int16_t ShipSubInterval_2_(const std::uint8_t* rec, int subPower) {
+    return ShipWord16(rec, 40 + 2 * std::size_t(subPower < 1 ? 1 : subPower > 4 ? 4 : subPower));
 }

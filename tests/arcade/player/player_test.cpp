@@ -208,6 +208,15 @@ TEST_F(PlayerRecordTest, LongLifePlayers) {
     EXPECT_EQ(LongLifePlayer_4_(0), Player1);
 }
 
+TEST_F(PlayerRecordTest, CopyTwoShotIntervalsByPower) {
+    std::uint8_t* rec = Record(2, 3);
+    for (int k = 0; k < 9; ++k) Put16(rec, 32 + 2 * std::size_t(k), std::int16_t(100 + k));
+    const std::pair<int, int> mains[] = {{-1, 100}, {0, 100}, {2, 102}, {4, 104}, {5, 104}};
+    for (auto [power, interval] : mains) EXPECT_EQ(ShipMainInterval_2_(rec, power), interval) << power;
+    const std::pair<int, int> subs[] = {{0, 105}, {1, 105}, {3, 107}, {4, 108}, {9, 108}};
+    for (auto [power, interval] : subs) EXPECT_EQ(ShipSubInterval_2_(rec, power), interval) << power;
+}
+
 TEST_F(PlayerRecordTest, ShipRecordsOutsideTheirImageAreRefused) {
     EXPECT_NE(ShipRecord(3, 6), nullptr);
     EXPECT_EQ(ShipRecord(3, 7), nullptr);
