@@ -17,12 +17,6 @@ void PlayerStartupInit_4_() {
 void PlayerStartInit(int, int) {
     FrameTrace("PlayerStartInit");
 }
-void DispJikiClean_2_(PlayerRec*) {
-    FrameTrace("DispJikiClean_2_");
-}
-void DispJikiAnmUnSet(int) {
-    FrameTrace("DispJikiAnmUnSet");
-}
 
 void PlayerResetClear() {
     for (auto& t : RetryTimer) t = -1;

@@ -4,6 +4,8 @@
 // call goes into the frame trace (arcade/game/frame_trace.h).
 #include <cstdint>
 
+#include "arcade/player/jiki.h"    // DispJikiAnmUnSet
+#include "arcade/player/jiki_2.h"  // DispJikiClean_2_
 #include "arcade/player/player.h"
 
 // Per player: frames to wait before the next run-in; -1 idle.
@@ -17,10 +19,6 @@ void PlayerStartupInit();
 void PlayerStartupInit_4_();
 // (Re)start player `player` (0..3) of copy 3 in the stage.
 void PlayerStartInit(int player, int flag);
-// Frees a copy-2 ship's sprite objects and hit owner.
-void DispJikiClean_2_(PlayerRec* player);
-// Detaches a copy-3 ship's body and option sprites.
-void DispJikiAnmUnSet(int player);
 
 // Back to the start values (tests).
 void PlayerResetClear();

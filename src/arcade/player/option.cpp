@@ -1,0 +1,22 @@
+#include "arcade/player/option.h"
+
+namespace {
+
+void showAll(PlayerRec* p, std::uint16_t shown) {
+    for (OptSlot& o : p->Opt) o.OptShown = shown;
+}
+
+}  // namespace
+
+void OpSetAllDispFlag(PlayerRec* p) {
+    showAll(p, 1);
+}
+void OpObjAllDisp(PlayerRec* p) {
+    showAll(p, 1);
+}
+void OpClrAllDispFlag(PlayerRec* p) {
+    showAll(p, 0);
+}
+void OpObjAllUndisp(PlayerRec* p) {
+    showAll(p, 0);
+}
