@@ -33,6 +33,12 @@ public:
     std::vector<std::unique_ptr<OperatorInfo>> operatorList;
     std::vector<std::unique_ptr<PlaneInfo>> planeList;
 
+    // ---- Filtered operators and planes ----
+    // What the hangar's lists show: pointers to records of the owned lists,
+    // rebuilt by hOperatorSetList and hPlaneSetList; never saved.
+    std::vector<OperatorInfo*> operatorFilterList;
+    std::vector<PlaneInfo*> planeFilterList;
+
     // Write the operator and plane files, adding inc to their change counters.
     void saveOperatorInfo(int inc);
     void savePlaneInfo(int inc);
