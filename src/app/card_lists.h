@@ -11,6 +11,14 @@
 // A mark is kept in a signed byte; callers pass it as an int.
 inline std::int8_t useMark(int mark) { return static_cast<std::int8_t>(mark); }
 
+// The position of record in list, or -1.
+template <class List, class T>
+int positionOf(const List& list, const T* record) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (&*list[i] == record) return static_cast<int>(i);
+    return -1;
+}
+
 // The position of the first record with that mark, or -1.
 template <class List>
 int findForUse(const List& list, int mark) {

@@ -54,14 +54,6 @@ void dropHidden(std::vector<T*>& list, Filter filter) {
         if (!filter(static_cast<int>(pos))) ++pos;
 }
 
-// The position of record in list, or -1.
-template <class List, class T>
-int positionOf(const List& list, const T* record) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (&*list[i] == record) return static_cast<int>(i);
-    return -1;
-}
-
 // A cloud section may bring a card without a table row; its id still tells its grade.
 int cardGrade(const OperatorInfo& card) {
     const OperatorData* data = fOperatorInfoToData(card.id);

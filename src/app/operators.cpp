@@ -116,11 +116,7 @@ OperatorInfo* hOperatorUse() {
     return nullptr;
 }
 
-int hOperatorIndexForInfo(const OperatorInfo* card) {
-    for (int i = 0; i < ownedSize(); ++i)
-        if (owned()[std::size_t(i)].get() == card) return i;
-    return -1;
-}
+int hOperatorIndexForInfo(const OperatorInfo* card) { return positionOf(owned(), card); }
 
 int fOperatorCountGrade(int g) { return countGrade(owned(), g); }
 
