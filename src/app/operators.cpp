@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/card_lists.h"
 #include "app/table_rows.h"
 #include "arcade/random.h"
 #include "platform/base/log.h"
@@ -18,9 +19,6 @@ std::vector<std::unique_ptr<OperatorInfo>>& owned() { return SaveManager::In()->
 int ownedSize() { return static_cast<int>(owned().size()); }
 
 OperatorInfo* cardAt(int i) { return i >= 0 && i < ownedSize() ? owned()[std::size_t(i)].get() : nullptr; }
-
-// A mark is kept in a signed byte; callers pass it as an int.
-std::int8_t asMark(int mark) { return static_cast<std::int8_t>(mark); }
 
 int rowIndex(const OperatorData* row) { return static_cast<int>(row - operatorData.data()); }
 
@@ -103,23 +101,14 @@ void fOperatorSortInfo() {
     }
 }
 
-void fOperatorMakeToUse(int i, int mark) {
-    OperatorInfo* target = cardAt(i);
-    if (!target) return;  // -1 from a search that found nothing is no card
-    fOperatorClearToUse(mark);
-    target->use = asMark(mark);
-}
+void fOperatorMakeToUse(int i, int mark) { makeToUse(owned(), i, mark); }
 
 void fOperatorClearToUse(int mark) {
     for (auto& card : owned())
-        if (card->use == asMark(mark)) card->use = kUseNone;
+        if (card->use == useMark(mark)) card->use = kUseNone;
 }
 
-int fOperatorFindForUse(int mark) {
-    for (int i = 0; i < ownedSize(); ++i)
-        if (owned()[std::size_t(i)]->use == asMark(mark)) return i;
-    return -1;
-}
+int fOperatorFindForUse(int mark) { return findForUse(owned(), mark); }
 
 OperatorInfo* hOperatorUse() {
     for (auto& card : owned())
@@ -127,18 +116,9 @@ OperatorInfo* hOperatorUse() {
     return nullptr;
 }
 
-int hOperatorIndexForInfo(const OperatorInfo* card) {
-    for (int i = 0; i < ownedSize(); ++i)
-        if (owned()[std::size_t(i)].get() == card) return i;
-    return -1;
-}
+int hOperatorIndexForInfo(const OperatorInfo* card) { return positionOf(owned(), card); }
 
-int fOperatorCountGrade(int g) {
-    if (g < 0) return ownedSize() - (fOperatorFindForUse(kUseCockpit) >= 0 ? 1 : 0);
-    return static_cast<int>(std::count_if(owned().begin(), owned().end(), [g](const auto& c) {
-        return grade(c->id) == g && c->use != kUseCockpit;
-    }));
-}
+int fOperatorCountGrade(int g) { return countGrade(owned(), g); }
 
 int fOperatorCountUse() {
     return static_cast<int>(std::count_if(owned().begin(), owned().end(), [](const auto& c) {

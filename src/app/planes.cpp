@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/card_lists.h"
 #include "app/operators.h"
 #include "app/table_rows.h"
 #include "arcade/random.h"
@@ -37,18 +38,9 @@ int fPlaneAddInfo(int id) {
     return at;
 }
 
-int fPlaneFindForUse(int mark) {
-    for (int i = 0; i < ownedSize(); ++i)
-        if (owned()[std::size_t(i)]->use == lowByte(mark)) return i;
-    return -1;
-}
+int fPlaneFindForUse(int mark) { return findForUse(owned(), mark); }
 
-void fPlaneMakeToUse(int i, int mark) {
-    if (i < 0 || i >= ownedSize()) return;  // -1 from a search that found nothing is no plane
-    for (auto& plane : owned())
-        if (plane->use == lowByte(mark)) plane->use = kUseNone;
-    owned()[std::size_t(i)]->use = lowByte(mark);
-}
+void fPlaneMakeToUse(int i, int mark) { makeToUse(owned(), i, mark); }
 
 PlaneInfo* hPlaneUse() {
     for (auto& plane : owned())

@@ -112,6 +112,12 @@ public:
     int itemChangeCount = 0;
     int itemFileWrites = 0;  // writes of the items file since start
 
+    // ---- Filtered operators and planes ----
+    // What the hangar's lists show: pointers to records of the owned lists,
+    // rebuilt by hOperatorSetList and hPlaneSetList; never saved.
+    std::vector<OperatorInfo*> operatorFilterList;
+    std::vector<PlaneInfo*> planeFilterList;
+
     // Write the operator and plane files, adding inc to their change counters.
     void saveOperatorInfo(int inc);
     void savePlaneInfo(int inc);
