@@ -30,6 +30,11 @@ struct PlayerRec {
     std::uint16_t NowStatus = 0;        // copies 3 and 4: action status
     std::uint16_t Copy = 0;             // 2, 3 or 4: whose code flies it
     ActvTask* ChargeActor = nullptr;    // the running charge attack, or null
+
+    // Timers copy 4's own game flow sets around its in-stage talk.
+    std::int16_t ShotTimer = 0;   // frames of fire left after a fire press
+    std::int16_t BombWait = 0;    // bomb cool-down in frames
+    std::int16_t Invincible = 0;  // frames without hits; the body blinks
 };
 
 inline constexpr int kPlayers = 4;
