@@ -110,16 +110,19 @@ void demoSetUp() {
     StateTimer_4_ = 0;
 }
 
-std::int32_t shipOf(int i) {
-    return flow4::InPlay(i) ? Player[i].Ship : 0;
-}
-
 // The pair index of the ships in play; none in play counts as player 1 alone.
 int pairInPlay() {
-    const std::int32_t a = shipOf(0);
-    const std::int32_t b = shipOf(1);
-    if (!a && !b) return PairIndex_4_(Player[0].Ship, 0);
-    return a ? PairIndex_4_(a, b) : PairIndex_4_(b, 0);
+    const bool one = flow4::InPlay(0);
+    const bool two = flow4::InPlay(1);
+    if (one && two) {
+        // Ship 0 would read as no second ship: it is out of range like any other.
+        if (Player[1].Ship == 0) {
+            AssertLog(1, "game_4.c  pair index", "ship out of range", 0);
+            return -1;
+        }
+        return PairIndex_4_(Player[0].Ship, Player[1].Ship);
+    }
+    return PairIndex_4_(two ? Player[1].Ship : Player[0].Ship, 0);
 }
 
 int playersInPlay() {
@@ -128,7 +131,7 @@ int playersInPlay() {
 
 // Two ships in play, one of them ship 6: the ending is player 1's alone.
 bool endingAlone() {
-    return playersInPlay() == 2 && (shipOf(0) == kShips_4_ || shipOf(1) == kShips_4_);
+    return playersInPlay() == 2 && (Player[0].Ship == kShips_4_ || Player[1].Ship == kShips_4_);
 }
 
 ActvTask* startPlain(const std::uint8_t* script) {

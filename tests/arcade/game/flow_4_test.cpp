@@ -208,6 +208,12 @@ TEST_F(Flow4Test, AShipOutsideOneToSixStartsNoScript) {
     EXPECT_EQ(AssertLogCount(), 2);
     SystemMode = 1;
     EXPECT_EQ(Count(step4(), "SequenceAwake_4_"), 0);
+
+    play(0, 1);
+    play(1, 0);  // a second ship 0 is no lone player 1
+    AssertLogClear();
+    EXPECT_EQ(StageDemoScript_4_(), nullptr);
+    EXPECT_EQ(AssertLogCount(), 1);
 }
 
 TEST_F(Flow4Test, ScriptsFollowTheStageAndTheShipsInPlay) {
