@@ -54,6 +54,8 @@ extern std::int16_t RankCalcTimer_4_;
 extern std::int8_t NowStage;
 extern std::int8_t Round;
 extern std::int32_t difficultyStage;
+// Copy 4's difficulty course: 0, 2 or 4 as the loops of its own game go on.
+extern std::int32_t difficultyMode;
 // The demo flag and the stage-clear time; the game set-up clears them.
 extern std::int16_t NowDemo;
 extern std::int32_t StageClearTime;

@@ -10,11 +10,14 @@
 #include "arcade/boot_state.h"
 #include "arcade/color/color.h"
 #include "arcade/directory.h"
+#include "arcade/fire/fire_allow_4.h"
 #include "arcade/game/boot.h"
+#include "arcade/game/flow_4.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game/machine.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
+#include "arcade/item/new_item_4.h"
 #include "arcade/key.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
@@ -40,6 +43,9 @@ void clearEngine() {
     KeyReset();
     GameStateClear();
     MachineReset();
+    Flow4Reset();
+    FireAllowClear_4_();
+    NewItemLogClear_4_();
     PlayerResetClear();
     SeqWorkClear();
     BridgeReset();

@@ -236,12 +236,6 @@ void MainLoop_4_() {
     if (SystemMode == 1) SystemMode = std::int16_t(GameLoop_4_());
 }
 
-// Copy 4's own game flow is not run by the application; until it is built
-// its loop reports the machine stopped.
-int GameLoop_4_() {
-    return 0;
-}
-
 void NogoDebugerInit_2_() {}
 void NogoDebuger_2_() {}
 void NogoDebugerInit_4_() {}

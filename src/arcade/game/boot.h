@@ -38,7 +38,8 @@ void Hi_Score_4_();
 // One engine step: while SystemMode is 1, SystemMode = GameLoop_2_() (0
 // once the machine has left play); otherwise reported and SystemMode 0.
 void MainLoop_2_();
-// Copy 4's own master loop and game loop; nothing calls them.
+// Copy 4's own master loop and game loop (flow_4.h); nothing calls them.
+// GameLoop_4_ returns 1 while its machine runs and -1 once it has left.
 void MainLoop_4_();
 int GameLoop_4_();
 

@@ -60,10 +60,6 @@ bool anyFade() {
     return NowFade_2_ || NowFade || NowFade_4_;
 }
 
-bool flying(const PlayerRec& p) {
-    return (p.PlayFlags & kPlayFlying) && p.JikiState != kJikiDown;
-}
-
 void frame() {
     WaitDisplayFrame_G_2_();
 }
@@ -113,15 +109,6 @@ bool bossFastForward() {
     return false;
 }
 
-void battleEnd() {
-    for (int i = 0; i < 2; ++i) {
-        PlayerRec& p = Player[i];
-        if (!(p.PlayFlags & kPlayInGame)) continue;
-        p.JikiFlags |= 0x106;
-        if (p.Copy == 3 && (p.NowStatus & kStatusCharge)) JikiChargeCancel(&p, 1);
-    }
-}
-
 void timeUp() {
     StageEnd = 1;
     clearRule();
@@ -130,35 +117,21 @@ void timeUp() {
         multiAlive = 0;
         if (multiHero[0].doneTimer == 0) multiHero[0].doneTimer = std::int32_t(GameTimer);
     }
-    for (int i = 0; i < 2; ++i) {
-        PlayerRec& p = Player[i];
-        if (p.PlayFlags & kPlayInGame) {
-            p.PlayFlags = kPlayPlaying;
-            p.JikiState = kJikiFlying;
-        }
-        p.Guard = 0;
-        p.ChargeActor = nullptr;
-    }
+    TimeUpShips();
 }
 
 // True when the fly-out has started (the step ends).
 bool stageEnd() {
-    if (!StageEnd || !(flying(Player[0]) || flying(Player[1]))) return false;
+    if (!StageEnd || !(ShipFlies(Player[0]) || ShipFlies(Player[1]))) return false;
     clearRule();
-    bool busy = false;
-    for (int i = 0; i < 2; ++i) {
-        PlayerRec& p = Player[i];
-        if (p.ChargeActor) SeqActvOf(p.ChargeActor)->Stop = 1;
-        busy = busy || p.Guard || p.ChargeActor;
-    }
-    if (busy) return false;
+    if (ShipActionsRunning()) return false;
     StateTimer_2_ = 0;
-    const bool first = flying(Player[0]);
+    const bool first = ShipFlies(Player[0]);
     if (first) {
         Player[0].PlayFlags = kPlayFlyOut;
         StateTimer_2_ = 1;
     }
-    if (!multiMode && flying(Player[1])) {
+    if (!multiMode && ShipFlies(Player[1])) {
         Player[1].PlayFlags = kPlayFlyOut;
         StateTimer_2_ = first ? 2 : 1;
     }
@@ -193,6 +166,47 @@ int GameLoop_2_() {
     NowGameMode_2_ = m;
     GameFunc_2_ = stateOf(kModeTable, kModeMask, m, "game.c  GameLoop_2_()");
     return 1;
+}
+
+void TargetListsRoll() {
+    std::copy(std::begin(SrchNowLstBuf), std::end(SrchNowLstBuf), std::begin(SrchOldLstBuf));
+    SrchOldLstCnt = SrchNowLstCnt;
+    SrchNowLstCnt = 0;
+}
+
+bool ShipFlies(const PlayerRec& p) {
+    return (p.PlayFlags & kPlayFlying) && p.JikiState != kJikiDown;
+}
+
+void TimeUpShips() {
+    for (int i = 0; i < 2; ++i) {
+        PlayerRec& p = Player[i];
+        if (p.PlayFlags & kPlayInGame) {
+            p.PlayFlags = kPlayPlaying;
+            p.JikiState = kJikiFlying;
+        }
+        p.Guard = 0;
+        p.ChargeActor = nullptr;
+    }
+}
+
+bool ShipActionsRunning() {
+    bool busy = false;
+    for (int i = 0; i < 2; ++i) {
+        PlayerRec& p = Player[i];
+        if (p.ChargeActor) SeqActvOf(p.ChargeActor)->Stop = 1;
+        busy = busy || p.Guard || p.ChargeActor;
+    }
+    return busy;
+}
+
+void BattleEndLocks() {
+    for (int i = 0; i < 2; ++i) {
+        PlayerRec& p = Player[i];
+        if (!(p.PlayFlags & kPlayInGame)) continue;
+        p.JikiFlags |= kJikiBattleEndLocks;
+        if (p.Copy == 3 && (p.NowStatus & kStatusCharge)) JikiChargeCancel(&p, 1);
+    }
 }
 
 void GameStageInit_2_() {
@@ -262,16 +276,14 @@ int G_Game_2_2_() {
         GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
     }
 
-    std::copy(std::begin(SrchNowLstBuf), std::end(SrchNowLstBuf), std::begin(SrchOldLstBuf));
-    SrchOldLstCnt = SrchNowLstCnt;
-    SrchNowLstCnt = 0;
+    TargetListsRoll();
 
     if (--RankCalcTimer_2_ < 0) {
         RankCalc_2_();
         RankCalcTimer_2_ = 100;
     }
 
-    if (BattleEnd) battleEnd();
+    if (BattleEnd) BattleEndLocks();
     if (GameTimer > kStageTimeLimit) timeUp();
     if (stageEnd()) return kModeGame;
 

@@ -51,6 +51,21 @@ int G_Game_4_2_();  // fade-out
 int G_Game_5_2_();  // what next
 int G_Game_6_2_();  // idle until the scene leaves
 
+// Also run by copy 4's own machine after its frames: the homing shots' target
+// lists roll over; while BattleEnd is set, players 1 and 2 in play get the
+// battle-end lock bits and a copy-3 ship's charge ends.
+void TargetListsRoll();
+inline constexpr std::uint16_t kJikiBattleEndLocks = 0x106;
+void BattleEndLocks();
+// Players 1 and 2 at a stage's end: a ship that flies (either of flags 0x28,
+// not shot down); the time limit puts those in play back in flight and ends
+// their special actions; true while a bomb or charge attack still runs (each
+// charge is asked to end).
+struct PlayerRec;
+bool ShipFlies(const PlayerRec& p);
+void TimeUpShips();
+bool ShipActionsRunning();
+
 // The demo flag and the stage-clear time to 0.
 void GameStageInit_2_();
 // Nothing calls these: GameInit_2_ and the first state by hand, and the

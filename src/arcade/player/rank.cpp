@@ -5,3 +5,7 @@
 void RankCalc_2_() {
     FrameTrace("RankCalc_2_");
 }
+
+void RankCalc_4_() {
+    FrameTrace("RankCalc_4_");
+}
