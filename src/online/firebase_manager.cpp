@@ -19,3 +19,8 @@ void FirebaseManager::readEndlessTopRanking() {
     // The ranking read is built with the online services; until then it is only logged.
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readEndlessTopRanking");
 }
+
+void FirebaseManager::readMailbox() {
+    // The mailbox read is built with the online services; until then it is only logged.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readMailbox");
+}

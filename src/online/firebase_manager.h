@@ -12,6 +12,8 @@ public:
     void readTime();
     // Reads the top of today's Infinite Duel ranking.
     void readEndlessTopRanking();
+    // Asks the Java side to read the user's mailboxes.
+    void readMailbox();
 
 private:
     FirebaseManager() = default;
