@@ -11,5 +11,6 @@ public:
     static std::int32_t endlessCurrTimes;
     static std::int32_t endlessPrevTimes;
 
+    using MenuLayer::init;
     bool init() override { return MenuLayer::init(kIdInfinite, false); }
 };

@@ -9,6 +9,7 @@ class MenuMap : public MenuLayer {
 public:
     // Tabs 0 home, 1 stage map, 2 planes, 3 operators, 4 items, 5 result.
     static eng::Scene* scene(int tab);
+    using MenuLayer::init;
     bool init() override { return MenuLayer::init(kIdMap, false); }
     int viewTab() const { return m_nViewTab; }
     void viewSubLayer(int tab, bool animated);
@@ -23,6 +24,7 @@ private:
 class MenuMapResult : public MenuLayer {
 public:
     static constexpr int kTag = 2081;
+    using MenuLayer::init;
     bool init() override { return MenuLayer::init(kTag, false); }
     void onBackPressed() override;
 };

@@ -8,5 +8,6 @@ class PopupExit : public MenuLayer {
 public:
     static constexpr int kZ = 31997;
     static PopupExit* create() { return eng::createAutoreleased<PopupExit>(); }
+    using MenuLayer::init;
     bool init() override { return MenuLayer::init(kZ, false); }
 };

@@ -8,5 +8,6 @@ class LogoTitle : public MenuLayer {
 public:
     // A scene holding a new title layer under tag 0.
     static eng::Scene* scene();
+    using MenuLayer::init;
     bool init() override { return MenuLayer::init(kIdTitle, true); }
 };
