@@ -312,6 +312,29 @@ TEST_F(MenuLayerTest, BackPressedClosesAPopupAndHandsTheRunningLayerToItsBackAct
     EXPECT_EQ(root->getParent(), scene);
 }
 
+TEST_F(MenuLayerTest, EachBackKeyClosesTheTopPopupOnly) {
+    runProbe();
+    // Plain popups, held by nothing but the scene and the stack: each goes during its key's dispatch.
+    MenuLayer* first = MenuLayer::addPopup(eng::createAutoreleased<MenuLayer>(10000, false), 10000);
+    MenuLayer::addPopup(eng::createAutoreleased<MenuLayer>(10001, false), 10001);
+    eng::input::keyPressed(eng::KeyCode::Back);
+    EXPECT_EQ(stack(), (std::vector<MenuLayer*>{first}));
+    EXPECT_EQ(first->getChildByTag(10001), nullptr);
+    EXPECT_TRUE(first->isKeyboardEnabled());
+    eng::input::keyReleased(eng::KeyCode::Back);
+    EXPECT_EQ(root->posts, 0);
+    eng::input::keyPressed(eng::KeyCode::Back);
+    eng::input::keyReleased(eng::KeyCode::Back);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(root->getChildByTag(10000), nullptr);
+    EXPECT_EQ(root->posts, 1);
+    EXPECT_EQ(root->backs, 0);
+    step();
+    eng::input::keyPressed(eng::KeyCode::Back);
+    eng::input::keyReleased(eng::KeyCode::Back);
+    EXPECT_EQ(root->backs, 1) << "with no popup left the running layer's back action";
+}
+
 TEST_F(MenuLayerTest, ClearPopupForgetsTheStackAndRemovesTheNodesOnlyWhenAsked) {
     for (bool close : {false, true}) {
         SCOPED_TRACE(close);
