@@ -1,11 +1,16 @@
 #pragma once
 // The Infinite Duel hub. So far only the day numbers of the daily rankings,
-// which entering the mode sets.
+// which entering the mode sets, and the layer the back key recognises.
 #include <cstdint>
 
-class MenuInfinite {
+#include "ui/menu_layer.h"
+
+class MenuInfinite : public MenuLayer {
 public:
     // Days since 1970-01-01 UTC of today's and yesterday's ranking.
     static std::int32_t endlessCurrTimes;
     static std::int32_t endlessPrevTimes;
+
+    using MenuLayer::init;
+    bool init() override { return MenuLayer::init(kIdInfinite, false); }
 };

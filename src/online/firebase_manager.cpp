@@ -51,3 +51,8 @@ void FirebaseManager::clearUserCache() {
 void FirebaseManager::writeInfo() { record("writeInfo"); }
 
 void FirebaseManager::writeSyncItem() { record("writeSyncItem"); }
+
+void FirebaseManager::readMailbox() {
+    // The mailbox read is built with the online services; until then it is only logged.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readMailbox");
+}

@@ -13,6 +13,8 @@ public:
     void readTime();
     // Reads the top of today's Infinite Duel ranking.
     void readEndlessTopRanking();
+    // Asks the Java side to read the user's mailboxes.
+    void readMailbox();
 
     // ---- Sign-in and the account records ----
     // Database sign-in with the social credential, sign-out, sign-in with the

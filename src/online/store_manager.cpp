@@ -9,9 +9,17 @@ StoreManager* StoreManager::In() {
     return instance;
 }
 
-void StoreManager::clearCurrTopRanking() { In()->currTopRanking.clear(); }
+// Logged too, so that the order of the clears among other steps can be followed.
 
-void StoreManager::clearCurrMyRanking() { In()->currMyRanking.clear(); }
+void StoreManager::clearCurrTopRanking() {
+    In()->currTopRanking.clear();
+    platform::log(platform::LogLevel::Debug, "StoreManager", "clearCurrTopRanking");
+}
+
+void StoreManager::clearCurrMyRanking() {
+    In()->currMyRanking.clear();
+    platform::log(platform::LogLevel::Debug, "StoreManager", "clearCurrMyRanking");
+}
 
 void StoreManager::putAppFriend(long long id, std::string& name, std::string& url, int score, bool owner) {
     platform::log(platform::LogLevel::Debug, "StoreManager", "putAppFriend %lld %d %d", id, score,

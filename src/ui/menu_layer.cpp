@@ -1,19 +1,100 @@
 #include "ui/menu_layer.h"
 
 #include "platform/base/log.h"
+#include "platform/engine/action_composite.h"
+#include "platform/engine/action_instant.h"
+#include "platform/engine/action_interval.h"
 #include "platform/engine/director.h"
+#include "platform/engine/scroll_view.h"
 #include "platform/engine/transition.h"
+#include "play/main_layer.h"
 
 std::vector<eng::RefPtr<MenuLayer>> MenuLayer::popupArray;
+std::vector<std::string> MenuLayer::popupDelay;
+std::int32_t MenuLayer::nextScene = 0;
 bool MenuLayer::backClick = false;
+std::int32_t MenuLayer::onceIn = 0;
+bool MenuLayer::invitationAsk = false;
+char MenuLayer::invitationAlias[112] = {};
+char MenuLayer::invitationId[40] = {};
 
 namespace {
+
+constexpr int kFirstChildTag = 200;
+
+// The parts of a bigger screen: map tabs, the map's bar, the currency bar.
+bool isSubLayerId(int id) {
+    switch (id) {
+        case 2011:
+        case 2021:
+        case 2031:
+        case 2041:
+        case 2051:
+        case 2081:
+        case 2099:
+        case MenuLayer::kIdCashBar: return true;
+        default: return false;
+    }
+}
 
 MenuLayer* layerOf(eng::Scene* scene) {
     return scene ? dynamic_cast<MenuLayer*>(scene->getChildByTag(0)) : nullptr;
 }
 
 }  // namespace
+
+bool MenuLayer::init(int layerId, bool) {
+    if (!CoreLayer::init(kFirstChildTag)) return false;
+    m_nLayerId = layerId;
+    m_bSubLayer = isSubLayerId(layerId);
+    return true;
+}
+
+void MenuLayer::onEnter() {
+    CoreLayer::onEnter();
+    m_bTouchOn = true;
+    setTouchMode(eng::TouchMode::OneByOne);
+    setTouchEnabled(true);
+    if (!m_bSubLayer) setKeyboardEnabled(true);
+}
+
+void MenuLayer::onExit() {
+    disableTouch();
+    CoreLayer::onExit();
+}
+
+void MenuLayer::switchTouch(bool on) {
+    m_bTouchOn = on;
+    setTouchEnabled(on);
+    if (!m_bSubLayer) setKeyboardEnabled(on);
+    for (int tag : {m_nScrollTag, m_nTextScrollTag}) {
+        if (tag == 0) continue;
+        if (auto* view = dynamic_cast<eng::ScrollView*>(getChildByTag(tag))) view->setTouchEnabled(on);
+    }
+}
+
+void MenuLayer::enableTouch() { switchTouch(true); }
+
+void MenuLayer::disableTouch() { switchTouch(false); }
+
+void MenuLayer::initOn() { m_bClosing = true; }
+
+void MenuLayer::initOff() { m_bClosing = false; }
+
+void MenuLayer::initOn(float t) {
+    stopActionByTag(kTagClosing);
+    m_bClosing = true;
+    eng::Action* timer =
+        eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create([this] { m_bClosing = false; }));
+    timer->setTag(kTagClosing);
+    runAction(timer);
+}
+
+bool MenuLayer::checkOn(std::int32_t mask) {
+    m_bOnce = (onceIn & mask) == 0;
+    onceIn |= mask;
+    return m_bOnce;
+}
 
 MenuLayer* MenuLayer::getLayer() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
@@ -27,28 +108,20 @@ MenuLayer* MenuLayer::getLayerNoTransition() {
     return layerOf(scene);
 }
 
-MenuLayer* MenuLayer::getPopup() { return popupArray.empty() ? getLayer() : popupArray.back().get(); }
-
-// Until the screen toolkit exists there is no running layer; the calls are
-// logged so that their order can be followed.
-
-void MenuLayer::networkOn() { platform::log(platform::LogLevel::Debug, "MenuLayer", "networkOn"); }
-
-void MenuLayer::networkOff() { platform::log(platform::LogLevel::Debug, "MenuLayer", "networkOff"); }
-
-void MenuLayer::networkDelay(int t, bool late) {
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "networkDelay %d %d", t, late ? 1 : 0);
+MenuLayer* MenuLayer::getPopup() {
+    if (!popupArray.empty()) return popupArray.back().get();
+    MenuLayer* running = getLayer();
+    if (dynamic_cast<MainLayer*>(running)) return dynamic_cast<MenuLayer*>(running->getChildByTag(kTagPlayHost));
+    return running;
 }
+
+// The currency bar and the shop come with the purse's screens; until then
+// the calls are logged so that their order can be followed.
 
 void MenuLayer::costSuccess(int i) { platform::log(platform::LogLevel::Debug, "MenuLayer", "costSuccess %d", i); }
 
 void MenuLayer::costFailed(int code) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "costFailed %d", code);
-}
-
-
-void MenuLayer::signInit(int count, bool on) {
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "signInit %d %d", count, on ? 1 : 0);
 }
 
 void MenuLayer::editWing() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editWing"); }
@@ -63,24 +136,4 @@ void MenuLayer::onGold_B(CRSprite*) {
 
 void MenuLayer::onRuby_B(CRSprite*) {
     platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
-}
-
-// The in-play layer's popup holder, the parent's touch switch and hook and the
-// opening sound come with the screen toolkit.
-MenuLayer* MenuLayer::addPopup(MenuLayer* popup, int z) {
-    if (!popup) return nullptr;
-    MenuLayer* parent = getPopup();
-    if (!parent) return nullptr;
-    parent->addChild(popup, z, z);
-    popupArray.emplace_back(popup);
-    return popup;
-}
-
-void MenuLayer::addDoorClose(int sceneId) {
-    // The doors are built with the screen toolkit; until then the call is only logged.
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "addDoorClose %d", sceneId);
-}
-
-void MenuLayer::onClose_B(CRSprite*) {
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "onClose_B %s", getName().c_str());
 }

@@ -5,7 +5,7 @@
 PopupBox* PopupBox::create(int code, int value) { return eng::createAutoreleased<PopupBox>(code, value); }
 
 bool PopupBox::init(int code, int value) {
-    if (!MenuLayer::init()) return false;
+    if (!MenuLayer::init(kIdBox, false)) return false;
     m_nCode = code;
     m_nValue = value;
     return true;

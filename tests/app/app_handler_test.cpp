@@ -9,8 +9,11 @@
 #include "app/fonts.h"
 #include "core_fixture.h"
 #include "platform/base/frame_loop.h"
+#include "platform/base/handover.h"
 #include "platform/base/log.h"
+#include "platform/engine/director.h"
 #include "save/save_manager.h"
+#include "ui/menu_layer.h"
 
 namespace {
 
@@ -32,6 +35,18 @@ protected:
 
     static void frame() { platform::FrameLoop::instance().step(); }
 
+    // A running menu layer with the network wait on, as a purchase leaves it.
+    static MenuLayer* waitingLayer() {
+        platform::setEngineThread(std::this_thread::get_id());
+        eng::Scene* scene = eng::Scene::create();
+        auto* layer = eng::createAutoreleased<MenuLayer>();
+        scene->addChild(layer, 0, 0);
+        eng::Director::getInstance()->runWithScene(scene);
+        frame();
+        MenuLayer::networkOn();
+        return layer;
+    }
+
     // The texts of the placeholder steps that were logged, in order.
     static std::vector<std::string> steps() {
         std::vector<std::string> out;
@@ -46,26 +61,42 @@ protected:
 };
 
 TEST_F(AppHandlerTest, APurchaseFromAJavaThreadCreditsOnlyWhenAFrameRuns) {
+    MenuLayer* layer = waitingLayer();
+    platform::clearLog();
     std::thread java([] { AppHandler::nativePurchase("ruby_big"); });
     java.join();
     EXPECT_TRUE(steps().empty());
+    EXPECT_TRUE(layer->m_bLock);
     frame();
-    EXPECT_EQ(steps(), (Steps{"networkOff", "costSuccess 2"}));
+    EXPECT_FALSE(layer->m_bLock) << "the wait ends";
+    EXPECT_EQ(steps(), (Steps{"costSuccess 2"}));
 }
 
 TEST_F(AppHandlerTest, AnUnknownProductCreditsNothing) {
+    MenuLayer* layer = waitingLayer();
     for (const char* id : {"ruby_bigger", "ruby_bi", "", "RUBY_BIG"}) {
+        MenuLayer::networkOn();
         platform::clearLog();
         AppHandler::nativePurchase(id);
         frame();
-        EXPECT_EQ(steps(), (Steps{"networkOff"})) << "'" << id << "'";
+        EXPECT_FALSE(layer->m_bLock) << "'" << id << "'";
+        EXPECT_TRUE(steps().empty()) << "'" << id << "'";
     }
 }
 
-TEST_F(AppHandlerTest, APurchaseErrorWithoutARunningMenuOnlyDropsTheOverlay) {
+TEST_F(AppHandlerTest, APurchaseErrorWithoutARunningMenuChangesNothing) {
     AppHandler::nativePurchaseError(-1002);
     frame();
-    EXPECT_EQ(steps(), (Steps{"networkOff"}));
+    EXPECT_TRUE(steps().empty());
+}
+
+TEST_F(AppHandlerTest, APurchaseErrorEndsTheWaitAndReportsOnTheRunningMenu) {
+    MenuLayer* layer = waitingLayer();
+    platform::clearLog();
+    AppHandler::nativePurchaseError(-1002);
+    frame();
+    EXPECT_FALSE(layer->m_bLock);
+    EXPECT_EQ(steps(), (Steps{"costFailed -1002"}));
 }
 
 TEST_F(AppHandlerTest, PricesGoToTheirProductsAndAreSaved) {
@@ -84,32 +115,40 @@ TEST_F(AppHandlerTest, PricesGoToTheirProductsAndAreSaved) {
         {"", "$1", {"", "", ""}, false},
         {"starter", "", {"", "", ""}, true},
     };
+    MenuLayer* layer = waitingLayer();
     for (const Case& c : cases) {
         SaveManager::In()->priceTexts = {};
+        MenuLayer::networkOn();
         platform::clearLog();
         AppHandler::nativePurchasePrice(c.ids, c.prices);
         frame();
+        EXPECT_FALSE(layer->m_bLock) << c.ids << " / " << c.prices;
         const auto& texts = SaveManager::In()->priceTexts;
         EXPECT_EQ(texts[0], c.expected[0]) << c.ids << " / " << c.prices;
         EXPECT_EQ(texts[2], c.expected[1]) << c.ids << " / " << c.prices;
         EXPECT_EQ(texts[6], c.expected[2]) << c.ids << " / " << c.prices;
-        Steps expected{"networkOff"};
+        Steps expected;
         if (c.saved) expected.push_back("savePriceInfo");
         EXPECT_EQ(steps(), expected) << c.ids << " / " << c.prices;
     }
 }
 
 TEST_F(AppHandlerTest, HeldPurchasesGoOnToTheVersionCheckOnceTheVersionIsKnown) {
+    MenuLayer* layer = waitingLayer();
+    platform::clearLog();
     AppHandler::nativePurchaseHeld();
     EXPECT_FALSE(GameManager::In()->isPurchaseHeld());
     frame();
     EXPECT_TRUE(GameManager::In()->isPurchaseHeld());
-    EXPECT_EQ(steps(), (Steps{"networkOff"}));
+    EXPECT_FALSE(layer->m_bLock);
+    EXPECT_TRUE(steps().empty());
 
+    MenuLayer::networkOn();
     platform::clearLog();
     AppHandler::nativeVersionCode(140);
     AppHandler::nativePurchaseHeld();
     frame();
+    EXPECT_TRUE(layer->m_bLock) << "the version check keeps the wait";
     EXPECT_EQ(steps(), (Steps{"readVersion"}));
 }
 

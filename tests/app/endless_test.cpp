@@ -13,6 +13,7 @@
 #include "platform/base/system.h"
 #include "platform/engine/director.h"
 #include "rules_fixture.h"
+#include "ui/menu_door.h"
 #include "ui/popup_box.h"
 
 namespace {
@@ -55,6 +56,14 @@ protected:
         eng::Director::getInstance()->runWithScene(scene);
         platform::FrameLoop::instance().step();
         return layer;
+    }
+    // The scene id of the closing doors over the running scene, -1 without them.
+    static int doorTo() {
+        MenuLayer* running = MenuLayer::getLayer();
+        if (!running || !running->getParent()) return -1;
+        for (eng::Node* child : running->getParent()->getChildren())
+            if (auto* door = dynamic_cast<PopupDoorClose*>(child)) return door->sceneId();
+        return -1;
     }
     static int loaded() {
         const auto& loads = SaveManager::In()->realStepLoads;
@@ -105,7 +114,7 @@ TEST_F(EndlessTest, EnteringWithoutServerTimeAsksForItAndOpensNothing) {
     EXPECT_EQ(box->getParent(), running);
     EXPECT_EQ(box->getLocalZOrder(), 10000);
     EXPECT_EQ(java().callsTo("JniFirebaseReadTime").size(), 1u);
-    EXPECT_FALSE(platform::logContains("addDoorClose"));
+    EXPECT_EQ(doorTo(), -1);
     EXPECT_FALSE(platform::logContains("readEndlessTopRanking"));
     EXPECT_EQ(MenuInfinite::endlessCurrTimes, 7);
     EXPECT_EQ(MenuInfinite::endlessPrevTimes, 6);
@@ -122,7 +131,7 @@ TEST_F(EndlessTest, EnteringWithServerTimeSetsTheDaysAndGoesToTheHub) {
     EXPECT_EQ(MenuInfinite::endlessPrevTimes, 19674);
     EXPECT_EQ(sent("JniAdbrixRetention1"), std::vector<std::string>{"InfinitePopup"});
     EXPECT_TRUE(platform::logContains("readEndlessTopRanking"));
-    EXPECT_TRUE(platform::logContains("addDoorClose 6"));
+    EXPECT_EQ(doorTo(), 6);
     EXPECT_TRUE(MenuLayer::popupArray.empty());
     EXPECT_TRUE(java().callsTo("JniFirebaseReadTime").empty());
 }

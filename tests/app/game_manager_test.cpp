@@ -4,11 +4,16 @@
 
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "app/texts/texts.h"
 #include "core_fixture.h"
+#include "platform/base/frame_loop.h"
+#include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/base/system.h"
+#include "platform/engine/director.h"
+#include "ui/menu_layer.h"
 
 namespace {
 
@@ -268,16 +273,23 @@ TEST_F(PurchaseTest, ProductIdsAreReadFromThePriceTable) {
 
 TEST_F(PurchaseTest, APurchaseAsksForItsProductWithTheWaitOverlayOn) {
     setProductId(3, "ruby_pack_3");
+    platform::setEngineThread(std::this_thread::get_id());
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = eng::createAutoreleased<MenuLayer>();
+    scene->addChild(layer, 0, 0);
+    eng::Director::getInstance()->runWithScene(scene);
+    platform::FrameLoop::instance().step();
+
     auto* gm = GameManager::In();
-    gm->inAppPurchase(3);
     gm->inAppPurchase(10);
     gm->inAppPurchase(-1);
+    EXPECT_FALSE(layer->m_bLock) << "an index outside the ten products waits for nothing";
+    gm->inAppPurchase(3);
     auto calls = java().callsTo("JniPurchase");
     ASSERT_EQ(calls.size(), 1u) << "an index outside the ten products asks for nothing";
     EXPECT_EQ(calls[0].stringArg(0), "ruby_pack_3");
-    int overlays = 0;
-    for (const auto& line : platform::logLines()) overlays += line.text == "networkOn";
-    EXPECT_EQ(overlays, 1);
+    EXPECT_TRUE(layer->m_bLock);
+    EXPECT_NE(layer->getChildByTag(MenuLayer::kTagDim), nullptr);
 }
 
 TEST_F(GameManagerTest, ScreenCaptureBecomesATextureOnlyWhenTheBytesCoverTheScreen) {

@@ -307,9 +307,10 @@ TEST_F(PlatformCallbacksTest, TheSocialSignInChainsTheRequestsAndRefreshesTheMap
     hFacebookAfterSignIn();
     frame();
     EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo",
-                              "FBManager.fetchMe", "FBManager.friendsInfo", "MenuLayer.networkDelay 30 0",
-                              "FirebaseManager.signInFacebook", "SaveManager.saveAchievementsInfo",
+                              "FBManager.fetchMe", "FBManager.friendsInfo", "FirebaseManager.signInFacebook",
+                              "SaveManager.saveAchievementsInfo",
                               "MenuMapHome.setFaceBookLike", "MenuMapResult.changeShowOff"}));
+    EXPECT_TRUE(map->m_bLock) << "the database sign-in is waited for";
     EXPECT_EQ(achievements[10], 1);
     auto* box = dynamic_cast<PopupBox*>(MenuLayer::getPopup());
     ASSERT_NE(box, nullptr);
@@ -323,14 +324,15 @@ TEST_F(PlatformCallbacksTest, TheSocialSignInChainsTheRequestsAndRefreshesTheMap
     hFacebookAfterSignIn();
     frame();
     EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo",
-                              "FBManager.fetchMe", "FBManager.friendsInfo", "MenuLayer.networkDelay 30 0",
-                              "FirebaseManager.signInFacebook", "MenuMapHome.setFaceBookLike"}));
+                              "FBManager.fetchMe", "FBManager.friendsInfo", "FirebaseManager.signInFacebook",
+                              "MenuMapHome.setFaceBookLike"}));
     EXPECT_EQ(MenuLayer::popupArray.size(), 1u);
 }
 
 TEST_F(PlatformCallbacksTest, TheSocialSignInDuringPlaySharesTheWaitingInfiniteDuelResult) {
     achievements[10] = 1;
-    runLayer<MainLayer>();
+    auto* play = runLayer<MainLayer>();
+    addChild<MenuLayer>(play, MenuLayer::kTagPlayHost);  // in play, popups open over the play host
     openPopup<PopupInfiniteResult>();
     hFacebookAfterSignIn();
     frame();
@@ -353,8 +355,8 @@ TEST_F(PlatformCallbacksTest, TheSocialSignOutDropsTheFriendsAndSignsOutOfTheDat
     hFacebookAfterSignOut();
     frame();
     EXPECT_EQ(calls(), (Calls{"PopupHomeFriend.changeFacebookButton 0", "StoreManager.renewFriends",
-                              "MenuLayer.networkDelay 30 0", "FirebaseManager.signOut",
-                              "MenuMapHome.setFaceBookLike"}));
+                              "FirebaseManager.signOut", "MenuMapHome.setFaceBookLike"}));
+    EXPECT_TRUE(map->m_bLock) << "the database sign-out is waited for";
 }
 
 TEST_F(PlatformCallbacksTest, AShareResultRewardsOnlyASuccessOnTheMapsResultTab) {
@@ -374,9 +376,12 @@ TEST_F(PlatformCallbacksTest, AShareResultRewardsOnlyASuccessOnTheMapsResultTab)
 TEST_F(PlatformCallbacksTest, TheDatabaseSignInAndSignOutSteps) {
     runMap();
     openPopup<PopupHomeOption>();
+    MenuLayer::networkOn();
+    platform::clearLog();
     hFirebaseAfterSignIn();
     frame();
-    EXPECT_EQ(calls(), (Calls{"MenuLayer.networkOff", "FirebaseManager.userId", "FirebaseManager.userName",
+    EXPECT_FALSE(map->m_bLock) << "the sign-in's wait ends";
+    EXPECT_EQ(calls(), (Calls{"FirebaseManager.userId", "FirebaseManager.userName",
                               "PopupHomeOption.changeFirebaseButton 0", "FirebaseManager.writeInfo",
                               "FirebaseManager.writeSyncItem"}));
     platform::clearLog();

@@ -37,7 +37,7 @@ void UiFixture::SetUp() {
     platform::setEngineThread(std::this_thread::get_id());
     resetSound();
     optionInfo = OptionInfo{};
-    MenuLayer::backClick = false;
+    resetMenuState();
     savedScale_ = CRSprite::m_scaleBigger;
     CRSprite::m_scaleBigger = 1;
     auto& files = platform::Files::instance();
@@ -49,10 +49,22 @@ void UiFixture::SetUp() {
 void UiFixture::TearDown() {
     layer = nullptr;
     scene = nullptr;
+    resetMenuState();
     CRSprite::m_scaleBigger = savedScale_;
     resetSound();
     optionInfo = OptionInfo{};
     FreshPlatform::TearDown();
+}
+
+void UiFixture::resetMenuState() {
+    MenuLayer::popupArray.clear();
+    MenuLayer::popupDelay.clear();
+    MenuLayer::nextScene = 0;
+    MenuLayer::backClick = false;
+    MenuLayer::onceIn = 0;
+    MenuLayer::invitationAsk = false;
+    MenuLayer::invitationAlias[0] = '\0';
+    MenuLayer::clearInvitationId();
 }
 
 void UiFixture::setWindow(float w, float h) {

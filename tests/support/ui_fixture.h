@@ -38,6 +38,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The class-wide popup stack, scene id, back key, once bits and invitation at their starts.
+    static void resetMenuState();
     // A new view of w x h points, measured by CZEMGrp::AppOn.
     static void setWindow(float w, float h);
     // The running scene with a fresh RecordingLayer (init(200)) under tag 0,
