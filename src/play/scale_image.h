@@ -23,5 +23,5 @@ constexpr std::uint32_t ScaleKey(std::uint32_t pixel) {
 // frame: the kFrameWidth x kFrameHeight picture; each pixel's top byte is
 // replaced by its brightness key (the colour bits stay), so that the
 // comparisons weigh brightness first. out: kScaledWidth x kScaledHeight.
-// Allocates nothing.
+// Two passes: the keys and the 2 x 2 copy, then the corners. Allocates nothing.
 void scaleImage(std::uint32_t* frame, std::uint32_t* out);
