@@ -5,7 +5,9 @@
 // allocation in a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -72,14 +74,16 @@ void BM_PlainDoubleCopy(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Both over the same frame, timed side by side; fails above 8.
+// Both over the same frame, timed side by side in short batches; the fastest
+// batch of each counts, so that a batch the machine's other work cut into
+// does not decide the ratio. Fails above 8.
 void BM_ScaleImageAgainstPlainCopy(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Frames f;
-    Clock::duration scaled{}, plain{};
+    Clock::duration scaled = Clock::duration::max(), plain = Clock::duration::max();
     const long before = g_news.load();
     for (auto _ : state) {
-        constexpr int kFrames = 64;
+        constexpr int kFrames = 16;
         const auto t0 = Clock::now();
         for (int i = 0; i < kFrames; ++i) {
             scaleImage(f.frame.data(), f.out.data());
@@ -91,15 +95,18 @@ void BM_ScaleImageAgainstPlainCopy(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
         const auto t2 = Clock::now();
-        scaled += t1 - t0;
-        plain += t2 - t1;
+        scaled = std::min(scaled, t1 - t0);
+        plain = std::min(plain, t2 - t1);
     }
     const long allocated = g_news.load() - before;
     const double ratio = double(scaled.count()) / double(plain.count());
     state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (ratio > 8) state.SkipWithError("the doubling takes more than 8x the plain copy");
+    if (ratio > 8) {
+        std::fprintf(stderr, "doubling / plain copy: %.2f\n", ratio);
+        state.SkipWithError("the doubling takes more than 8x the plain copy");
+    }
 }
 
 }  // namespace

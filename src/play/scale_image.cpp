@@ -84,9 +84,12 @@ QV_INLINE void smoothCorners(const std::uint32_t* frame, std::uint32_t* out) {
     }
 }
 
-}  // namespace
-
-QV_WIDE_VECTORS void scaleImage(std::uint32_t* frame, std::uint32_t* out) {
+// Cloned here, behind the plain entry point, so that callers need not know.
+QV_WIDE_VECTORS void keyDoubleAndSmooth(std::uint32_t* frame, std::uint32_t* out) {
     keyAndDouble(frame, out);
     smoothCorners(frame, out);
 }
+
+}  // namespace
+
+void scaleImage(std::uint32_t* frame, std::uint32_t* out) { keyDoubleAndSmooth(frame, out); }

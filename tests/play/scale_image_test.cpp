@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,29 @@ TEST(ScaleImageTest, SmoothedCornerTakesTheStrictlyNearerNeighbour) {
     EXPECT_EQ(d.at(1, 3), half(0x80, 0));
 }
 
+TEST(ScaleImageTest, TiedNeighboursGoTheSecondWay) {
+    // The window at (0, 0) with the corner pixel p = 1 halfway between its
+    // two neighbours 0 and 2 (keys all 0), and white across the window.
+    const struct {
+        const char* corner;
+        std::uint32_t a, b, c, d;
+        int outX, outY;
+        std::uint32_t q;  // the neighbour a tie takes
+    } cases[] = {
+        {"a's bottom-right: right, not below", 1, 2, 0, kWhite, 1, 1, 2},
+        {"d's top-left: left, not above", kWhite, 2, 0, 1, 2, 2, 0},
+        {"c's top-right: above, not right", 0, kWhite, 1, 2, 1, 2, 0},
+        {"b's bottom-left: below, not left", 2, 1, kWhite, 0, 2, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        Doubling d;
+        d.in(0, 0) = c.a, d.in(1, 0) = c.b, d.in(0, 1) = c.c, d.in(1, 1) = c.d;
+        d.run();
+        EXPECT_EQ(d.at(c.outX, c.outY), half(1, c.q));
+    }
+}
+
 TEST(ScaleImageTest, PatternsWithoutADiagonalOnlyDouble) {
     const struct {
         const char* name;
@@ -115,6 +140,50 @@ TEST(ScaleImageTest, PatternsWithoutADiagonalOnlyDouble) {
         d.fill(c.colour);
         d.run();
         EXPECT_EQ(d.smoothed(), 0);
+    }
+}
+
+// The rules read one window at a time, for frames no hand-worked case covers.
+std::vector<std::uint32_t> referenceDoubling(std::vector<std::uint32_t> frame) {
+    auto dist = [](std::uint32_t x, std::uint32_t y) { return x > y ? x - y : y - x; };
+    auto px = [&](int x, int y) { return frame[std::size_t(std::min(y, kFrameHeight - 1)) * kFrameWidth + std::size_t(x)]; };
+    std::vector<std::uint32_t> out(std::size_t(kScaledWidth) * kScaledHeight);
+    for (std::uint32_t& p : frame) p = keyed(p);
+    for (int y = 0; y < kScaledHeight; ++y)
+        for (int x = 0; x < kScaledWidth; ++x) out[std::size_t(y) * kScaledWidth + std::size_t(x)] = px(x / 2, y / 2);
+    auto corner = [&](int x, int y, int dx, int dy, std::uint32_t p, std::uint32_t first, std::uint32_t other) {
+        const std::uint32_t q = dist(first, p) < dist(other, p) ? first : other;
+        out[std::size_t(2 * y + dy) * kScaledWidth + std::size_t(2 * x + dx)] = half(p, q);
+    };
+    for (int y = 0; y < kFrameHeight; ++y) {
+        for (int x = 0; x + 1 < kFrameWidth; ++x) {
+            const std::uint32_t a = px(x, y), b = px(x + 1, y), c = px(x, y + 1), d = px(x + 1, y + 1);
+            if ((a == b && c == d) || (a == c && b == d)) continue;
+            if (dist(b, c) < dist(d, a)) {
+                if (a != b && a != c) corner(x, y, 1, 1, a, c, b);              // below, else right
+                if (d != b && d != c) corner(x + 1, y + 1, 0, 0, d, b, c);      // above, else left
+            } else if (dist(d, a) < dist(b, c)) {
+                if (c != a && c != d) corner(x, y + 1, 1, 0, c, d, a);          // right, else above
+                if (b != a && b != d) corner(x + 1, y, 0, 1, b, a, d);          // left, else below
+            }
+        }
+    }
+    return out;
+}
+
+TEST(ScaleImageTest, MatchesTheWindowRulesOnRandomFrames) {
+    std::mt19937 rnd(7);
+    const std::uint32_t few[] = {0, kRed, kWhite, kBlue, 0x00FF00FF};
+    for (int t = 0; t < 6; ++t) {
+        SCOPED_TRACE(t);
+        Doubling d;
+        // Odd rounds: any colour; even rounds: a few colours, so ties and equal pixels abound.
+        d.fill([&](int, int) { return t % 2 ? std::uint32_t(rnd()) : few[rnd() % 5]; });
+        const std::vector<std::uint32_t> expected = referenceDoubling(d.frame);
+        d.run();
+        for (int y = 0; y < kScaledHeight; ++y)
+            for (int x = 0; x < kScaledWidth; ++x)
+                ASSERT_EQ(d.at(x, y), expected[std::size_t(y) * kScaledWidth + std::size_t(x)]) << x << ", " << y;
     }
 }
 
