@@ -9,7 +9,13 @@
 struct OptionInfo {
     std::int8_t sound = 1;         // "sound": effect sounds on (1) or off (0)
     std::int8_t music = 1;         // "music": background music on (1) or off (0)
-    std::int8_t reserved2[6] = {}; // bytes 2..7, the control settings
+    // The control settings.
+    std::int8_t sensitivity = 1;   // "sensitivity": 0..2
+    std::int8_t quality = 0;       // "quality": the doubled, smoothed arcade picture when not 0
+    std::int8_t push = 1;          // "push"
+    std::int8_t button = 1;        // "button": 0..3
+    std::int8_t doubleTap = 0;     // "doubleTap": 0..3
+    std::int8_t twoTap = 0;        // "twoTap": 0..3
     std::int8_t soundVolume = 100; // "soundVolume": signed percent
     std::int8_t musicVolume = 100; // "musicVolume": percent
     std::int8_t reserved10 = 0;    // byte 10
@@ -22,6 +28,12 @@ struct OptionInfo {
     std::int8_t joinStroke = 0;   // "join_stroke": the achievements list has been introduced
     std::int8_t freePartner = 0;  // "free_partner": the first partner draw is behind the player
 };
+static_assert(offsetof(OptionInfo, sensitivity) == 2);
+static_assert(offsetof(OptionInfo, quality) == 3);
+static_assert(offsetof(OptionInfo, push) == 4);
+static_assert(offsetof(OptionInfo, button) == 5);
+static_assert(offsetof(OptionInfo, doubleTap) == 6);
+static_assert(offsetof(OptionInfo, twoTap) == 7);
 static_assert(offsetof(OptionInfo, soundVolume) == 8);
 static_assert(offsetof(OptionInfo, country) == 11);
 
