@@ -30,26 +30,6 @@ eng::Vec2 CZEMGrp::ptMenuTop;
 eng::Vec2 CZEMGrp::ptMenuCenter;
 eng::Vec2 CZEMGrp::ptMenuBottom;
 float CZEMGrp::fMenuMargin = 0;
-float CZEMGrp::fGameScaleX = 1;
-float CZEMGrp::fGameScaleY = 1;
-
-namespace {
-struct KeptMenu {
-    eng::Vec2 center;
-    float margin = 0, spaceC = 0;
-} kept;
-}  // namespace
-
-void CZEMGrp::GameDiplaySave() {
-    kept = {ptMenuCenter, fMenuMargin, fMenuSpaceC};
-}
-
-void CZEMGrp::GameDiplayRestore() {
-    ptMenuCenter = kept.center;
-    fMenuMargin = kept.margin;
-    fMenuSpaceC = kept.spaceC;
-}
-
 float CZEMGrp::fGameWidth = 640;
 float CZEMGrp::fGameHeight = 1016;
 eng::Rect CZEMGrp::rcPlay;

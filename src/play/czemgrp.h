@@ -45,12 +45,6 @@ public:
     static void ccrRate(eng::Rect& r);
     static eng::Vec2 ccpRate(float x, float y);
 
-    // The play-area scale factors (1 until the in-play screen measures the play field).
-    static float fGameScaleX, fGameScaleY;
-    // Save keeps the menu centre, margin and half height aside for buttons made
-    // in play; Restore puts them back. Back to back they change nothing.
-    static void GameDiplaySave();
-    static void GameDiplayRestore();
 
     // The TTF font file of the screen labels.
     static constexpr const char* font = "font/NanumGothicBold.ttf";

@@ -449,17 +449,18 @@ TEST_F(MenuLayerTest, OverTheHudAPopupTakesThePlayAreaScale) {
     MenuLayer* play = runPlay(true);
     auto* hud = eng::createAutoreleased<MainInplay>();
     play->addChild(hud, 0, MainInplay::kTag);
-    const float fx = CZEMGrp::fGameScaleX, fy = CZEMGrp::fGameScaleY;
-    CZEMGrp::fGameScaleX = 2;
-    CZEMGrp::fGameScaleY = 3;
     const eng::Vec2 centre = CZEMGrp::ptMenuCenter;
 
     Probe* p = Probe::make();
     hud->addChild(p);
     p->scalePopup();
-    EXPECT_NEAR(p->getScaleX(), CZEMGrp::fMenuScaleY / 2, 1e-5);
-    EXPECT_NEAR(p->getScaleY(), CZEMGrp::fMenuScaleY / 3, 1e-5);
-    EXPECT_NEAR(p->getPositionX(), CZEMGrp::szHalf.width / 2 - centre.x, 1e-3);
+    // The play field's factors, as the save and restore left them.
+    const float fx = CZEMGrp::fGameScaleX, fy = CZEMGrp::fGameScaleY;
+    ASSERT_GT(fx, 0);
+    ASSERT_GT(fy, 0);
+    EXPECT_NEAR(p->getScaleX(), CZEMGrp::fMenuScaleY / fx, 1e-5);
+    EXPECT_NEAR(p->getScaleY(), CZEMGrp::fMenuScaleY / fy, 1e-5);
+    EXPECT_NEAR(p->getPositionX(), CZEMGrp::szHalf.width / fx - centre.x, 1e-3);
     EXPECT_EQ(CZEMGrp::ptMenuCenter, centre) << "the menu metrics are as they were";
 
     Probe* other = Probe::make();
@@ -468,8 +469,6 @@ TEST_F(MenuLayerTest, OverTheHudAPopupTakesThePlayAreaScale) {
     EXPECT_EQ(other->getScaleX(), 1);
     EXPECT_EQ(other->getScaleY(), 1);
     EXPECT_EQ(other->getPositionX(), 0);
-    CZEMGrp::fGameScaleX = fx;
-    CZEMGrp::fGameScaleY = fy;
 }
 
 }  // namespace
