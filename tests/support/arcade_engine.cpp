@@ -19,6 +19,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
+#include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
 #include "arcade/vram.h"
@@ -41,6 +42,7 @@ void clearEngine() {
     GameStateClear();
     MachineReset();
     PlayerResetClear();
+    RankReset();
     SeqWorkClear();
     BridgeReset();
     SettingsReset();
