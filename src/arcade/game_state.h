@@ -54,8 +54,10 @@ extern std::int16_t RankCalcTimer_4_;
 extern std::int8_t NowStage;
 extern std::int8_t Round;
 extern std::int32_t difficultyStage;
-// Copy 4's difficulty course: 0, 2 or 4 as the loops of its own game go on.
-extern std::int32_t difficultyMode;
+// How the difficulty rank of copy 4 is reckoned: 0 by the stage alone, 2 by
+// the stage and the survival time, others by the difficulty stage, the
+// survival time and the power (4 and above also raise the enemy rank).
+extern std::int16_t difficultyMode;
 // The demo flag and the stage-clear time; the game set-up clears them.
 extern std::int16_t NowDemo;
 extern std::int32_t StageClearTime;

@@ -22,6 +22,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
+#include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
 #include "arcade/vram.h"
@@ -47,6 +48,7 @@ void clearEngine() {
     FireAllowClear_4_();
     NewItemLogClear_4_();
     PlayerResetClear();
+    RankReset();
     SeqWorkClear();
     BridgeReset();
     SettingsReset();

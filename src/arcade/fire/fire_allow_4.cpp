@@ -1,8 +1,5 @@
 #include "arcade/fire/fire_allow_4.h"
 
-std::int32_t FireAllowAngle_4_ = 0;
-std::uint32_t FireAllowLength_4_ = 0;
-std::uint32_t FireAllowLengthEx_4_ = 0;
 std::int16_t FireBlankPtr = 0;
 
 void FireAllowClear_4_() {

@@ -89,18 +89,6 @@ std::uint8_t mapBank() {
     return std::uint8_t(StageBank(mapCnt) & 7);
 }
 
-// The script of the schedule table's entry `bank`, or null (reported) when
-// the table has no such entry.
-const std::uint8_t* scheduleScript(int copy, const std::uint8_t* table, int bank, const char* where) {
-    if (!table) return nullptr;
-    const std::uint8_t* entry = table + 4 * std::ptrdiff_t(bank);
-    if (bank < 0 || !DataImageHolds(copy, entry, 4)) {
-        AssertLog(1, where, "no stage schedule for this bank", bank);
-        return nullptr;
-    }
-    return DataImageAddressAt(copy, entry);
-}
-
 void endlessStageRecord() {
     fEndlessStage(endlessStage);
     MapVer = stepData[kStageMapVer];
@@ -350,17 +338,36 @@ int G_Game_2_() {
     return G_Game_1_2_();
 }
 
+const std::uint8_t* StageScheduleScript(int copy, const std::uint8_t* table, const char* where) {
+    if (!table) return nullptr;
+    // The map counter indexes the stage record: a counter past it reads no
+    // schedule number.
+    if (mapCnt < 0 || kStageBank + mapCnt >= kStepDataBytes) {
+        AssertLog(1, where, "map counter past the stage record", mapCnt);
+        return nullptr;
+    }
+    const int number = StageBank(mapCnt);
+    const std::uint8_t* entry = table + 4 * std::ptrdiff_t(number);
+    if (number < 0 || !DataImageHolds(copy, entry, 4)) {
+        AssertLog(1, where, "no stage schedule for this bank", number);
+        return nullptr;
+    }
+    const std::uint8_t* script = DataImageAddressAt(copy, entry);
+    if (!script) AssertLog(1, where, "stage schedule entry names no script", number);
+    return script;
+}
+
 void StageSchedAwake_2_() {
     const std::uint8_t* table = Sequence_Ptr_2_ ? DataImageAddressAt(2, Sequence_Ptr_2_) : nullptr;
     if (const std::uint8_t* script =
-            scheduleScript(2, table, StageBank(mapCnt), "game.c  StageSchedAwake_2_()"))
+            StageScheduleScript(2, table, "game.c  StageSchedAwake_2_()"))
         SequenceAwake_2_(kSeqKindSchedule, script);
 }
 
 void StageSchedAwake() {
     if (SysGraph) ProgPltSet(sysGraphList(3, SysGraph, 70));
     if (const std::uint8_t* script =
-            scheduleScript(3, SEQPTR_SEQSTG, StageBank(mapCnt), "game.c  StageSchedAwake()"))
+            StageScheduleScript(3, SEQPTR_SEQSTG, "game.c  StageSchedAwake()"))
         SequenceAwake(kSeqKindSchedule, script);
 }
 

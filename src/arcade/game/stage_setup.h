@@ -31,6 +31,12 @@ int G_Exit_4_();
 // unmasked, indexes the copy's schedule table). A bank with no entry in the
 // table is reported and starts nothing.
 void StageSchedAwake_2_();
+// The script that the current map's bank byte (stepData[7 + mapCnt]) names in
+// a copy's schedule table of 32-bit script addresses; null without a table.
+// A map counter past the stage record, a negative byte, an entry outside the
+// image, and an entry that maps to no script (0, or outside the copy's
+// windows) are reported and give null.
+const std::uint8_t* StageScheduleScript(int copy, const std::uint8_t* table, const char* where);
 void StageSchedAwake();
 // Copy 3's stage hook: nothing.
 void GameStageInit();

@@ -8,7 +8,3 @@
 void PlayerStartInit_4_(int player, int given, int x, int y, int full);
 // Frees a copy-4 ship's sprite objects and hit owner.
 void DispJikiClean_4_(PlayerRec* player);
-// Copy 4's stage step: NowStage and difficultyStage advance by one; after
-// stage 6 or 13 a new round starts (Round = the new stage / 7). 3 at a round
-// end or past stage 20, else 1: the next mode of copy 4's machine.
-int NextStage_4_();
