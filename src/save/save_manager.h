@@ -146,9 +146,9 @@ public:
     void saveOptionInfo(int inc);
     void initDataStep();
     bool loadDataStep();
-    void saveDataStep();
+    bool saveDataStep();
     bool loadDataStepNotLocal();
-    void saveDataStepNotLocal();
+    bool saveDataStepNotLocal();
     bool loadCoreStep(const char* text, unsigned len);
     bool loadCoreStep(const char* text, unsigned len, int part);
     void initScoreInfo();
@@ -177,7 +177,7 @@ public:
     void loadFriendsInfo();
     void saveFriendsInfo();
     void loadRealStep(int number);
-    void saveRealStep(int number);
+    bool saveRealStep(int number);
     // How often the score, achievement, profile and option files were saved
     // and which stage definitions were asked for, for the rules' tests.
     int scoreSaves = 0;
@@ -188,6 +188,11 @@ public:
     int optionSaves = 0;
     int optionChanges = 0;
     std::vector<int> realStepLoads;  // the definition numbers asked for, in order
+
+    // ---- Stage definitions and the stage editor's working copy ----
+    // The folder saveRealStep dumps into: a setting of editor builds, empty
+    // (no dump) otherwise.
+    std::string stepDumpFolder;
 
 private:
     SaveManager();
