@@ -190,6 +190,8 @@ public:
     std::vector<int> realStepLoads;  // the definition numbers asked for, in order
 
     // ---- Stage definitions and the stage editor's working copy ----
+    // (loadRealStep and saveRealStep in stage_definition.cpp; initDataStep to
+    // loadCoreStep, declared above, in step_file.cpp.)
     // The folder saveRealStep dumps into: a setting of editor builds, empty
     // (no dump) otherwise.
     std::string stepDumpFolder;
