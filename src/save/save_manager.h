@@ -152,9 +152,9 @@ public:
     void saveOptionInfo(int inc);
     void initDataStep();
     bool loadDataStep();
-    void saveDataStep();
+    bool saveDataStep();
     bool loadDataStepNotLocal();
-    void saveDataStepNotLocal();
+    bool saveDataStepNotLocal();
     bool loadCoreStep(const char* text, unsigned len);
     bool loadCoreStep(const char* text, unsigned len, int part);
     void initScoreInfo();
@@ -183,7 +183,7 @@ public:
     void loadFriendsInfo();
     void saveFriendsInfo();
     void loadRealStep(int number);
-    void saveRealStep(int number);
+    bool saveRealStep(int number);
     // How often the score, achievement, profile and option files were saved
     // and which stage definitions were asked for, for the rules' tests.
     int scoreSaves = 0;
@@ -194,6 +194,13 @@ public:
     int optionSaves = 0;
     int optionChanges = 0;
     std::vector<int> realStepLoads;  // the definition numbers asked for, in order
+
+    // ---- Stage definitions and the stage editor's working copy ----
+    // (loadRealStep and saveRealStep in stage_definition.cpp; initDataStep to
+    // loadCoreStep, declared above, in step_file.cpp.)
+    // The folder saveRealStep dumps into: a setting of editor builds, empty
+    // (no dump) otherwise.
+    std::string stepDumpFolder;
 
 private:
     SaveManager();

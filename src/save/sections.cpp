@@ -83,31 +83,6 @@ void SaveManager::saveOptionInfo(int inc) {
     SyncManager::In()->countSave(SyncSection::Option, inc);
 }
 
-void SaveManager::initDataStep() { traceStep("initDataStep"); }
-bool SaveManager::loadDataStep() {
-    traceStep("loadDataStep");
-    stepFileFlag = 0;
-    initDataStep();
-    stepFileFlag = 1;
-    return false;
-}
-void SaveManager::saveDataStep() { traceStep("saveDataStep"); }
-bool SaveManager::loadDataStepNotLocal() {
-    traceStep("loadDataStepNotLocal");
-    initDataStep();
-    return false;
-}
-void SaveManager::saveDataStepNotLocal() { traceStep("saveDataStepNotLocal"); }
-bool SaveManager::loadCoreStep(const char* text, unsigned len) {
-    traceStep("loadCoreStep");
-    return parseJson(text, len).has_value();
-}
-
-bool SaveManager::loadCoreStep(const char*, unsigned, int) {
-    traceStep("loadCoreStep");
-    return false;
-}
-
 void SaveManager::initScoreInfo() { traceStep("initScoreInfo"); }
 void SaveManager::loadScoreInfo() {
     traceStep("loadScoreInfo");
@@ -200,8 +175,3 @@ void SaveManager::saveMailInfo(int inc) {
 
 void SaveManager::loadFriendsInfo() { traceStep("loadFriendsInfo"); }
 void SaveManager::saveFriendsInfo() { traceStep("saveFriendsInfo"); }
-void SaveManager::loadRealStep(int number) {
-    traceStep("loadRealStep");
-    realStepLoads.push_back(number);
-}
-void SaveManager::saveRealStep(int) { traceStep("saveRealStep"); }

@@ -27,8 +27,10 @@
 #include "play/bridge.h"
 #include "play/now_frame.h"
 #include "play/stage_part.h"
+#include "save/save_manager.h"
 #include "support/arcade_engine.h"
 #include "support/arcade_image.h"
+#include "support/stage_assets.h"
 
 namespace {
 
@@ -64,13 +66,12 @@ TEST_F(StageSetupTest, EndlessStagesRotateAndRampUp) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stage);
         endlessStage = row.stage;
-        stepData[2] = std::uint8_t(row.mapVer);
-        stepData[3] = 5;
-        for (int i = 0; i < 6; ++i) {
-            stepData[118 + 2 * i] = 777 & 0xFF;
-            stepData[119 + 2 * i] = 777 >> 8;
-        }
-        stepData[130] = stepData[153] = 0;
+        // The run stage's definition, under the number the set-up loads.
+        fEndlessStage(row.stage);
+        testing_support::plantStageDefinition(SaveManager::In()->realStepLoads.back(),
+                                              "{\"game\":" + std::to_string(row.mapVer) +
+                                                  ",\"map_list\":[{\"round\":5}],"
+                                                  "\"diff_speed_0\":[777,777,777],\"diff_speed_1\":[777,777,777]}");
         for (int i = 0; i < 4; ++i) gameInfo[i] = 100;
         MapVer = 0;
 
