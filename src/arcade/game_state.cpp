@@ -37,6 +37,9 @@ std::int32_t NowStageCrear = 0;
 std::int16_t Stg6WarpEnd = 0;
 std::int32_t enemyBossSkip = 0;
 std::int32_t enemyZakoSkip = 0;
+std::int16_t EnemyRank_2_ = 0;
+std::int16_t EnemyRank = 0;
+std::int16_t EnemyRank_4_ = 0;
 std::int16_t Players = 0;
 std::int16_t Param = 0;
 std::int16_t Modosi_4_ = 0;
@@ -62,5 +65,6 @@ void GameStateClear() {
     NowStageCrear = 0;
     Stg6WarpEnd = 0;
     enemyBossSkip = enemyZakoSkip = 0;
+    EnemyRank_2_ = EnemyRank = EnemyRank_4_ = 0;
     Players = Param = Modosi_4_ = PushButtonPosition_4_ = 0;
 }

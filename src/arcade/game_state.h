@@ -81,5 +81,10 @@ extern std::int16_t Param;
 extern std::int16_t Modosi_4_;
 extern std::int16_t PushButtonPosition_4_;
 
+// The enemy rank of each copy, 0..3 (the rank calculation writes it).
+extern std::int16_t EnemyRank_2_;
+extern std::int16_t EnemyRank;
+extern std::int16_t EnemyRank_4_;
+
 // Every word above back to its start value (tests).
 void GameStateClear();

@@ -148,7 +148,7 @@ bool stageEnd() {
     bool busy = false;
     for (int i = 0; i < 2; ++i) {
         PlayerRec& p = Player[i];
-        if (p.ChargeActor) SeqActvOf(p.ChargeActor)->Stop = 1;
+        if (p.ChargeActor) SeqStopWord(SeqActvOf(p.ChargeActor)) = 1;
         busy = busy || p.Guard || p.ChargeActor;
     }
     if (busy) return false;

@@ -5,3 +5,11 @@
 // Once per frame, after every object has moved and before the text and the
 // merge. Nothing is tested yet.
 void HitManager();
+
+// --- Hit owners --------------------------------------------------------------
+// Frees an actor's hit owner in the collision layer. There are no owners yet:
+// nothing to free.
+#include <cstdint>
+void HitInawake_2_(std::int16_t owner);
+void HitInawake(std::int16_t owner);
+void HitInawake_4_(std::int16_t owner);

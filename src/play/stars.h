@@ -1,0 +1,17 @@
+#pragma once
+// The mission counters of the play: 28 signed 32-bit words, counted up by the
+// engine. Words the script actors count: 1 enemies set up, 3 enemies that
+// ended without being destroyed by damage, 4 large enemies set up, 6 large
+// enemies that ended without being destroyed.
+#include <cstdint>
+
+inline constexpr int kStarValWords = 28;
+inline constexpr int kStarEnemies = 1;
+inline constexpr int kStarEnemiesEscaped = 3;
+inline constexpr int kStarLargeEnemies = 4;
+inline constexpr int kStarLargeEscaped = 6;
+
+extern std::int32_t starVal[kStarValWords];
+
+// Every counter back to 0.
+void StarValClear();
