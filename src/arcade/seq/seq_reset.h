@@ -5,3 +5,8 @@
 void SeqInit_2_();
 void SeqInit();
 void SeqInit_4_();
+
+// Every global of the script engine back to its start (tests): the shared
+// work, sync pointers, groups, counters and search lists, and every
+// instruction table entry back to the do-nothing handler.
+void SeqStateClear();
