@@ -1,4 +1,4 @@
-#include "support/seq_harness.h"
+#include "tests/support/seq_harness.h"
 
 #include <algorithm>
 #include <iterator>

@@ -11,11 +11,14 @@ namespace seq_detail {
 
 namespace {
 
-// Reads the word at the cursor and moves past it; false when it cannot be read.
+// Reads the word at the cursor and moves past it; false when it cannot be
+// read, and then the cursor is null, as if a jump had gone to 0.
 template <int C>
 bool nextWord(SeqWork* w, std::uint16_t& v, int& budget) {
     --budget;
-    return SeqAccess<C>::operand16(w, v);
+    if (SeqAccess<C>::operand16(w, v)) return true;
+    w->cursor = nullptr;
+    return false;
 }
 
 // Runs the handler of an instruction word.
