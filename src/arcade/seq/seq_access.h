@@ -28,6 +28,32 @@ struct SeqAccess {
     static std::uint32_t dt32(const std::uint8_t* dt, std::uint16_t offset);
 };
 
+// Reads script words one after another: the image room found for one
+// position serves the next ones, so a run of words costs one image lookup.
+template <int C>
+struct SeqWordReader {
+    std::uintptr_t from = 0;  // [from, end) lies in one image
+    std::uintptr_t end = 0;
+    // Finds the room from p to its image's end; false when p is in none.
+    bool start(const std::uint8_t* p);
+    // The word at the work's cursor, the cursor moved past it; -1 (and the
+    // cursor null, as after a jump to 0) when it cannot be read.
+    std::int32_t next(SeqWork* w) {
+        const std::uint8_t* p = w->cursor;
+        const auto at = reinterpret_cast<std::uintptr_t>(p);
+        if (at >= from && at + 2 <= end && from) [[likely]] {
+            w->cursor = p + 2;
+            return std::int32_t(p[0]) << 8 | p[1];
+        }
+        return nextSlow(w);
+    }
+    // A word at a position the room found last does not cover.
+    std::int32_t nextSlow(SeqWork* w);
+};
+
 extern template struct SeqAccess<2>;
 extern template struct SeqAccess<3>;
 extern template struct SeqAccess<4>;
+extern template struct SeqWordReader<2>;
+extern template struct SeqWordReader<3>;
+extern template struct SeqWordReader<4>;

@@ -41,17 +41,21 @@ struct CopyCommon {
     const char* where;  // report location
 };
 
+// Each copy's set, constant-initialized in its kinds file.
+extern const CopyCommon kSeqCopy2;
+extern const CopyCommon kSeqCopy3;
+extern const CopyCommon kSeqCopy4;
 template <>
 struct Copy<2> {
-    static const CopyCommon& c();
+    static const CopyCommon& c() { return kSeqCopy2; }
 };
 template <>
 struct Copy<3> {
-    static const CopyCommon& c();
+    static const CopyCommon& c() { return kSeqCopy3; }
 };
 template <>
 struct Copy<4> {
-    static const CopyCommon& c();
+    static const CopyCommon& c() { return kSeqCopy4; }
 };
 
 // The state word of a copy's animation object: 8 and 9 draw it in the shot

@@ -71,8 +71,7 @@ const ActvDesc* descFor<4>(int kind) {
     return kind >= 0 && kind < 6 ? ENTRY_Tbl_4_[kind] : nullptr;
 }
 
-const CopyCommon& Copy<2>::c() {
-    static const CopyCommon k{NowActv_2_,          FuncWorkPtr_2_,      NowFunc_2_,
+constinit const CopyCommon kSeqCopy2{NowActv_2_,          FuncWorkPtr_2_,      NowFunc_2_,
                               Group_2_,            SyncSeq_2_,          SyncSeqSerial_2_,
                               DeadPlayer_2_,       SeqSerial_2_,        Defense_2_,
                               DefenseDecTime_2_,   SeqTbl_2_,           kSeqTblEntries_2_,
@@ -83,11 +82,8 @@ const CopyCommon& Copy<2>::c() {
                               ActvDelAllTask_2_,   ActvDelTaskDirect_2_, HitInawake_2_,
                               AnmObjAwake_2_,      AnmObjInawake_2_,    InitAnmObjBuf_2_,
                               "seq_2_.c"};
-    return k;
-}
 
-const CopyCommon& Copy<4>::c() {
-    static const CopyCommon k{NowActv_4_,          FuncWorkPtr_4_,      NowFunc_4_,
+constinit const CopyCommon kSeqCopy4{NowActv_4_,          FuncWorkPtr_4_,      NowFunc_4_,
                               Group_4_,            SyncSeq_4_,          SyncSeqSerial_4_,
                               DeadPlayer_4_,       SeqSerial_4_,        Defense_4_,
                               DefenseDecTime_4_,   SeqTbl_4_,           kSeqTblEntries,
@@ -98,8 +94,6 @@ const CopyCommon& Copy<4>::c() {
                               ActvDelAllTask_4_,   ActvDelTaskDirect_4_, HitInawake_4_,
                               AnmObjAwake_4_,      AnmObjInawake_4_,    InitAnmObjBuf_4_,
                               "seq_4_.c"};
-    return k;
-}
 
 }  // namespace seq_detail
 

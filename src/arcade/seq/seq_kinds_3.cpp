@@ -36,8 +36,7 @@ const ActvDesc* descFor<3>(int kind) {
     return kind >= 0 && kind < 5 ? ENTRY_Tbl[kind] : nullptr;
 }
 
-const CopyCommon& Copy<3>::c() {
-    static const CopyCommon k{NowActv,          FuncWorkPtr,      NowFunc,
+constinit const CopyCommon kSeqCopy3{NowActv,          FuncWorkPtr,      NowFunc,
                               Group,            SyncSeq,          SyncSeqSerial,
                               DeadPlayer,       SeqSerial,        Defense,
                               DefenseDecTime,   SeqTbl,           kSeqTblEntries,
@@ -48,8 +47,6 @@ const CopyCommon& Copy<3>::c() {
                               ActvDelAllTask,   ActvDelTaskDirect, HitInawake,
                               AnmObjAwake,      AnmObjInawake,    InitAnmObjBuf,
                               "seq.c"};
-    return k;
-}
 
 }  // namespace seq_detail
 

@@ -11,14 +11,12 @@ namespace seq_detail {
 
 namespace {
 
-// Reads the word at the cursor and moves past it; false when it cannot be
-// read, and then the cursor is null, as if a jump had gone to 0.
 template <int C>
-bool nextWord(SeqWork* w, std::uint16_t& v, int& budget) {
+bool nextWord(SeqWordReader<C>& reader, SeqWork* w, std::uint16_t& v, int& budget) {
     --budget;
-    if (SeqAccess<C>::operand16(w, v)) return true;
-    w->cursor = nullptr;
-    return false;
+    const std::int32_t word = reader.next(w);
+    v = std::uint16_t(word);
+    return word >= 0;
 }
 
 // Runs the handler of an instruction word.
@@ -50,7 +48,8 @@ Step stepLoop(ActvTask* a, SeqWork* w) {
         w->flags &= std::uint16_t(~kSeqStepMark);
         return Step::Go;
     }
-    if (!SeqAccess<C>::holds(w->cursor, 2)) {
+    SeqWordReader<C> reader;
+    if (!reader.start(w->cursor)) {
         AssertLog(1, c.where, "script cursor null or outside the data image",
                   std::int64_t(SeqAccess<C>::address(w->cursor)));
         return Step::End;
@@ -65,16 +64,16 @@ Step stepLoop(ActvTask* a, SeqWork* w) {
             break;
         }
         std::uint16_t word = 0;
-        if (!nextWord<C>(w, word, budget)) return Step::Stop;
+        if (!nextWord<C>(reader, w, word, budget)) return Step::Stop;
         bool zeroOp = false;
         if (word == 0) {
             if constexpr (C == 2) {
                 while (word == 0 && budget > 0) {
-                    if (!nextWord<C>(w, word, budget)) return Step::Stop;
+                    if (!nextWord<C>(reader, w, word, budget)) return Step::Stop;
                 }
                 if (word == 0) continue;  // the budget ran out inside the run
             } else {
-                if (!nextWord<C>(w, word, budget)) return Step::Stop;
+                if (!nextWord<C>(reader, w, word, budget)) return Step::Stop;
                 zeroOp = word == 0;
             }
         }
@@ -84,7 +83,7 @@ Step stepLoop(ActvTask* a, SeqWork* w) {
         }
         if (!zeroOp && word == 1) return Step::End;
         dispatch<C>(word);
-        if (!alive(a, serial) || SeqActvOf(a)->kind == 0) return Step::Gone;
+        if (!alive(a, serial)) return Step::Gone;
         // An instruction may switch scripts: go on with the actor's work now.
         w = s->work;
         if (!w || !w->cursor) return Step::Stop;
@@ -222,16 +221,17 @@ void jumpTask() {
         c.delTaskDirect(a, &e->func);
     };
     int budget = kSeqStepBudget;
+    SeqWordReader<C> reader;
     while (w->cursor != stop) {
         if (budget <= 0) return fail("jump stretch read too many words");
         std::uint16_t word = 0;
-        if (!w->cursor || !nextWord<C>(w, word, budget)) return fail("jump stretch outside the data image");
+        if (!w->cursor || !nextWord<C>(reader, w, word, budget)) return fail("jump stretch outside the data image");
         bool zeroOp = false;
         if (word == 0) {
             if constexpr (C == 2) {
                 continue;
             } else {
-                if (!nextWord<C>(w, word, budget)) return fail("jump stretch outside the data image");
+                if (!nextWord<C>(reader, w, word, budget)) return fail("jump stretch outside the data image");
                 zeroOp = word == 0;
             }
         }
