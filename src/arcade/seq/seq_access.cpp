@@ -79,29 +79,23 @@ std::uint32_t SeqAccess<C>::dt32(const std::uint8_t* dt, std::uint16_t offset) {
 }
 
 template <int C>
-bool SeqWordReader<C>::start(const std::uint8_t* p) {
+SeqSpan SeqSpanAt(const std::uint8_t* p) {
     const std::size_t room = p ? DataImageRoom(C, p) : 0;
-    if (room < 2) return false;
-    from = reinterpret_cast<std::uintptr_t>(p);
-    end = from + room;
-    return true;
+    const auto from = room ? reinterpret_cast<std::uintptr_t>(p) : 0;
+    return {from, from + room};
 }
 
 template <int C>
-std::int32_t SeqWordReader<C>::nextSlow(SeqWork* w) {
-    const std::uint8_t* p = w->cursor;
-    if (!start(p)) {
-        AssertLog(1, location(C), "script word outside the data image", std::int64_t(SeqAccess<C>::address(p)));
-        w->cursor = nullptr;
-        return -1;
-    }
-    w->cursor = p + 2;
-    return ReadBE16(p);
+void SeqReportWord(const std::uint8_t* p) {
+    AssertLog(1, location(C), "script word outside the data image", std::int64_t(SeqAccess<C>::address(p)));
 }
 
 template struct SeqAccess<2>;
 template struct SeqAccess<3>;
 template struct SeqAccess<4>;
-template struct SeqWordReader<2>;
-template struct SeqWordReader<3>;
-template struct SeqWordReader<4>;
+template SeqSpan SeqSpanAt<2>(const std::uint8_t*);
+template SeqSpan SeqSpanAt<3>(const std::uint8_t*);
+template SeqSpan SeqSpanAt<4>(const std::uint8_t*);
+template void SeqReportWord<2>(const std::uint8_t*);
+template void SeqReportWord<3>(const std::uint8_t*);
+template void SeqReportWord<4>(const std::uint8_t*);

@@ -28,32 +28,44 @@ struct SeqAccess {
     static std::uint32_t dt32(const std::uint8_t* dt, std::uint16_t offset);
 };
 
-// Reads script words one after another: the image room found for one
-// position serves the next ones, so a run of words costs one image lookup.
+// The bytes from p to the end of the copy's image that holds it, as a span
+// of addresses; empty when p lies in none.
+struct SeqSpan {
+    std::uintptr_t from, end;
+};
+template <int C>
+SeqSpan SeqSpanAt(const std::uint8_t* p);
+// Reports a script word that could not be read.
+template <int C>
+void SeqReportWord(const std::uint8_t* p);
+
+// Reads script words one after another: the span found for one position
+// serves the next ones, so a run of words costs one image lookup.
 template <int C>
 struct SeqWordReader {
     std::uintptr_t from = 0;  // [from, end) lies in one image
     std::uintptr_t end = 0;
-    // Finds the room from p to its image's end; false when p is in none.
-    bool start(const std::uint8_t* p);
-    // The word at the work's cursor, the cursor moved past it; -1 (and the
-    // cursor null, as after a jump to 0) when it cannot be read.
-    std::int32_t next(SeqWork* w) {
-        const std::uint8_t* p = w->cursor;
-        const auto at = reinterpret_cast<std::uintptr_t>(p);
-        if (at >= from && at + 2 <= end && from) [[likely]] {
-            w->cursor = p + 2;
-            return std::int32_t(p[0]) << 8 | p[1];
-        }
-        return nextSlow(w);
+    // Finds the span at p; false when p is in no image.
+    bool start(const std::uint8_t* p) {
+        const SeqSpan s = SeqSpanAt<C>(p);
+        from = s.from, end = s.end;
+        return end - from >= 2;
     }
-    // A word at a position the room found last does not cover.
-    std::int32_t nextSlow(SeqWork* w);
+    // The word at p, p moved past it; -1 (p kept, and a report) when it
+    // cannot be read.
+    std::int32_t read(const std::uint8_t*& p) {
+        const auto at = reinterpret_cast<std::uintptr_t>(p);
+        if (!(at >= from && at + 2 <= end) && !start(p)) [[unlikely]] {
+            SeqReportWord<C>(p);
+            return -1;
+        }
+        const std::int32_t v = std::int32_t(p[0]) << 8 | p[1];
+        p += 2;
+        return v;
+    }
 };
 
 extern template struct SeqAccess<2>;
 extern template struct SeqAccess<3>;
 extern template struct SeqAccess<4>;
-extern template struct SeqWordReader<2>;
-extern template struct SeqWordReader<3>;
-extern template struct SeqWordReader<4>;
+

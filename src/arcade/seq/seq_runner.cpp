@@ -11,26 +11,31 @@ namespace seq_detail {
 
 namespace {
 
+// The next word at the cursor `at`, counted against the budget; -1 when it
+// cannot be read.
 template <int C>
-bool nextWord(SeqWordReader<C>& reader, SeqWork* w, std::uint16_t& v, int& budget) {
+std::int32_t nextWord(SeqWordReader<C>& reader, const std::uint8_t*& at, int& budget) {
     --budget;
-    const std::int32_t word = reader.next(w);
-    v = std::uint16_t(word);
-    return word >= 0;
+    return reader.read(at);
 }
 
 // Runs the handler of an instruction word.
 template <int C>
 void dispatch(std::uint16_t word) {
-    const CopyCommon& c = Copy<C>::c();
     const int op = word & 0xFF;
-    if constexpr (C == 4) DoPrev_4_ = op;
-    if (op >= c.tableSize - 1 && C == 2) {
+    if constexpr (C == 2) {
         // Copy 2's table ends at 148; a higher code is skipped.
-        AssertLog(1, c.where, "Seq Code Over", op);
-        return;
+        if (op >= kSeqTblEntries_2_ - 1) [[unlikely]] {
+            AssertLog(1, Copy<C>::c().where, "Seq Code Over", op);
+            return;
+        }
+        SeqTbl_2_[op]();
     }
-    c.table[op]();
+    if constexpr (C == 3) SeqTbl[op]();
+    if constexpr (C == 4) {
+        DoPrev_4_ = op;
+        SeqTbl_4_[op]();
+    }
 }
 
 }  // namespace
@@ -57,38 +62,64 @@ Step stepLoop(ActvTask* a, SeqWork* w) {
     const std::uint16_t serial = a->serial;
     SeqActv* const s = SeqActvOf(a);
     int budget = kSeqStepBudget;
+    // The cursor lives here between instructions and goes back into the
+    // work before each one; an unreadable word leaves it null.
+    const std::uint8_t* at = w->cursor;
+    Step outcome = Step::Go;
+    // After an instruction: false when the step is over (outcome says how).
+    // An instruction may switch scripts: go on with the actor's work now
+    // (read as if it had not, which it seldom does).
+    const auto after = [&] {
+        if (a->serial != serial) return outcome = Step::Gone, false;
+        SeqWork* const now = s->work;
+        at = w->cursor;
+        if (now != w) {
+            w = now;
+            if (!w) return outcome = Step::Stop, false;
+            at = w->cursor;
+        }
+        if (!at) return outcome = Step::Stop, false;
+        return !(w->wait > 0 || (w->flags & kSeqHold));
+    };
     for (;;) {
         if (budget <= 0) {
-            AssertLog(1, c.where, "script step read too many words", std::int64_t(SeqAccess<C>::address(w->cursor)));
+            w->cursor = at;
+            AssertLog(1, c.where, "script step read too many words", std::int64_t(SeqAccess<C>::address(at)));
             w->wait = 1;
             break;
         }
-        std::uint16_t word = 0;
-        if (!nextWord<C>(reader, w, word, budget)) return Step::Stop;
+        std::int32_t word = nextWord<C>(reader, at, budget);
+        if (word > 1 && !(word & 0x8000)) [[likely]] {
+            // An instruction, the usual case.
+            w->cursor = at;
+            dispatch<C>(std::uint16_t(word));
+            if (!after()) break;
+            continue;
+        }
         bool zeroOp = false;
         if (word == 0) {
             if constexpr (C == 2) {
-                while (word == 0 && budget > 0) {
-                    if (!nextWord<C>(reader, w, word, budget)) return Step::Stop;
-                }
+                while (word == 0 && budget > 0) word = nextWord<C>(reader, at, budget);
                 if (word == 0) continue;  // the budget ran out inside the run
             } else {
-                if (!nextWord<C>(reader, w, word, budget)) return Step::Stop;
+                word = nextWord<C>(reader, at, budget);
                 zeroOp = word == 0;
             }
         }
+        if (word < 0) {
+            w->cursor = nullptr;
+            return Step::Stop;
+        }
+        w->cursor = at;
         if (!zeroOp && (word & 0x8000)) {
             w->wait = std::int16_t(-std::int32_t(std::int16_t(word)));
             break;
         }
         if (!zeroOp && word == 1) return Step::End;
-        dispatch<C>(word);
-        if (!alive(a, serial)) return Step::Gone;
-        // An instruction may switch scripts: go on with the actor's work now.
-        w = s->work;
-        if (!w || !w->cursor) return Step::Stop;
-        if (w->wait > 0 || (w->flags & kSeqHold)) break;
+        dispatch<C>(std::uint16_t(word));
+        if (!after()) break;
     }
+    if (outcome != Step::Go) return outcome;
     w->flags &= std::uint16_t(~kSeqStepMark);
     return Step::Go;
 }
@@ -224,22 +255,23 @@ void jumpTask() {
     SeqWordReader<C> reader;
     while (w->cursor != stop) {
         if (budget <= 0) return fail("jump stretch read too many words");
-        std::uint16_t word = 0;
-        if (!w->cursor || !nextWord<C>(reader, w, word, budget)) return fail("jump stretch outside the data image");
+        if (!w->cursor) return fail("jump stretch at a null cursor");
+        std::int32_t word = nextWord<C>(reader, w->cursor, budget);
         bool zeroOp = false;
         if (word == 0) {
             if constexpr (C == 2) {
                 continue;
             } else {
-                if (!nextWord<C>(reader, w, word, budget)) return fail("jump stretch outside the data image");
+                word = nextWord<C>(reader, w->cursor, budget);
                 zeroOp = word == 0;
             }
         }
+        if (word < 0) return fail("jump stretch outside the data image");
         if (!zeroOp && (word & 0x8000)) {
             if constexpr (C == 2) AssertLog(1, c.where, "JumpTask_2_ find Wait", word);
             continue;
         }
-        dispatch<C>(word);
+        dispatch<C>(std::uint16_t(word));
         if (!alive(a, serial) || s->kind == 0) return;
         if (e->word[2] == -1) {
             w->wait = 0;
