@@ -46,3 +46,11 @@ inline constexpr std::int16_t kJikiFlying = 1;
 inline constexpr std::int16_t kJikiDown = 11;
 // Copy 3's status bit of a running charge.
 inline constexpr std::uint16_t kStatusCharge = 0x0800;
+
+// --- The player the scripts aim at ---------------------------------------------
+// The player record that script n's aim names, or null for none. Least form
+// until the player manager chooses: always none (the scripts then use their
+// fixed points).
+PlayerRec* LongLifePlayer_2_(int n);
+PlayerRec* LongLifePlayer(int n);
+PlayerRec* LongLifePlayer_4_(int n);
