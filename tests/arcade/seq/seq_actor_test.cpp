@@ -77,6 +77,17 @@ TEST_F(SeqActorTest, SpawningSetsTheRecordAndBlockZero) {
     EXPECT_EQ(ActvEntry(world.spawn(2, 7, kIdle), 0)->func, OnB_Sequence_2_) << "other kinds: bound";
 }
 
+TEST_F(SeqActorTest, BitFifteenOfTheKindGivesAPlainActorWithoutParent) {
+    ActvTask* parent = world.spawn(3, 2, kIdle);
+    ActvTask* child = world.spawn(3, 3, kIdle, parent);
+    ActvTask* orphan = world.spawn(3, kSeqKindSchedule, kIdle, parent);
+    EXPECT_EQ(child->parent, parent);
+    EXPECT_EQ(orphan->parent, nullptr);
+    EXPECT_EQ(SeqActvOf(orphan)->kind, kSeqKindPlain);
+    EXPECT_EQ(ActvEntry(orphan, 0)->func, OnD_Sequence);
+    EXPECT_EQ(SeqActvOf(world.spawn(4, 0x8004, kIdle))->kind, kSeqKindPlain) << "no layer taken";
+}
+
 TEST_F(SeqActorTest, BoundAndPlayerSideActorsRunWhilePausedInCopiesThreeAndFour) {
     EXPECT_EQ(B_Sequence.pause, OnB_Sequence);
     EXPECT_EQ(B_Sequence_4_.pause, OnB_Sequence_4_);
@@ -85,6 +96,20 @@ TEST_F(SeqActorTest, BoundAndPlayerSideActorsRunWhilePausedInCopiesThreeAndFour)
     EXPECT_EQ(E_Sequence.pause, nullptr);
     ActvTask* b = world.spawn(3, 3, kIdle);
     EXPECT_EQ(AnmObjBuf[SeqActvOf(b)->sprite].state, kAnmHeld);
+    world.words(3, kOther, {kCount, kWaitLong});
+    world.words(4, kOther, {kCount, kWaitLong});
+    world.spawn(3, 2, kOther);
+    world.spawn(3, 3, kOther);
+    world.spawn(4, 5, kOther);
+    world.spawn(4, 1, kOther);
+    SetPause(kActvPauseAt);
+    SetPause_4_(kActvPauseAt_4_);
+    frames(1);
+    EXPECT_EQ(probe.count, 2) << "the bound and the player-side actor";
+    DisPause();
+    DisPause_4_();
+    frames(1);
+    EXPECT_EQ(probe.count, 4);
 }
 
 TEST_F(SeqActorTest, ASpawnIsRefusedWithoutAScriptInTheImagesOrAPlace) {
