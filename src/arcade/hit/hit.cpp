@@ -4,6 +4,10 @@
 
 void HitManager() {}
 
-void HitInawake(int) {
+void HitInawake_2_(std::int16_t) {}
+
+void HitInawake(std::int16_t) {
     FrameTrace("HitInawake");
 }
+
+void HitInawake_4_(std::int16_t) {}

@@ -6,7 +6,11 @@
 // merge. Nothing is tested yet.
 void HitManager();
 
-// Collision owners.
-// Releases owner `index` (indices of 128 and above are ignored). Least form
-// for now: there are no owners yet; the call is traced.
-void HitInawake(int index);
+// --- Hit owners --------------------------------------------------------------
+// Releases an actor's or a ship's hit owner in the collision layer (indices
+// of 128 and above are ignored). Least forms for now: there are no owners
+// yet; copy 3's call is traced.
+#include <cstdint>
+void HitInawake_2_(std::int16_t owner);
+void HitInawake(std::int16_t owner);
+void HitInawake_4_(std::int16_t owner);

@@ -330,12 +330,12 @@ TEST_F(MachineTest, AClearKeepsTheScoreOnceAndWaitsForSpecialActions) {
     setNMS(scoreSlot, 1234);
     Player[0].Guard = 1;
     Player[0].ChargeActor = &ActvBlank[100];
-    SeqActvOf(Player[0].ChargeActor)->Stop = 0;
+    SeqStopWord(SeqActvOf(Player[0].ChargeActor)) = 0;
     StageEnd = 1;
     Step();
     EXPECT_EQ(StageClear, 1);
     EXPECT_EQ(getNMS(stageScoreSlot), 1234);
-    EXPECT_EQ(SeqActvOf(Player[0].ChargeActor)->Stop, 1) << "asked to end";
+    EXPECT_EQ(SeqStopWord(SeqActvOf(Player[0].ChargeActor)), 1) << "asked to end";
     EXPECT_EQ(NowStageCrear, 0) << "no fly-out while it runs";
     setNMS(scoreSlot, 999);
     Step();
