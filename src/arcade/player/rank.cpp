@@ -5,3 +5,9 @@
 void RankCalc_2_() {
     FrameTrace("RankCalc_2_");
 }
+void RankCalc() {
+    FrameTrace("RankCalc");
+}
+void RankCalc_4_() {
+    FrameTrace("RankCalc_4_");
+}
