@@ -1,6 +1,7 @@
 #pragma once
 // What the player managers of the three copies share. Internal to the
 // player side.
+#include <cstddef>
 #include <cstdint>
 
 #include "arcade/player/player.h"

@@ -10,6 +10,7 @@
 #include "app/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/boot_state.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -411,6 +412,26 @@ TEST_F(ManagerTest, PlayerOneOnlyGetsACollisionOwnerInMultiplayer) {
     EXPECT_EQ(Traced("JikiHitAwake"), 0);
     PlayerHitSet(0);
     EXPECT_EQ(Traced("JikiHitAwake"), 1);
+}
+
+TEST_F(ManagerTest, TheStageSixWarpHoldsTheShipShieldedAndHigher) {
+    MapVer = 3;
+    stepData[7] = 6;  // map 0 in bank 6
+    Stg6WarpEnd = 0;
+    playerCount = 1;
+    PlayerRec& p = Fly(0, 3, 1);
+    p.PlayFlags = kPlayInGame;
+    PlayerStartInit(0, 0);
+    EXPECT_EQ(p.JikiFlags, 0x127);
+    EXPECT_EQ(p.Invincible, -1);
+    EXPECT_EQ(EncountPosi[0][2], 128);
+    PlayerReturnInit(0);
+    EXPECT_EQ(p.JikiFlags, 0x23);
+    EXPECT_EQ(p.Invincible, 0);
+    Stg6WarpEnd = 1;
+    PlayerReturnInit(0);
+    EXPECT_EQ(p.Invincible, 300) << "after the warp";
+    EXPECT_EQ(EncountPosi[0][2], 96);
 }
 
 TEST_F(ManagerTest, AMissingConstantTableIsReportedAndReadAsZero) {
