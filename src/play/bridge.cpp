@@ -7,6 +7,7 @@
 std::int32_t SpriteBank2 = -1;
 std::int32_t SpriteBank3 = -1;
 std::int32_t SpriteBank4 = -1;
+std::int32_t playerCount = 0;
 
 namespace {
 
@@ -29,6 +30,12 @@ void MultiStart() {
 }
 void GameEnd() {
     FrameTrace("GameEnd");
+}
+void GameRelay() {
+    FrameTrace("GameRelay");
+}
+void GameEndlessResult() {
+    FrameTrace("GameEndlessResult");
 }
 void GameReward() {}
 void RewardBonus() {}
@@ -63,4 +70,5 @@ void SetSprite4(int bank) {
 
 void BridgeReset() {
     SpriteBank2 = SpriteBank3 = SpriteBank4 = -1;
+    playerCount = 0;
 }

@@ -39,5 +39,12 @@ extern std::int32_t SpriteBank2;
 extern std::int32_t SpriteBank3;
 extern std::int32_t SpriteBank4;
 
+// A player's continue: the continue screen. Least form: traced.
+void GameRelay();
+// The end of an endless run: the run's result popup. Least form: traced.
+void GameEndlessResult();
+// Players placed at stage start; their EntryOrder counts up to it.
+extern std::int32_t playerCount;
+
 // Back to the start values (tests).
 void BridgeReset();

@@ -1,3 +1,9 @@
 #include "play/main_layer.h"
 
 bool MainLayer::touchPause = false;
+
+#include "arcade/game/frame_trace.h"
+
+void InitTouchValue() {
+    FrameTrace("InitTouchValue");
+}
