@@ -57,6 +57,7 @@ protected:
         platform::clearLog();
     }
     void TearDown() override {
+        opened.clear();
         MenuLayer::clearPopup(false);
         resetTextData();
         GameManager::reset();
@@ -67,8 +68,14 @@ protected:
     static constexpr eng::Vec2 kOutside{84, 100}, kOnBox{384, 600}, kCancel{274, 400}, kOk{494, 400},
         kCentre{384, 400}, kClose{574, 640}, kLearnMore{384, 490};
 
-    // Opens a box over the top of the stack and lets it finish opening.
-    static PopupBox* open(int code, int value = 0) {
+    // Opens a box over the top of the stack and lets it finish opening. The
+    // box is kept until the test ends, so that it can be read after it closed.
+    PopupBox* open(int code, int value = 0) {
+        PopupBox* box = openUnheld(code, value);
+        opened.emplace_back(box);
+        return box;
+    }
+    static PopupBox* openUnheld(int code, int value = 0) {
         PopupBox* box = PopupBox::create(code, value);
         MenuLayer::addPopup(box, MenuLayer::kIdBox);
         settle();
@@ -107,6 +114,8 @@ protected:
         return recordedCalls(tags);
     }
     using Calls = std::vector<std::string>;
+
+    std::vector<eng::RefPtr<PopupBox>> opened;
 
     static platform::jni::Bridge& java() { return platform::jni::Bridge::instance(); }
     static void defineJava(const std::string& name, const std::string& sig) {

@@ -61,6 +61,11 @@ protected:
         return nullptr;
     }
     static bool shown(const PopupBox* box) { return box->getParent() != nullptr; }
+    bool inScene(const eng::Node* node) const {
+        for (; node; node = node->getParent())
+            if (node == scene) return true;
+        return false;
+    }
     PopupDoorClose* door() const {
         for (eng::Node* c : scene->getChildren())
             if (auto* d = dynamic_cast<PopupDoorClose*>(c)) return d;
@@ -125,15 +130,15 @@ TEST_F(PopupBoxTest, ANotClosableOkBoxTakesATapAnywhereAsOk) {
 }
 
 TEST_F(PopupBoxTest, TheQuitBoxClosesOnATapOutsideAndLeavesTheStageOnlyOnOk) {
-    auto* pause = eng::createAutoreleased<MenuLayer>(10300, false);
-    MenuLayer::addPopup(pause, 10300);
+    eng::RefPtr<MenuLayer> pause(eng::createAutoreleased<MenuLayer>(10300, false));
+    MenuLayer::addPopup(pause.get(), 10300);
     PopupBox* box = open(0x202);
     press(kOnBox);
     EXPECT_TRUE(onStack(box)) << "a tap on the box itself is swallowed";
     press(kOutside);
     EXPECT_FALSE(onStack(box));
     EXPECT_FALSE(shown(box));
-    EXPECT_TRUE(onStack(pause));
+    EXPECT_TRUE(onStack(pause.get()));
     EXPECT_EQ(GameExit, 0);
 
     Player[1].ShipAnti = 1;  // a partner stays
@@ -145,8 +150,8 @@ TEST_F(PopupBoxTest, TheQuitBoxClosesOnATapOutsideAndLeavesTheStageOnlyOnOk) {
     EXPECT_EQ(GameBreak, 1);
     EXPECT_EQ(GameExit, 1);
     EXPECT_FALSE(MainLayer::touchPause);
-    EXPECT_FALSE(shown(box));
-    EXPECT_EQ(pause->getParent(), nullptr);
+    EXPECT_FALSE(inScene(box));
+    EXPECT_FALSE(inScene(pause.get()));
     EXPECT_TRUE(MenuLayer::popupArray.empty()) << "the pause menu left the stack too";
 
     // So the next box opens over what is shown.
@@ -258,8 +263,8 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
         Calls calls;
         std::function<void(PopupBox*)> check;
     };
-    auto flexOnTop = [this](bool flag) {
-        return [this, flag](PopupBox* box) {
+    auto flexOnTop = [](bool flag) {
+        return [flag](PopupBox* box) {
             ASSERT_NE(topAs<PopupFlex>(), nullptr);
             EXPECT_EQ(topAs<PopupFlex>()->flag(), flag);
             EXPECT_EQ(topAs<PopupFlex>()->getTag(), MenuLayer::kIdFlex);
@@ -280,7 +285,7 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
              EXPECT_EQ(door()->sceneId(), 12);
          }},
         {"first help page", 0x8114, 0, kCentre, nothing, {},
-         [this](PopupBox* box) {
+         [](PopupBox* box) {
              EXPECT_FALSE(shown(box));
              ASSERT_NE(topAs<PopupBox>(), nullptr);
              EXPECT_EQ(topAs<PopupBox>()->code(), 33045);
@@ -326,7 +331,6 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
         c.before();
         platform::clearLog();
         PopupBox* box = open(c.code, c.value);
-        eng::RefPtr<PopupBox> held(box);
         press(c.button);
         EXPECT_EQ(recorded(), c.calls);
         EXPECT_FALSE(onStack(box));
@@ -369,7 +373,7 @@ TEST_F(PopupBoxTest, MapActions) {
 
 TEST_F(PopupBoxTest, TheConsentBoxHidesUnderTheTermsAndGivesBackOnlyTheSheetsItTook) {
     loadPList(PopupBox::kTermsSheet);  // another screen's use
-    PopupBox* box = open(0xC228);
+    PopupBox* box = openUnheld(0xC228);
     eng::RefPtr<PopupBox> held(box);
     EXPECT_EQ(plistUseCount(PopupBox::kSheet), 1);
     press(kLearnMore);
@@ -395,7 +399,7 @@ TEST_F(PopupBoxTest, TheConsentBoxHidesUnderTheTermsAndGivesBackOnlyTheSheetsItT
     EXPECT_EQ(plistUseCount(PopupBox::kTermsSheet), 1) << "the other screen keeps its use";
 
     // Without the terms opened, the box gives back no use of their sheet.
-    held = open(0xC228);
+    held = openUnheld(0xC228);
     press(kCancel);
     held.reset();
     EXPECT_EQ(plistUseCount(PopupBox::kTermsSheet), 1);
