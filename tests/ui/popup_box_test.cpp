@@ -415,6 +415,15 @@ TEST_F(PopupBoxTest, TheNetworkWaitEndsWhenAFlaggedBoxShows) {
     EXPECT_FALSE(layer->m_bLock);
 }
 
+TEST_F(PopupBoxTest, ACancelAndOkBoxTakesTheBackKeyAsCancel) {
+    MenuLayer::setInvitationId("room-9");
+    PopupBox* box = open(0x269);
+    back();
+    step(10);
+    EXPECT_FALSE(shown(box));
+    EXPECT_EQ(recorded(), (Calls{"NativeUtils.multiClearInvite room-9"})) << "the invitation is declined";
+}
+
 TEST_F(PopupBoxTest, AnOkBoxTakesTheBackKeyAsOk) {
     PopupBox* box = open(0x2114, 0);  // first help page, OK only
     back();
