@@ -56,3 +56,9 @@ void FirebaseManager::readMailbox() {
     // The mailbox read is built with the online services; until then it is only logged.
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readMailbox");
 }
+
+void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
+
+void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }
+
+void FirebaseManager::writeSyncSave() { record("writeSyncSave"); }

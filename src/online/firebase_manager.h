@@ -31,6 +31,13 @@ public:
     void writeInfo();
     void writeSyncItem();
 
+    // ---- Cloud save and load ----
+    // Start the cloud save or load by reading the account's save flag; the
+    // answers open the result boxes. writeSyncSave uploads every section.
+    void confirmSyncSave();
+    void confirmSyncLoad();
+    void writeSyncSave();
+
 private:
     FirebaseManager() = default;
     std::string m_userId;

@@ -10,6 +10,7 @@ public:
     using MenuLayer::init;
     // Closing from the start; the flag is kept and not used.
     virtual bool init(bool flag);
+    bool flag() const { return m_bFlag; }
 
 private:
     bool m_bFlag = false;
