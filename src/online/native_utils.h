@@ -14,4 +14,11 @@ public:
     // Asks the game service to unlock an achievement; nothing for a null or
     // empty id. The service's answer sets the row's unlocked flag.
     static void unlockAchievement(const char* id);
+
+    // Advertisements: each answers whether the Java side was reached.
+    static void preloadInHouseAd();
+    static bool showInterstitialAd();
+    static bool showInHouseAd();
+    // A quick multiplayer game of the mode.
+    static void startMultiGame(int mode);
 };

@@ -39,5 +39,10 @@ extern std::int32_t SpriteBank2;
 extern std::int32_t SpriteBank3;
 extern std::int32_t SpriteBank4;
 
+// The stage counters and result flags at their starts before play begins.
+void GameAwake();
+// The arcade's exit when a screen object exists; nothing otherwise.
+void GameClose();
+
 // Back to the start values (tests).
 void BridgeReset();

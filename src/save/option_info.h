@@ -27,6 +27,9 @@ struct OptionInfo {
     // One-time flags that the stage clears of the tutorial course raise.
     std::int8_t joinStroke = 0;   // "join_stroke": the achievements list has been introduced
     std::int8_t freePartner = 0;  // "free_partner": the first partner draw is behind the player
+
+    // Launches of the app, counted by the boot step.
+    std::int32_t countApp = 0;  // "count_app"
 };
 static_assert(offsetof(OptionInfo, sensitivity) == 2);
 static_assert(offsetof(OptionInfo, quality) == 3);
