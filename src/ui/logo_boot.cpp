@@ -91,7 +91,7 @@ bool LogoLayer::loadArcadeImages() {
     DataOrder();
     ByteOrder();
     JikiOrder();
-    if (!passClean("rom/res_3_.bin", before)) return false;
+    if (!passClean("rom/res_3_.bin, rom/seq_3_.bin", before)) return false;
 
     if (!readPlain("rom/_4_Base0.img", g_base0_4, SprBase0_4_)) return false;
     if (!readPlain("rom/_4_Base1.img", g_base1_4, SprBase1_4_)) return false;
@@ -102,5 +102,5 @@ bool LogoLayer::loadArcadeImages() {
     before = AssertLogCount();
     SetDataImages_4_(g_res4.bytes.get(), std::size_t(g_res4.length), g_seq4.bytes.get(), std::size_t(g_seq4.length));
     ByteOrder_4_();
-    return passClean("rom/res_4_.bin", before);
+    return passClean("rom/res_4_.bin, rom/seq_4_.bin", before);
 }
