@@ -34,12 +34,7 @@ bool allSet(int from, int to) {
 }
 }  // namespace
 
-eng::Scene* LogoLayer::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (!scene) return nullptr;
-    if (auto* layer = eng::createAutoreleased<LogoLayer>()) scene->addChild(layer, 0, 0);
-    return scene;
-}
+eng::Scene* LogoLayer::scene() { return sceneOf<LogoLayer>(); }
 
 bool LogoLayer::init() {
     if (!MenuLayer::init(kLayerId, true)) return false;

@@ -42,12 +42,7 @@ LogoTitle::~LogoTitle() {
     if (m_bMenuBox) unloadPList(kMenuBox);
 }
 
-eng::Scene* LogoTitle::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (!scene) return nullptr;
-    if (auto* layer = eng::createAutoreleased<LogoTitle>()) scene->addChild(layer, 0, 0);
-    return scene;
-}
+eng::Scene* LogoTitle::scene() { return sceneOf<LogoTitle>(); }
 
 bool LogoTitle::init() {
     if (!MenuLayer::init(kIdTitle, true)) return false;

@@ -4,12 +4,7 @@
 #include "online/native_utils.h"
 #include "platform/base/handover.h"
 
-eng::Scene* MenuInterstitial::scene(int kind) {
-    eng::Scene* scene = eng::Scene::create();
-    if (!scene) return nullptr;
-    if (auto* layer = eng::createAutoreleased<MenuInterstitial>(kind)) scene->addChild(layer, 0, 0);
-    return scene;
-}
+eng::Scene* MenuInterstitial::scene(int kind) { return sceneOf<MenuInterstitial>(kind); }
 
 bool MenuInterstitial::init(int kind) {
     if (!MenuLayer::init(kLayerId, true)) return false;

@@ -23,12 +23,7 @@
 #include "ui/logo_layer.h"
 #include "ui/logo_title.h"
 
-eng::Scene* MenuLoad::scene(int sceneId) {
-    eng::Scene* scene = eng::Scene::create();
-    if (!scene) return nullptr;
-    if (auto* layer = eng::createAutoreleased<MenuLoad>(sceneId)) scene->addChild(layer, 0, 0);
-    return scene;
-}
+eng::Scene* MenuLoad::scene(int sceneId) { return sceneOf<MenuLoad>(sceneId); }
 
 bool MenuLoad::init(int sceneId) {
     if (!MenuLayer::init(kIdLoad, false)) return false;
