@@ -45,6 +45,9 @@ void PopupFlex::onEnterTransitionDidFinish() {
 void PopupFlex::update(float) {
     if (++m_nFrames < kGiveUpFrames) return;
     unscheduleUpdate();
+    // The box's own flag ends the wait as well; ending it here keeps the game
+    // usable whatever the box does.
+    networkOff();
     // Opening over the wait box replaces it.
     if (PopupBox* giveUp = PopupBox::create(kGiveUpBox, 0)) addPopup(giveUp, kIdBox);
 }

@@ -36,6 +36,8 @@ TEST_F(MenuDoorTest, ClosingSwallowsTapsThenSwitchesWithAnEmptyStackAlsoFromAPop
     auto* popup = eng::createAutoreleased<RecordingLayer>();
     ASSERT_TRUE(popup && popup->init(200));
     MenuLayer::addPopup(popup, 10000);
+    // Both are read after the switch has released them.
+    eng::RefPtr<RecordingLayer> heldLayer(l), heldPopup(popup);
     step();
     clearSounds();
     MenuLayer::addDoorClose(12);

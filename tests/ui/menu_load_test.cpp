@@ -107,6 +107,7 @@ TEST_F(MenuLoadTest, EachIdBuildsItsSceneThroughTheDoorsBelowFifteen) {
 TEST_F(MenuLoadTest, TheOpeningDoorsArriveInFrame33AndTheTransitionEndsThen) {
     MenuLoad* router = route(12);
     ASSERT_NE(router, nullptr);
+    eng::RefPtr<MenuLoad> held(router);  // read after the transition
     eng::Node* upper = router->getChildByTag(router->partTag(0));
     eng::Node* lower = router->getChildByTag(router->partTag(1));
     ASSERT_TRUE(upper && lower);

@@ -125,6 +125,7 @@ TEST_F(PopupFlexTest, ACloudAnswerThatNeverComesIsGivenUpAfter1800Frames) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->code(), PopupFlex::kGiveUpBox);
     EXPECT_EQ(MenuLayer::popupArray.size(), 1u) << "in the wait box's place";
+    EXPECT_FALSE(layer->m_bLock) << "the wait has ended";
     MenuLayer::addPopup(PopupBox::create(0x101, 0), MenuLayer::kIdBox);  // the late answer
     EXPECT_EQ(MenuLayer::popupArray.size(), 2u);
 }
