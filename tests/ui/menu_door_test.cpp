@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boot_fixture.h"
+#include "app/game_manager.h"
 #include "map/menu_map.h"
 #include "platform/engine/transition.h"
 #include "save/option_info.h"
@@ -136,6 +137,34 @@ TEST_F(MenuDoorTest, OnlyTheFirstTitleOfARunAsksForHeldPurchases) {
         EXPECT_EQ(title->isOnce(), pass == 0);
         EXPECT_EQ(title->m_bLock, pass == 0) << "the network wait of the first title";
     }
+}
+
+TEST_F(MenuDoorTest, AClosedPopupOverTheTitleAsksAgainForHeldPurchasesOrTheVersion) {
+    struct Case {
+        const char* name;
+        bool held;
+        int versionCode;
+        bool waits;
+    };
+    const std::vector<Case> cases = {
+        {"purchases not reported yet", false, 0, true},
+        {"reported, a version code to check", true, 7, true},
+        {"reported, no version code", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        MenuLayer::onceIn = 2;  // not the run's first title: no wait of its own
+        start(LogoTitle::scene());
+        auto* title = dynamic_cast<LogoTitle*>(MenuLayer::getLayer());
+        ASSERT_NE(title, nullptr);
+        step();
+        ASSERT_FALSE(title->m_bLock) << c.name;
+        GameManager::In()->setPurchaseHeld(c.held);
+        storeVersionCode(c.versionCode);
+        title->postPopup();
+        EXPECT_EQ(title->m_bLock, c.waits) << c.name;
+        MenuLayer::networkOff();
+    }
+    storeVersionCode(0);
 }
 
 }  // namespace
