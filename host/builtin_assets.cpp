@@ -1,6 +1,7 @@
 #include "host/builtin_assets.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "app/cipher/uses.h"
 #include "app/keys.h"
@@ -59,10 +60,17 @@ platform::Bytes stubSheet(std::initializer_list<const char*> frames) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
     for (const char* f : frames)
         s += std::string("<key>") + f +
-             "</key><dict><key>frame</key><string>{{0,0},{64,64}}</string><key>offset</key><string>{0,0}</string>"
+             "</key><dict><key>frame</key><string>{{0,0},{64,64}}</string><key>offset</key><string>{0,0}</"
+             "string>"
              "<key>rotated</key><false/><key>sourceSize</key><string>{64,64}</string></dict>";
     s += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>size</key>"
          "<string>{256,256}</string></dict></dict></plist>\n";
+    return platform::Bytes(s.begin(), s.end());
+}
+
+// A skeleton with one empty animation, and an atlas beside it.
+platform::Bytes stubSkeleton(const char* animation) {
+    const std::string s = std::string("{\"animations\": {\"") + animation + "\": {}}}\n";
     return platform::Bytes(s.begin(), s.end());
 }
 
@@ -90,10 +98,16 @@ void registerBuiltinAssets() {
         add(i.name, i.cipher ? enciphered(plain, i.cipher) : plain);
     }
     add("ihd/logo.plist", stubSheet({"logo_google", "logo_zembrel"}));
-    add("ihd/02_title.plist", stubSheet({"title_high", "title_low", "title_h_gear0", "title_h_gear1",
-                                         "title_l_gear0", "title_l_gear1", "title_bt_bg", "title_touchscreen",
-                                         "title_copy"}));
+    add("ihd/02_title.plist",
+        stubSheet({"title_high", "title_low", "title_h_gear0", "title_h_gear1", "title_l_gear0",
+                   "title_l_gear1", "title_bt_bg", "title_touchscreen", "title_copy"}));
     add("ihd/41_popup.plist", stubSheet({"popup_box_s"}));
+    for (auto [file, animation] :
+         {std::pair{"anim/title_ani", "title_ani_01"}, std::pair{"anim/title_ani_02", "title_ani_02"},
+          std::pair{"anim/cloud", "cloud_ani"}}) {
+        add(std::string(file) + ".json", stubSkeleton(animation));
+        add(std::string(file) + ".atlas", {'\n'});
+    }
     add("ihd/whole.png", pngHeader(640, 1024));
     add("ihd/loading.png", pngHeader(64, 64));
     add("ihd/loading_txt.png", pngHeader(96, 16));

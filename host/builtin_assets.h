@@ -1,8 +1,9 @@
 #pragma once
 // The assets the host runs on when none are packaged: a price table of zeros
 // and arcade data images of zeros (the data and script images enciphered with
-// the asset keys, as packaged ones are), stub sprite sheets without art and
-// the few pictures the boot scenes load. Tests use the same set.
+// the asset keys, as packaged ones are), stub sprite sheets without art, the
+// title's skeletons with empty animations and the few pictures the boot
+// scenes load. Tests use the same set.
 #include <string>
 #include <vector>
 

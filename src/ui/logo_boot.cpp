@@ -65,8 +65,9 @@ bool readDeciphered(const char* file, Decipher decipher, Deciphered& out, std::s
 bool passClean(const char* file, std::int64_t before) {
     if (AssertLogCount() == before) return true;
     const AssertReport* last = AssertLogLast();
-    platform::log(platform::LogLevel::Error, "boot", "arcade image %s: rejected by the byte-order pass (%s: %s)",
-                  file, last ? last->location : "", last ? last->message : "");
+    platform::log(platform::LogLevel::Error, "boot",
+                  "arcade image %s: rejected by the byte-order pass (%s: %s)", file,
+                  last ? last->location : "", last ? last->message : "");
     return false;
 }
 
@@ -87,7 +88,8 @@ bool LogoLayer::loadArcadeImages() {
     if (!readDeciphered("rom/res_3_.bin", decrypt_file3, g_res3)) return false;
     if (!readDeciphered("rom/seq_3_.bin", decrypt_file3, g_seq3)) return false;
     before = AssertLogCount();
-    SetDataImages_3_(g_res3.bytes.get(), std::size_t(g_res3.length), g_seq3.bytes.get(), std::size_t(g_seq3.length));
+    SetDataImages_3_(g_res3.bytes.get(), std::size_t(g_res3.length), g_seq3.bytes.get(),
+                     std::size_t(g_seq3.length));
     DataOrder();
     ByteOrder();
     JikiOrder();
@@ -100,7 +102,8 @@ bool LogoLayer::loadArcadeImages() {
     if (!readDeciphered("rom/seq_4_.bin", decrypt_file2, g_seq4, kSequenceHeaderOffset_4_ + kHeaderBytes))
         return false;
     before = AssertLogCount();
-    SetDataImages_4_(g_res4.bytes.get(), std::size_t(g_res4.length), g_seq4.bytes.get(), std::size_t(g_seq4.length));
+    SetDataImages_4_(g_res4.bytes.get(), std::size_t(g_res4.length), g_seq4.bytes.get(),
+                     std::size_t(g_seq4.length));
     ByteOrder_4_();
     return passClean("rom/res_4_.bin, rom/seq_4_.bin", before);
 }

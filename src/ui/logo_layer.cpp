@@ -34,7 +34,9 @@ bool allSet(int from, int to) {
 }
 }  // namespace
 
-eng::Scene* LogoLayer::scene() { return sceneOf<LogoLayer>(); }
+eng::Scene* LogoLayer::scene() {
+    return sceneOf<LogoLayer>();
+}
 
 bool LogoLayer::init() {
     if (!MenuLayer::init(kLayerId, true)) return false;
@@ -70,33 +72,34 @@ void LogoLayer::update(float dt) {
     auto* back = dynamic_cast<eng::LayerColor*>(getChildByTag(kTagBack));
     const float fade = 1 / m_fSpeed;
     switch (m_nStep) {
-    case 0:
-        if (m_fElapsed < 1) return;
-        if (first) first->runAction(eng::EaseOut::create(eng::FadeOut::create(fade), kEaseRate));
-        break;
-    case 1:
-        if (m_fElapsed < 1) return;
-        if (second)
-            second->runAction(eng::Sequence::create(eng::EaseIn::create(eng::FadeIn::create(fade), kEaseRate),
-                                                    eng::CallFunc::create([this] { onNext(0); })));
-        if (back) back->setColor(eng::Color3B(255, 255, 255));
-        break;
-    case 2:
-        if (m_fElapsed < 1) return;
-        break;
-    case 3:
-        if (m_fElapsed < 1) return;
-        if (!m_bFilm) {
-            m_bFilm = true;
-            addFilm(kFilmTime / m_fSpeed, kFilmOpacity, 1);
-        }
-        break;
-    case 4:
-        if (m_fElapsed > kBlackAfter) {
-            if (second) second->setOpacity(0);
-            if (back) back->setColor(eng::Color3B(0, 0, 0));
-        }
-        return;
+        case 0:
+            if (m_fElapsed < 1) return;
+            if (first) first->runAction(eng::EaseOut::create(eng::FadeOut::create(fade), kEaseRate));
+            break;
+        case 1:
+            if (m_fElapsed < 1) return;
+            if (second)
+                second->runAction(
+                    eng::Sequence::create(eng::EaseIn::create(eng::FadeIn::create(fade), kEaseRate),
+                                          eng::CallFunc::create([this] { onNext(0); })));
+            if (back) back->setColor(eng::Color3B(255, 255, 255));
+            break;
+        case 2:
+            if (m_fElapsed < 1) return;
+            break;
+        case 3:
+            if (m_fElapsed < 1) return;
+            if (!m_bFilm) {
+                m_bFilm = true;
+                addFilm(kFilmTime / m_fSpeed, kFilmOpacity, 1);
+            }
+            break;
+        case 4:
+            if (m_fElapsed > kBlackAfter) {
+                if (second) second->setOpacity(0);
+                if (back) back->setColor(eng::Color3B(0, 0, 0));
+            }
+            return;
     }
     ++m_nStep;
     m_fElapsed = 0;

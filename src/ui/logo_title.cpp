@@ -42,7 +42,9 @@ LogoTitle::~LogoTitle() {
     if (m_bMenuBox) unloadPList(kMenuBox);
 }
 
-eng::Scene* LogoTitle::scene() { return sceneOf<LogoTitle>(); }
+eng::Scene* LogoTitle::scene() {
+    return sceneOf<LogoTitle>();
+}
 
 bool LogoTitle::init() {
     if (!MenuLayer::init(kIdTitle, true)) return false;
@@ -55,7 +57,9 @@ bool LogoTitle::init() {
     return true;
 }
 
-bool LogoTitle::privacyPending() { return optionInfo.country == kKorean && userInfo && userInfo[kAgreeOn] != 0; }
+bool LogoTitle::privacyPending() {
+    return optionInfo.country == kKorean && userInfo && userInfo[kAgreeOn] != 0;
+}
 
 void LogoTitle::onEnterTransitionDidFinish() {
     MenuDoor::onEnterTransitionDidFinish();
@@ -146,4 +150,6 @@ void LogoTitle::showTitle() {
     changeVisible(m_nFooter, true);
 }
 
-void LogoTitle::onMulti_B(CRSprite*) { NativeUtils::startMultiGame(0); }
+void LogoTitle::onMulti_B(CRSprite*) {
+    NativeUtils::startMultiGame(0);
+}

@@ -24,14 +24,16 @@ struct Part {
 };
 
 constexpr Part kParts[door::kParts] = {
-    {"title_high", {0, 0}, 403, 321, true, 0},       {"title_low", {0, 0}, 402, 322, false, 0},
-    {"title_h_gear0", {60, 0}, 302, 302, true, 9},   {"title_h_gear1", {60, 0}, 301, 301, true, -6},
+    {"title_high", {0, 0}, 403, 321, true, 0},        {"title_low", {0, 0}, 402, 322, false, 0},
+    {"title_h_gear0", {60, 0}, 302, 302, true, 9},    {"title_h_gear1", {60, 0}, 301, 301, true, -6},
     {"title_l_gear0", {-60, 0}, 312, 312, false, 12}, {"title_l_gear1", {-60, 0}, 311, 311, false, -5},
 };
 constexpr int kFirstGear = 2;
 constexpr eng::Vec2 kDesignCentre{320, 512};
 
-float travel(const Part& p) { return p.upper ? door::kUpperTravel : -door::kLowerTravel; }
+float travel(const Part& p) {
+    return p.upper ? door::kUpperTravel : -door::kLowerTravel;
+}
 
 eng::Node* pictureOf(CoreLayer* layer, int tag) {
     eng::Node* holder = layer->getChildByTag(tag);
@@ -62,7 +64,8 @@ void moveParts(CoreLayer* layer, const int* tags, float sign, float t) {
         const Part& p = kParts[i];
         eng::Node* holder = layer->getChildByTag(tags[i]);
         if (!holder) continue;
-        holder->runAction(eng::EaseIn::create(eng::MoveBy::create(moveTime, {0, sign * travel(p)}), door::kEaseRate));
+        holder->runAction(
+            eng::EaseIn::create(eng::MoveBy::create(moveTime, {0, sign * travel(p)}), door::kEaseRate));
         if (i < kFirstGear) continue;
         holder->setVisible(true);
         if (eng::Node* picture = pictureOf(layer, tags[i])) {
@@ -102,7 +105,8 @@ void MenuDoor::onEnter() {
 void MenuDoor::initDoor() {
     CRSprite::m_scaleBigger = 1;
     for (int i = 0; i < kFirstGear; ++i)
-        m_aParts[i] = addButtonCenter(kParts[i].frame, kParts[i].zDoor, crButton(&MenuDoor::onTouch_B), nullptr);
+        m_aParts[i] =
+            addButtonCenter(kParts[i].frame, kParts[i].zDoor, crButton(&MenuDoor::onTouch_B), nullptr);
     dressHalves(this, m_aParts);
     addGears(this, m_aParts, false);
 }
@@ -127,7 +131,9 @@ void MenuDoor::openDoor(float t) {
     moveParts(this, m_aParts, 1, t);
 }
 
-void MenuDoor::closeDoor(float t) { closeParts(this, m_aParts, t); }
+void MenuDoor::closeDoor(float t) {
+    closeParts(this, m_aParts, t);
+}
 
 void MenuDoor::initBack(eng::Texture2D* texture) {
     if (!texture) return;
@@ -145,7 +151,9 @@ PopupDoorClose::~PopupDoorClose() {
     if (m_bSheet) unloadPList(door::kSheet);
 }
 
-PopupDoorClose* PopupDoorClose::create(int sceneId) { return eng::createAutoreleased<PopupDoorClose>(sceneId); }
+PopupDoorClose* PopupDoorClose::create(int sceneId) {
+    return eng::createAutoreleased<PopupDoorClose>(sceneId);
+}
 
 bool PopupDoorClose::init(int sceneId) {
     if (!MenuLayer::init(kIdDoorClose, true)) return false;
@@ -159,7 +167,8 @@ void PopupDoorClose::onEnter() {
     addButtonWhole(nullptr, nullptr);
     loadPList(door::kSheet);
     m_bSheet = true;
-    for (int i = 0; i < kFirstGear; ++i) m_aParts[i] = addSpriteCenter(kParts[i].frame, kParts[i].zPopup, kParts[i].pos);
+    for (int i = 0; i < kFirstGear; ++i)
+        m_aParts[i] = addSpriteCenter(kParts[i].frame, kParts[i].zPopup, kParts[i].pos);
     dressHalves(this, m_aParts);
     addGears(this, m_aParts, true);
     closeDoor(kCloseTime);
@@ -181,7 +190,8 @@ void PopupDoorClose::switchScene() {
 // --- TransitionOpenDoor ---
 
 TransitionOpenDoor* TransitionOpenDoor::create(float t, eng::Scene* scene) {
-    return eng::createWith<TransitionOpenDoor>([&](TransitionOpenDoor* o) { return o->initWithDuration(t, scene); });
+    return eng::createWith<TransitionOpenDoor>(
+        [&](TransitionOpenDoor* o) { return o->initWithDuration(t, scene); });
 }
 
 bool TransitionOpenDoor::initWithDuration(float t, eng::Scene* scene) {

@@ -4,7 +4,9 @@
 #include "online/native_utils.h"
 #include "platform/base/handover.h"
 
-eng::Scene* MenuInterstitial::scene(int kind) { return sceneOf<MenuInterstitial>(kind); }
+eng::Scene* MenuInterstitial::scene(int kind) {
+    return sceneOf<MenuInterstitial>(kind);
+}
 
 bool MenuInterstitial::init(int kind) {
     if (!MenuLayer::init(kLayerId, true)) return false;

@@ -23,7 +23,9 @@
 #include "ui/logo_layer.h"
 #include "ui/logo_title.h"
 
-eng::Scene* MenuLoad::scene(int sceneId) { return sceneOf<MenuLoad>(sceneId); }
+eng::Scene* MenuLoad::scene(int sceneId) {
+    return sceneOf<MenuLoad>(sceneId);
+}
 
 bool MenuLoad::init(int sceneId) {
     if (!MenuLayer::init(kIdLoad, false)) return false;
@@ -52,37 +54,37 @@ void MenuLoad::onEnterTransitionDidFinish() {
 
 eng::Scene* MenuLoad::routeScene(int sceneId) {
     switch (sceneId) {
-    case 2:
-    case 5:
-        loadPList("ihd/21_ingame");
-        loadPList("ihd/23_inover");
-        return MainLayer::scene();
-    case 6:
-    case 21:
-        MusicInit();
-        return MenuInfinite::scene();
-    case 8:
-        loadPList("ihd/logo");
-        return LogoLayer::scene();
-    case 9:
-        return LogoTitle::scene();
-    case 12:
-        MusicInit();
-        return MenuMap::scene(0);
-    case 13:
-    case 17:
-    case 18:
-    case 20:
-        return MenuMap::scene(1);
-    case 14:
-        return MenuMap::scene(5);
-    case 15:
-    case 19:
-        return MenuMap::scene(0);
-    case 16:
-        return MenuMap::scene(4);
-    default:
-        return nullptr;
+        case 2:
+        case 5:
+            loadPList("ihd/21_ingame");
+            loadPList("ihd/23_inover");
+            return MainLayer::scene();
+        case 6:
+        case 21:
+            MusicInit();
+            return MenuInfinite::scene();
+        case 8:
+            loadPList("ihd/logo");
+            return LogoLayer::scene();
+        case 9:
+            return LogoTitle::scene();
+        case 12:
+            MusicInit();
+            return MenuMap::scene(0);
+        case 13:
+        case 17:
+        case 18:
+        case 20:
+            return MenuMap::scene(1);
+        case 14:
+            return MenuMap::scene(5);
+        case 15:
+        case 19:
+            return MenuMap::scene(0);
+        case 16:
+            return MenuMap::scene(4);
+        default:
+            return nullptr;
     }
 }
 

@@ -15,7 +15,9 @@ PopupFlex::~PopupFlex() {
     if (m_bSheet) unloadPList(kSheet);
 }
 
-PopupFlex* PopupFlex::create(bool flag) { return eng::createAutoreleased<PopupFlex>(flag); }
+PopupFlex* PopupFlex::create(bool flag) {
+    return eng::createAutoreleased<PopupFlex>(flag);
+}
 
 bool PopupFlex::init(bool flag) {
     if (!MenuLayer::init(kIdFlex, false)) return false;

@@ -11,7 +11,9 @@ constexpr std::uint8_t kFilmOpacity = 124;
 
 int PopupNetworkLoading::dotIndex = 0;
 
-PopupNetworkLoading* PopupNetworkLoading::create() { return eng::createAutoreleased<PopupNetworkLoading>(); }
+PopupNetworkLoading* PopupNetworkLoading::create() {
+    return eng::createAutoreleased<PopupNetworkLoading>();
+}
 
 bool PopupNetworkLoading::init() {
     if (!MenuLayer::init(kLayerId, true)) return false;
