@@ -28,6 +28,8 @@ void record(const char* call) { platform::log(platform::LogLevel::Debug, "Fireba
 }  // namespace
 
 void FirebaseManager::signInFacebook() { record("signInFacebook"); }
+void FirebaseManager::ConnectCheck() { record("ConnectCheck"); }
+void FirebaseManager::signInFirst() { record("signInFirst"); }
 
 void FirebaseManager::signOut() { record("signOut"); }
 

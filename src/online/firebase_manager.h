@@ -15,6 +15,9 @@ public:
     void readEndlessTopRanking();
     // Asks the Java side to read the user's mailboxes.
     void readMailbox();
+    // Checks the connection to the cloud database; the first automatic sign-in.
+    void ConnectCheck();
+    void signInFirst();
 
     // ---- Sign-in and the account records ----
     // Database sign-in with the social credential, sign-out, sign-in with the

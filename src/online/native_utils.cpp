@@ -3,6 +3,7 @@
 #include "online/jni_helpers.h"
 #include "platform/base/log.h"
 #include "ui/menu_layer.h"
+#include "platform/jni/bridge.h"
 
 void NativeUtils::serviceInit() { JniHelpers::jniCommonVoidCall("JniServiceInit", ACTIVITY_NAME); }
 
@@ -17,6 +18,15 @@ void NativeUtils::unlockAchievement(const char* id) {
 
 namespace {
 void record(const char* call) { platform::log(platform::LogLevel::Debug, "NativeUtils", "%s", call); }
+
+// True when the Java side has the method and was called.
+bool reached(const char* method) {
+    auto& bridge = platform::jni::Bridge::instance();
+    auto id = bridge.staticMethod(ACTIVITY_NAME, method, "()V");
+    if (!id) return false;
+    bridge.call(*id, {});
+    return true;
+}
 }  // namespace
 
 void NativeUtils::requestPermission() { record("requestPermission"); }
@@ -25,6 +35,14 @@ void NativeUtils::requestPermissionProgress() { record("requestPermissionProgres
 
 void NativeUtils::multiClearInvite() {
     if (MenuLayer::getInvitationId()[0] == '\0') return;
-    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiClearInvite %s", MenuLayer::getInvitationId());
+    // The id lets anyone join the room, so it stays out of the log.
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiClearInvite");
     MenuLayer::clearInvitationId();
+}
+
+void NativeUtils::preloadInHouseAd() { JniHelpers::jniCommonVoidCall("JniPreloadInHouseAd", ACTIVITY_NAME); }
+bool NativeUtils::showInterstitialAd() { return reached("JniShowInterstitialAd"); }
+bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
+void NativeUtils::startMultiGame(int mode) {
+    JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
 }

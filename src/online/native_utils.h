@@ -22,4 +22,10 @@ public:
     // Declines the stored multiplayer invitation and forgets its id; nothing
     // without one. The Java side's decline is recorded until it is built.
     static void multiClearInvite();
+    // Advertisements: each answers whether the Java side was reached.
+    static void preloadInHouseAd();
+    static bool showInterstitialAd();
+    static bool showInHouseAd();
+    // A quick multiplayer game of the mode.
+    static void startMultiGame(int mode);
 };

@@ -3,6 +3,7 @@
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "online/multi_mode.h"
+#include "play/czemgrp.h"
 
 std::int32_t SpriteBank2 = -1;
 std::int32_t SpriteBank3 = -1;
@@ -71,4 +72,10 @@ void SetSprite4(int bank) {
 void BridgeReset() {
     SpriteBank2 = SpriteBank3 = SpriteBank4 = -1;
     playerCount = 0;
+}
+
+void GameAwake() { FrameTrace("GameAwake"); }
+
+void GameClose() {
+    if (g_pGrp) FrameTrace("GameClose");
 }

@@ -45,6 +45,10 @@ void GameRelay();
 void GameEndlessResult();
 // Players placed at stage start; their EntryOrder counts up to it.
 extern std::int32_t playerCount;
+// The stage counters and result flags at their starts before play begins.
+void GameAwake();
+// The arcade's exit when a screen object exists; nothing otherwise.
+void GameClose();
 
 // Back to the start values (tests).
 void BridgeReset();

@@ -7,3 +7,5 @@ bool MainLayer::touchPause = false;
 void InitTouchValue() {
     FrameTrace("InitTouchValue");
 }
+
+eng::Scene* MainLayer::scene() { return sceneOf<MainLayer>(); }

@@ -32,6 +32,8 @@ struct OptionInfo {
     std::int8_t buyStarter = 0;     // "buy_starter"
     std::int8_t buyLuckyPack = 0;   // "buy_luckyPack"
     std::int8_t buyLuckyPack2 = 0;  // "buy_luckyPack2"
+    // Launches of the app, counted by the boot step.
+    std::int32_t countApp = 0;  // "count_app"
 };
 static_assert(offsetof(OptionInfo, sensitivity) == 2);
 static_assert(offsetof(OptionInfo, quality) == 3);

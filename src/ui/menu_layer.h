@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/event.h"
@@ -91,6 +92,16 @@ public:
     static MenuLayer* getLayerNoTransition();
     // The top of the popup stack; with none open the running layer, in play its child 20410.
     static MenuLayer* getPopup();
+
+    // A plain scene holding a new T, made with T's init(args...), under tag 0;
+    // the scene stays empty when T cannot be initialised.
+    template <class T, class... A>
+    static eng::Scene* sceneOf(A&&... args) {
+        eng::Scene* scene = eng::Scene::create();
+        if (!scene) return nullptr;
+        if (T* root = eng::createAutoreleased<T>(std::forward<A>(args)...)) scene->addChild(root, 0, 0);
+        return scene;
+    }
 
     // Does nothing. As a release handler it marks a decorative button: never
     // registered for touch, and silent.

@@ -312,7 +312,7 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
          [] { MenuLayer::addPopup(eng::createAutoreleased<PopupInfiniteResult>(), 10200); },
          {"PopupInfiniteResult.setIFPlayerDie"}, closed},
         {"invitation declined", 0x269, 0, kCancel, [] { MenuLayer::setInvitationId("room-7"); },
-         {"NativeUtils.multiClearInvite room-7"},
+         {"NativeUtils.multiClearInvite"},
          [](PopupBox*) { EXPECT_STREQ(MenuLayer::getInvitationId(), ""); }},
         {"invitation accepted", 0x269, 0, kOk, [] { MenuLayer::setInvitationId("room-7"); }, {},
          [](PopupBox*) { EXPECT_STREQ(MenuLayer::getInvitationId(), "room-7"); }},
@@ -421,7 +421,7 @@ TEST_F(PopupBoxTest, ACancelAndOkBoxTakesTheBackKeyAsCancel) {
     back();
     step(10);
     EXPECT_FALSE(shown(box));
-    EXPECT_EQ(recorded(), (Calls{"NativeUtils.multiClearInvite room-9"})) << "the invitation is declined";
+    EXPECT_EQ(recorded(), (Calls{"NativeUtils.multiClearInvite"})) << "the invitation is declined";
 }
 
 TEST_F(PopupBoxTest, AnOkBoxTakesTheBackKeyAsOk) {
