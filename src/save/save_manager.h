@@ -131,7 +131,7 @@ public:
     // ---- Section operations ----
     // Each loader resets its section, then applies its file when it is there
     // and accepted. Each save writes its whole file (true when written); a
-    // save before load set the paths writes nothing and moves no counter.
+    // save before load set the paths writes nothing.
     // The profile ("data3.bin"; the friends' marks only withFriends).
     void initDataStruct();
     bool saveDataStruct();
@@ -154,7 +154,7 @@ public:
     std::string saveStringStep();
     bool loadStringStep(std::string text);
     bool loadStringStep(std::string text, int part);
-    // The options ("option.bin").
+    // The options ("option.bin"); a save before load moves no counter.
     void initOptionInfo();
     void loadOptionInfo();
     bool saveOptionInfo(int inc);
@@ -167,7 +167,8 @@ public:
     bool loadCoreStep(const char* text, unsigned len, int part);
     // The stage scores and ranking profile ("score.bin"); after its load
     // "lim_stage" lies in -1 .. "max_stage" - 1 and "cur_stage" in 0 ..
-    // "lim_stage" + 1. Each save also refreshes the owner's friend entry.
+    // "lim_stage" + 1. Each save also refreshes the owner's friend entry; a
+    // save before load moves no counter.
     void initScoreInfo();
     void loadScoreInfo();
     bool saveScoreInfo(int inc);
