@@ -1,7 +1,9 @@
 #include "app/records.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <new>
 
 #include "app/achievements.h"
 #include "app/price_table.h"
@@ -28,6 +30,10 @@ struct Storage {
     std::unique_ptr<std::uint8_t[]> loginInfo;
     std::unique_ptr<StrokeRow[]> strokeData;
 } g_store;
+int g_scoreCells = 0;
+
+constexpr int kScoreHead = 76;  // the entries before the first stage word
+constexpr int kScoreSpare = 2;
 
 template <typename T>
 T* allocZeroed(std::unique_ptr<T[]>& owner, int count) {
@@ -37,6 +43,20 @@ T* allocZeroed(std::unique_ptr<T[]>& owner, int count) {
 
 }  // namespace
 
+int scoreInfoCells() { return scoreInfo ? g_scoreCells : 0; }
+
+bool resizeScoreInfo(int stageWords) {
+    if (!scoreInfo || stageWords < 0) return false;
+    const int cells = kScoreHead + stageWords + kScoreSpare;
+    std::unique_ptr<std::int32_t[]> grown(new (std::nothrow) std::int32_t[std::size_t(cells)]());
+    if (!grown) return false;
+    std::memcpy(grown.get(), scoreInfo, sizeof(std::int32_t) * kScoreHead);
+    g_store.scoreInfo = std::move(grown);
+    scoreInfo = g_store.scoreInfo.get();
+    g_scoreCells = cells;
+    return true;
+}
+
 void InitUserInfo() {
     gameInfo = allocZeroed(g_store.gameInfo, kGameInfoCells);
     recoInfo = allocZeroed(g_store.recoInfo, kRecoInfoCells);
@@ -44,6 +64,7 @@ void InitUserInfo() {
     loginInfo = allocZeroed(g_store.loginInfo, kLoginInfoBytes);
 
     scoreInfo = allocZeroed(g_store.scoreInfo, kScoreInfoCells);
+    g_scoreCells = kScoreInfoCells;
     scoreInfo[0] = -1;   // "lim_stage"
     scoreInfo[1] = -1;   // "lim_first"
     scoreInfo[2] = 0;    // "cur_stage"

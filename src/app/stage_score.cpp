@@ -106,7 +106,7 @@ void countClear(std::int32_t oldN, std::int32_t oldH) {
 int fScoreSubmit(int stage, int score, int stars, int extra) {
     // A stage index below 0 would reach the entries before the score words (the
     // Infinite Duel's), one past the record (a damaged "max_stage") outside it.
-    if (stage < 0 || stage >= kScoreInfoCells - kScoreWordBase) {
+    if (stage < 0 || stage >= scoreInfoCells() - kScoreWordBase) {
         platform::log(platform::LogLevel::Warn, "fScoreSubmit", "stage index %d is not a stage", stage);
         return 0;
     }

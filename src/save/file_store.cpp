@@ -115,6 +115,15 @@ CipherText SaveManager::readAccepted(const std::string& path, int mode, unsigned
     return text;
 }
 
+bool SaveManager::applyFile(SaveFile f, int mode, const std::function<bool(const char*, unsigned)>& reader) {
+    unsigned n = 0;
+    CipherText text = readAccepted(path(f), mode, &n);
+    if (!text) return false;
+    if (reader(text.get(), n)) return true;
+    rejectFile(path(f), "does not parse");
+    return false;
+}
+
 std::optional<Json::Value> SaveManager::readJsonFile(const std::string& path, int mode) {
     unsigned n = 0;
     CipherText text = readAccepted(path, mode, &n);

@@ -62,6 +62,20 @@ const Json::Value* jsonObject(const Json::Value& obj, const char* key) {
     return v && v->isObject() ? v : nullptr;
 }
 
+void readInt32s(const Json::Value& obj, const char* key, std::int32_t* into, int count) {
+    const Json::Value* list = jsonArray(obj, key);
+    if (!list) return;
+    for (int i = 0; i < count; ++i) {
+        if (auto v = asInt32(jsonElement(*list, Json::ArrayIndex(i)))) into[i] = *v;
+    }
+}
+
+Json::Value int32Array(const std::int32_t* from, int count) {
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < count; ++i) list.append(from[i]);
+    return list;
+}
+
 std::string compactJson(const Json::Value& root) {
     Json::FastWriter writer;
     return writer.write(root);

@@ -34,6 +34,12 @@ std::optional<std::int64_t> asInt64(const Json::Value* v);
 std::optional<std::string> asText(const Json::Value* v);
 std::optional<bool> asBool(const Json::Value* v);
 
+// Elements 0 .. count - 1 of the array under key that are 32-bit integers go
+// to the entries at into; other elements, and a key that is no array, are skipped.
+void readInt32s(const Json::Value& obj, const char* key, std::int32_t* into, int count);
+// The count entries at from as an array.
+Json::Value int32Array(const std::int32_t* from, int count);
+
 // The compact text every save file holds: members in byte order of their
 // keys, no spaces, one line end.
 std::string compactJson(const Json::Value& root);

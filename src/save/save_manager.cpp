@@ -56,23 +56,14 @@ void SaveManager::load(const char* deviceId) {
     const std::string dir = platform::Files::instance().writablePath();
     for (int f = 0; f < int(SaveFile::Unused); ++f) m_paths[std::size_t(f)] = dir + kFileNames[std::size_t(f)];
 
-    // Reads a file of a section whose reader takes the text, and sets it aside
-    // at its next save when the reader cannot apply it.
-    auto apply = [this](SaveFile f, int mode, auto&& reader) {
-        unsigned len = 0;
-        if (CipherText text = readAccepted(path(f), mode, &len)) {
-            if (!reader(text.get(), len)) rejectFile(path(f), "does not parse");
-        }
-    };
-
     initDataStruct();
-    apply(SaveFile::Struct, 1, [this](const char* t, unsigned len) { return loadCoreStruct(t, len, true); });
+    applyFile(SaveFile::Struct, 1, [this](const char* t, unsigned len) { return loadCoreStruct(t, len, true); });
     initDataRecord();
-    apply(SaveFile::Record, 1, [this](const char* t, unsigned len) { return loadCoreRecord(t, len); });
+    applyFile(SaveFile::Record, 1, [this](const char* t, unsigned len) { return loadCoreRecord(t, len); });
     loadOptionInfo();
     stepFileFlag = 0;
     initDataStep();
-    apply(SaveFile::Step, 0, [this](const char* t, unsigned len) { return loadCoreStep(t, len); });
+    applyFile(SaveFile::Step, 0, [this](const char* t, unsigned len) { return loadCoreStep(t, len); });
     stepFileFlag = 1;
 
     loadDataLogin();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,19 +128,25 @@ public:
     int operatorChanges = 0;
     int planeChanges = 0;
 
-    // ---- Section operations whose files are not read or written yet ----
-    // Each loader resets its section; each save moves its change counter.
+    // ---- Section operations ----
+    // Each loader resets its section, then applies its file when it is there
+    // and accepted. Each save writes its whole file (true when written); a
+    // save before load set the paths writes nothing.
+    // The profile ("data3.bin"; the friends' marks only withFriends).
     void initDataStruct();
-    void saveDataStruct();
+    bool saveDataStruct();
     bool loadDataStruct(bool withFriends);
     bool loadCoreStruct(const char* text, unsigned len, bool withFriends);
     void saveCoreStruct(Json::Value& object, bool withFriends);
+    // The play records ("data4.bin").
     void initDataRecord();
-    void saveDataRecord();
+    bool saveDataRecord();
     bool loadDataRecord(bool withFriends);
     bool loadCoreRecord(const char* text, unsigned len);
     void saveCoreRecord(Json::Value& object);
-    // The legacy texts of the profile, the play records and the working copy.
+    // The legacy texts of the profile, the play records and the working copy:
+    // empty while the paths are unset; a reader is false for an empty text or
+    // one that does not parse, which changes nothing.
     std::string saveStringStruct();
     bool loadStringStruct(std::string text);
     std::string saveStringRecord();
@@ -147,9 +154,10 @@ public:
     std::string saveStringStep();
     bool loadStringStep(std::string text);
     bool loadStringStep(std::string text, int part);
+    // The options ("option.bin"); a save before load moves no counter.
     void initOptionInfo();
     void loadOptionInfo();
-    void saveOptionInfo(int inc);
+    bool saveOptionInfo(int inc);
     void initDataStep();
     bool loadDataStep();
     bool saveDataStep();
@@ -157,9 +165,14 @@ public:
     bool saveDataStepNotLocal();
     bool loadCoreStep(const char* text, unsigned len);
     bool loadCoreStep(const char* text, unsigned len, int part);
+    // The stage scores and ranking profile ("score.bin"); after its load
+    // "lim_stage" lies in -1 .. "max_stage" - 1 and "cur_stage" in 0 ..
+    // "lim_stage" + 1. Each save also refreshes the owner's friend entry; a
+    // save before load moves no counter.
     void initScoreInfo();
     void loadScoreInfo();
-    void saveScoreInfo(int inc);
+    bool saveScoreInfo(int inc);
+    // The stage score string of the record, and its application to it.
     std::string saveScoreString();
     void loadScoreString(std::string text);
     void initAchievementsInfo();
@@ -212,6 +225,9 @@ private:
     void rejectFile(const std::string& path, const char* reason);
     // readText, then the acceptance test; *textLen receives the text's length.
     CipherText readAccepted(const std::string& path, int mode, unsigned* textLen);
+    // Reads an accepted file of a section whose reader takes the text; a text
+    // the reader cannot apply is set aside at the next save. True when applied.
+    bool applyFile(SaveFile f, int mode, const std::function<bool(const char*, unsigned)>& reader);
     // Moves a file that could not be read out of the way of its first save.
     bool setAsideUnread(const std::string& path);
     void traceStep(const char* name);

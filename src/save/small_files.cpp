@@ -11,27 +11,7 @@
 #include "platform/base/files.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
-
-namespace {
-
-// Copies at most max bytes of text into a field of max + 1 bytes, ended by a
-// zero; a cut never splits a UTF-8 sequence.
-void putField(std::uint8_t* field, const std::string& text, std::size_t max) {
-    std::size_t n = std::strlen(text.c_str());
-    if (n > max) {
-        n = max;
-        while (n > 0 && (std::uint8_t(text[n]) & 0xC0) == 0x80) --n;
-    }
-    std::memset(field, 0, max + 1);
-    std::memcpy(field, text.data(), n);
-}
-
-std::string field(const std::uint8_t* f, std::size_t max) {
-    const char* s = reinterpret_cast<const char*>(f);
-    return std::string(s, strnlen(s, max));
-}
-
-}  // namespace
+#include "save/text_field.h"
 
 void SaveManager::loadPriceInfo() {
     traceStep("loadPriceInfo");
@@ -71,15 +51,15 @@ void SaveManager::loadDataLogin() {
     if (loginInfo) std::memset(loginInfo, 0, kLoginInfoBytes);
     auto root = readJsonFile(path(SaveFile::Login), -1);
     if (!root || !loginInfo) return;
-    if (auto name = jsonText(*root, "name")) putField(loginInfo, *name, kLoginNameChars);
-    if (auto pass = jsonText(*root, "pass")) putField(loginInfo + kLoginPassOffset, *pass, kLoginPassChars);
+    if (auto name = jsonText(*root, "name")) putTextField(loginInfo, *name, kLoginNameChars);
+    if (auto pass = jsonText(*root, "pass")) putTextField(loginInfo + kLoginPassOffset, *pass, kLoginPassChars);
 }
 
 bool SaveManager::saveDataLogin() {
     traceStep("saveDataLogin");
     if (path(SaveFile::Login).empty() || !loginInfo) return false;
     Json::Value root;
-    root["name"] = field(loginInfo, kLoginNameChars);
-    root["pass"] = field(loginInfo + kLoginPassOffset, kLoginPassChars);
+    root["name"] = textField(loginInfo, kLoginNameChars);
+    root["pass"] = textField(loginInfo + kLoginPassOffset, kLoginPassChars);
     return writeJsonFile(path(SaveFile::Login), root, -1);
 }

@@ -197,6 +197,8 @@ Json::Value writeAll(bool skills) {
 
 }  // namespace
 
+Json::Value stepInfoObject(bool withSkills) { return writeAll(withSkills); }
+
 std::span<const StepInfoPattern> stepInfoPatterns() {
     const int count = stepInfo ? std::clamp(stepInfo[kPatterns], 0, g_patternCount) : 0;
     return {g_patterns.get(), std::size_t(count)};
@@ -279,12 +281,7 @@ bool SaveManager::loadCoreStep(const char* text, unsigned len, int part) {
 bool SaveManager::loadDataStepNotLocal() {
     traceStep("loadDataStepNotLocal");
     initDataStep();
-    unsigned n = 0;
-    CipherText text = readAccepted(path(SaveFile::Step), 0, &n);
-    if (!text) return false;
-    if (loadCoreStep(text.get(), n)) return true;
-    rejectFile(path(SaveFile::Step), "does not parse");
-    return false;
+    return applyFile(SaveFile::Step, 0, [this](const char* t, unsigned len) { return loadCoreStep(t, len); });
 }
 
 bool SaveManager::loadDataStep() {
@@ -298,7 +295,7 @@ bool SaveManager::loadDataStep() {
 bool SaveManager::saveDataStepNotLocal() {
     traceStep("saveDataStepNotLocal");
     if (path(SaveFile::Step).empty() || !stepInfo) return false;
-    return writeJsonFile(path(SaveFile::Step), writeAll(stepFileFlag == 0), 0);
+    return writeJsonFile(path(SaveFile::Step), stepInfoObject(stepFileFlag == 0), 0);
 }
 
 bool SaveManager::saveDataStep() {

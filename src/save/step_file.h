@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <span>
 
+namespace Json {
+class Value;
+}
+
 namespace step_info {
 inline constexpr int kGame = 3;
 inline constexpr int kSelHero = 20;
@@ -32,3 +36,7 @@ std::span<const StepInfoPattern> stepInfoPatterns();
 void stepInfoClearPatterns();
 // A new zeroed list of count entries; entry 156 becomes count.
 std::span<StepInfoPattern> stepInfoNewPatterns(int count);
+
+// The working copy as the object "step.bin" holds, with the operator-skill
+// fields when withSkills.
+Json::Value stepInfoObject(bool withSkills);

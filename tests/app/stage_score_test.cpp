@@ -86,6 +86,16 @@ TEST_F(StageScoreTest, StagesOutsideTheTableChangeAndCountNothing) {
     EXPECT_EQ(SaveManager::In()->achievementSaves, 0);
 }
 
+TEST_F(StageScoreTest, AGrownRecordTakesResultsOfItsLaterStages) {
+    ASSERT_TRUE(resizeScoreInfo(120));
+    scoreInfo[kScoreMaxStage] = 120;
+    scoreInfo[kScoreLimStage] = 110;
+    EXPECT_EQ(fScoreSubmit(119, 500, 1, 0), -1);
+    EXPECT_EQ(word(119), (1u << 28) | 500u);
+    EXPECT_EQ(scoreInfo[kScoreLimStage], 119);
+    EXPECT_EQ(fScoreSubmit(120, 500, 1, 0), 0) << "past the stages";
+}
+
 TEST_F(StageScoreTest, ScoresAreHeldToWhatTheWordKeeps) {
     scoreInfo[kScoreLimStage] = 0;
     EXPECT_EQ(fScoreSubmit(0, 1000, 1, 0), -1);
