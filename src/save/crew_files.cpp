@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/operators.h"
 #include "app/planes.h"
@@ -94,20 +95,25 @@ bool SaveManager::saveOperatorInfo(int inc) {
     traceStep("saveOperatorInfo");
     ++operatorSaves;
     operatorChanges += inc;
-    Json::Value list(Json::arrayValue);
-    for (const auto& card : operatorList) {
-        Json::Value o(Json::objectValue);
-        o["id"] = card->id;
-        o["level"] = card->level;
-        o["used"] = card->use;
-        o["lock"] = card->lock;
-        o["askill"] = skillArray(card->askill);
-        o["mskill"] = skillArray(card->mskill);
-        list.append(o);
+    // Written as text: the file is all integers, and a JSON tree of fifty
+    // cards costs several times the write itself. The text is what the
+    // compact JSON writer gives for the same object (keys in byte order).
+    const std::int32_t coc = SyncManager::In()->countSave(SyncSection::Operate, inc);
+    std::string text = "{\"coc\":" + std::to_string(coc) + ",\"operatorList\":";
+    if (operatorList.empty()) text += "null";
+    for (std::size_t i = 0; i < operatorList.size(); ++i) {
+        const OperatorInfo& c = *operatorList[i];
+        text += i ? ",{\"askill\":" : "[{\"askill\":";
+        appendSkillArray(text, c.askill);
+        text += ",\"id\":" + std::to_string(c.id) + ",\"level\":" + std::to_string(c.level) +
+                ",\"lock\":" + std::to_string(c.lock) + ",\"mskill\":";
+        appendSkillArray(text, c.mskill);
+        text += ",\"used\":" + std::to_string(c.use) + "}";
     }
-    Json::Value root(Json::objectValue);
-    root["operatorList"] = listOrNull(list);
-    return writeSectionFile(*this, SaveFile::Operator, SyncSection::Operate, inc, root);
+    if (!operatorList.empty()) text += ']';
+    text += "}\n";
+    const std::string& target = path(SaveFile::Operator);
+    return !target.empty() && saveFileData(target.c_str(), nullptr, text.c_str(), unsigned(text.size()), 1);
 }
 
 // ---- Planes ----

@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 Json::Value skillArray(std::span<const std::int16_t> skills);
+// The same as compact JSON text, appended to out.
+void appendSkillArray(std::string& out, std::span<const std::int16_t> skills);
 // Skills 0.. from the array's elements; an element that is not an integer or
 // not a row of a table of `rows` rows gives -1. Skills past the array's end,
 // and all of them when v is not an array, stay as they were.

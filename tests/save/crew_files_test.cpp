@@ -6,6 +6,7 @@
 #include "app/operators.h"
 #include "app/planes.h"
 #include "arcade/random.h"
+#include "save/skill_array.h"
 #include "section_fixture.h"
 #include "support/save_faults.h"
 
@@ -94,6 +95,9 @@ TEST_F(CrewFilesTest, EverySkillUpToTheLastNonEmptyOneIsWrittenAndComesBack) {
         {{-1, -1, -1, -1}, {-1, -1, -1}, "null\n", "null\n"},
     };
     for (const Case& c : cases) {
+        // The cloud's arrays and the file's are the same.
+        EXPECT_EQ(compactJson(skillArray(c.attack)), c.askill);
+        EXPECT_EQ(compactJson(skillArray(c.make)), c.mskill);
         SaveManager* s = restart();
         s->operatorList.clear();
         addCard(3001, 4, kUseCockpit, c.attack, c.make);
@@ -193,6 +197,16 @@ TEST_F(CrewFilesTest, OwnedListsComeBackAsSaved) {
     ASSERT_TRUE(s->savePlaneInfo(1));
     const std::string savedCards = cards(), savedPlanes = planes();
     EXPECT_EQ(written("plane.bin")["planeList"][2]["index"].asInt(), 2);
+    // The operator file is written as text: it must be what the JSON writer gives.
+    EXPECT_EQ(deciphered(bytesOf("operator.bin"), ivOf(kDevice)), compactJson(written("operator.bin")));
+    s->operatorList.clear();
+    ASSERT_TRUE(s->saveOperatorInfo(0));
+    EXPECT_EQ(deciphered(bytesOf("operator.bin"), ivOf(kDevice)), "{\"coc\":1,\"operatorList\":null}\n");
+    s->operatorList.clear();
+    addCard(4001, 10, kUseCockpit, {1, 2, 3, 4}, {5, 6, 7});
+    addCard(2005, 3, 35, {9, -1, -1, -1}, {-1, -1, -1});
+    card(1).lock = 1;
+    ASSERT_TRUE(s->saveOperatorInfo(0));
 
     restart();
     EXPECT_EQ(cards(), savedCards);
