@@ -65,8 +65,8 @@ void SaveManager::loadOperatorInfo() {
                 }
                 card->id = data->id;
                 card->row = std::uint8_t(data - operatorData.data());
-                if (auto v = jsonInt32(o, "level"))
-                    card->level = std::int8_t(std::clamp(*v, kOperatorLevelMin, kLevelMax));
+                // A card without a level has the lowest.
+                card->level = std::int8_t(std::clamp(jsonInt32(o, "level").value_or(0), kOperatorLevelMin, kLevelMax));
                 if (auto v = jsonInt32(o, "used")) card->use = operatorMark(*v);
                 if (auto v = jsonInt32(o, "lock")) card->lock = std::int8_t(*v);
                 readSkillArray(jsonMember(o, "askill"), card->askill, kSkillAttackRows);

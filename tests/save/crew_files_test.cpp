@@ -177,7 +177,8 @@ TEST_F(CrewFilesTest, PlanesTakeTheirPositionAsIndexAndTheFirstIsPutInUse) {
     startWith("operator.bin", R"({"operatorList":[{"id":1001,"used":0},{"id":1002,"used":0}],"coc":"9"})");
     EXPECT_EQ(card(0).use, kUseCockpit);
     EXPECT_EQ(card(1).use, 0);
-    EXPECT_EQ(card(1).level, 0) << "a missing key leaves the record's value";
+    EXPECT_EQ(card(1).level, 1) << "a card without a level has the lowest";
+    EXPECT_EQ(card(1).lock, 0) << "a missing key leaves the record's value";
     EXPECT_EQ(SyncManager::In()->local(SyncSection::Operate), 0);
 }
 
