@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/achievements.h"
 #include "app/records.h"
@@ -82,9 +83,9 @@ bool SaveManager::saveStrokeInfo(int inc) {
         Json::Value pair(Json::arrayValue);
         pair.append(int(strokeData[i].group));
         pair.append(int(strokeData[i].step));
-        list.append(pair);
+        list.append(std::move(pair));
     }
     Json::Value root(Json::objectValue);
-    root["strokeList"] = listOrNull(list);
+    root["strokeList"] = listOrNull(std::move(list));
     return writeSectionFile(*this, SaveFile::Stroke, SyncSection::Stroke, inc, root);
 }

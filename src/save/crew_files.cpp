@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/operators.h"
 #include "app/planes.h"
@@ -186,8 +187,8 @@ bool SaveManager::savePlaneInfo(int inc) {
         o["used"] = plane->use;
         o["lock"] = plane->lock;
         o["index"] = plane->index;
-        list.append(o);
+        list.append(std::move(o));
     }
-    root["planeList"] = listOrNull(list);
+    root["planeList"] = listOrNull(std::move(list));
     return writeSectionFile(*this, SaveFile::Plane, SyncSection::Plane, inc, root);
 }

@@ -3,6 +3,8 @@
 // partner picks, the delivered broadcast mails and the coupon texts.
 #include <json/json.h>
 
+#include <utility>
+
 #include "app/bombs.h"
 #include "app/planes.h"
 #include "app/price_table.h"
@@ -32,7 +34,7 @@ void appendTexts(const Json::Value* list, std::vector<std::string>& out) {
 Json::Value textList(const std::vector<std::string>& texts) {
     Json::Value list(Json::arrayValue);
     for (const std::string& t : texts) list.append(t);
-    return listOrNull(list);
+    return listOrNull(std::move(list));
 }
 
 }  // namespace
@@ -119,9 +121,9 @@ bool SaveManager::saveItemInfo(int inc) {
         Json::Value pair(Json::arrayValue);
         pair.append(stage);
         pair.append(value);
-        ready.append(pair);
+        ready.append(std::move(pair));
     }
-    root["readyList"] = listOrNull(ready);
+    root["readyList"] = listOrNull(std::move(ready));
     root["wmailList"] = textList(broadcastMailList);
     root["wcouponList"] = textList(couponList);
     return writeSectionFile(*this, SaveFile::Item, SyncSection::Item, inc, root);

@@ -1,6 +1,8 @@
 // The mail file "mail.bin": the mailbox in list order.
 #include <json/json.h>
 
+#include <utility>
+
 #include "app/mail.h"
 #include "save/json_read.h"
 #include "save/mail_object.h"
@@ -55,6 +57,6 @@ bool SaveManager::saveMailInfo(int inc) {
     Json::Value list(Json::arrayValue);
     for (const auto& mail : mailInfo) list.append(mailObject(*mail));
     Json::Value root(Json::objectValue);
-    root["mailList"] = listOrNull(list);
+    root["mailList"] = listOrNull(std::move(list));
     return writeSectionFile(*this, SaveFile::Mail, SyncSection::Mail, inc, root);
 }
