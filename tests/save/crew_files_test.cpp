@@ -152,7 +152,7 @@ TEST_F(CrewFilesTest, OutOfRangeRecordsAreDroppedOrBroughtIntoRange) {
     EXPECT_EQ(card(2).use, kUseAddedLast);
     EXPECT_EQ(card(0).use, 0) << "a mark of 99";
 
-    startWith("plane.bin", R"({"planeList":[{"id":99},{"id":12,"level":-3,"used":99},{"id":13,"level":11,"used":40},5]})");
+    s = startWith("plane.bin", R"({"planeList":[{"id":99},{"id":12,"level":-3,"used":99},{"id":13,"level":11,"used":40},5]})");
     ASSERT_EQ(s->planeList.size(), 2u);
     EXPECT_EQ(plane(0).id, 12);
     EXPECT_EQ(plane(0).level, 0);
