@@ -57,15 +57,14 @@ void SaveManager::loadItemInfo() {
     traceStep("loadItemInfo");
     initItemInfo();
     auto root = readSectionFile(*this, SaveFile::Item, SyncSection::Item);
-    if (root) {
-        if (const Json::Value* list = jsonArray(*root, "itemList")) {
-            for (Json::ArrayIndex i = 0; i < list->size() && i < Json::ArrayIndex(kItemInfoCells); ++i) {
-                const Json::Value* v = jsonElement(*list, i);
-                if (wide(int(i))) {
-                    if (auto n = asInt64(v)) setNMS64(itemInfo[i], *n);
-                } else if (auto n = asInt32(v)) {
-                    setNMS(itemInfo[i], *n);
-                }
+    if (!root) return;
+    if (const Json::Value* list = jsonArray(*root, "itemList")) {
+        for (Json::ArrayIndex i = 0; i < list->size() && i < Json::ArrayIndex(kItemInfoCells); ++i) {
+            const Json::Value* v = jsonElement(*list, i);
+            if (wide(int(i))) {
+                if (auto n = asInt64(v)) setNMS64(itemInfo[i], *n);
+            } else if (auto n = asInt32(v)) {
+                setNMS(itemInfo[i], *n);
             }
         }
     }
@@ -73,7 +72,6 @@ void SaveManager::loadItemInfo() {
     userInfo[kUserShownWings] = getNMS(itemInfo[kItemWings]);
     userInfo[kUserShownGold] = getNMS(itemInfo[kItemGold]);
     userInfo[kUserShownRubies] = getNMS(itemInfo[kItemRubies]);
-    if (!root) return;
 
     if (const Json::Value* list = jsonArray(*root, "readyList")) {
         for (const Json::Value& pair : *list) {

@@ -61,7 +61,6 @@ protected:
 TEST_F(ItemFileTest, ANewPlayerStartsWithTheStartingCountersAndWritesEmptyListsAsNull) {
     SaveManager* s = restart();
     for (int i = 0; i < kItemKinds; ++i) EXPECT_EQ(held(i), starting(i)) << "counter " << i;
-    EXPECT_EQ(userInfo[kUserShownGold], getNMS(initTable[0])) << "no rise shown for a new player's gold";
 
     ASSERT_TRUE(s->saveItemInfo(1));
     Json::Value f = written("item.bin");
@@ -102,6 +101,9 @@ TEST_F(ItemFileTest, TheCurrencyBarShowsNoRiseForTheLoadedAmounts) {
     EXPECT_EQ(userInfo[kUserShownWings], 12);
     EXPECT_EQ(userInfo[kUserShownGold], 3400);
     EXPECT_EQ(userInfo[kUserShownRubies], 56);
+    startWith("item.bin", R"({"coc":1})");
+    EXPECT_EQ(userInfo[kUserShownWings], 5) << "without a list: the starting amounts";
+    EXPECT_EQ(userInfo[kUserShownGold], getNMS(initTable[0]));
 }
 
 TEST_F(ItemFileTest, EverythingSavedComesBack) {
