@@ -32,9 +32,9 @@ inline void check(bool ok) {
     if (!ok) std::abort();
 }
 
-// Once per process.
+// Set up once per process; the store as it is now (restart makes a new one).
 inline SaveManager* store() {
-    static SaveManager* s = [] {
+    static bool ready = [] {
         unsetenv(kKeySettingsEnv);
         auto& files = platform::Files::instance();
         static const std::filesystem::path dir =
@@ -54,12 +54,21 @@ inline SaveManager* store() {
         buildAllKeys();
         files.registerAsset(kPriceTableAsset, priceTableAsset(PriceValues{}));
         InitUserInfo();
-        SaveManager* m = SaveManager::In();
-        m->load(kDeviceId);
-        return m;
+        SaveManager::In()->load(kDeviceId);
+        return true;
     }();
+    check(ready);
     platform::clearLog();
-    return s;
+    return SaveManager::In();
+}
+
+// A fresh store started on the same folder, as at the next launch.
+inline SaveManager* restart() {
+    store();
+    SaveManager::resetForTests();
+    SaveManager* m = SaveManager::In();
+    m->load(kDeviceId);
+    return m;
 }
 
 // The IV of a storage mode as the store uses it.

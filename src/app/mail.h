@@ -12,7 +12,7 @@ struct MailInfo : public eng::Ref {
     std::uint8_t id = 0;     // item kind of the attached goods; 99 an operator, 100 a plane
     std::uint16_t msg = 0;   // message text number
     std::uint32_t cnt = 0;   // count, or the operator or plane id
-    std::uint32_t flag = 0;  // the mail's option; not in the keys below
+    std::uint32_t flag = 0;  // the mail's option: for an operator mail, skills to give
     std::int64_t time = 0;   // send time
     std::string sender;
 };
@@ -24,6 +24,8 @@ inline constexpr const char* kMailKeyMsg = "msg";
 inline constexpr const char* kMailKeyCnt = "cnt";
 inline constexpr const char* kMailKeyTime = "time";
 inline constexpr const char* kMailKeySender = "sender";
+// Files written before it carried the option lack it: their mails load with 0.
+inline constexpr const char* kMailKeyOpt = "opt";
 
 // Newest first; the list holds one reference to each mail.
 extern std::vector<eng::RefPtr<MailInfo>> mailInfo;

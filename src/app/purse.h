@@ -25,6 +25,12 @@ inline constexpr int kItemPendingGold = 8;
 inline constexpr int kItemPendingRubies = 9;
 inline constexpr int kItemLuckyboxTime = 44;  // UTC second of the next free lucky box
 inline constexpr int kItemKinds = 45;
+// userInfo cells of the wings, gold and rubies the currency bar showed last:
+// it shows a rise ("+") or a fall against them.
+inline constexpr int kUserShownWings = 57;
+inline constexpr int kUserShownGold = 58;
+inline constexpr int kUserShownRubies = 59;
+
 // Gift kinds outside itemInfo: n is the id of the operator or plane given.
 inline constexpr int kGiftOperator = 99;
 inline constexpr int kGiftPlane = 100;

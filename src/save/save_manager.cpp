@@ -79,26 +79,3 @@ void SaveManager::load(const char* deviceId) {
     const std::string pictures = dir + kPictureFolder;
     if (!platform::Files::exists(pictures)) platform::Files::makeDirs(pictures);
 }
-
-// ---- The items, operator and plane files: counted until they are written ----
-
-void SaveManager::saveItemInfo(int inc) {
-    itemChangeCount += inc;
-    ++itemFileWrites;
-    SyncManager::In()->countSave(SyncSection::Item, inc);
-    platform::log(platform::LogLevel::Debug, kTag, "saveItemInfo %d", inc);
-}
-
-void SaveManager::saveOperatorInfo(int inc) {
-    ++operatorSaves;
-    operatorChanges += inc;
-    SyncManager::In()->countSave(SyncSection::Operate, inc);
-    platform::log(platform::LogLevel::Debug, kTag, "saveOperatorInfo(%d)", inc);
-}
-
-void SaveManager::savePlaneInfo(int inc) {
-    ++planeSaves;
-    planeChanges += inc;
-    SyncManager::In()->countSave(SyncSection::Plane, inc);
-    platform::log(platform::LogLevel::Debug, kTag, "savePlaneInfo(%d)", inc);
-}

@@ -107,11 +107,36 @@ public:
     bool saveDataLogin();
     void initDataLogin();
 
-    // --- items file ---
-    // Writes the items file and adds inc to the item change counter.
-    void saveItemInfo(int inc);
+    // ---- Item, operator, plane, achievement, stroke and mail files ----
+    // Each loader resets its section, applies its file when it is there and
+    // accepted, and takes the section's change counter from "coc". Each save
+    // moves that counter by inc and writes the whole file; true when written.
+    void initItemInfo();
+    void loadItemInfo();
+    // Only the pre-stage switches, from the file as it is now.
+    void loadItemCheck();
+    bool saveItemInfo(int inc);
     int itemChangeCount = 0;
-    int itemFileWrites = 0;  // writes of the items file since start
+    int itemFileWrites = 0;  // saves of the items file since start
+
+    void initOperatorInfo();
+    void loadOperatorInfo();
+    // A new player's operator when none is owned, and one operator in use.
+    void newOperatorInfo();
+    void initPlaneInfo();
+    void loadPlaneInfo();
+    void newPlaneInfo();
+
+    void initAchievementsInfo();
+    void loadAchievementsInfo();
+    bool saveAchievementsInfo(int inc);
+    void initStrokeInfo();
+    void loadStrokeInfo();
+    bool saveStrokeInfo(int inc);
+
+    void initMailInfo();
+    void loadMailInfo();
+    bool saveMailInfo(int inc);
 
     // ---- Filtered operators and planes ----
     // What the hangar's lists show: pointers to records of the owned lists,
@@ -120,9 +145,9 @@ public:
     std::vector<PlaneInfo*> planeFilterList;
 
     // Write the operator and plane files, adding inc to their change counters.
-    void saveOperatorInfo(int inc);
-    void savePlaneInfo(int inc);
-    // Until the files are written, each save is only counted.
+    bool saveOperatorInfo(int inc);
+    bool savePlaneInfo(int inc);
+    // Saves since start and the increments they added.
     int operatorSaves = 0;
     int planeSaves = 0;
     int operatorChanges = 0;
@@ -175,24 +200,6 @@ public:
     // The stage score string of the record, and its application to it.
     std::string saveScoreString();
     void loadScoreString(std::string text);
-    void initAchievementsInfo();
-    void loadAchievementsInfo();
-    void saveAchievementsInfo(int inc);
-    void initStrokeInfo();
-    void loadStrokeInfo();
-    void saveStrokeInfo(int inc);
-    void initOperatorInfo();
-    void loadOperatorInfo();
-    void newOperatorInfo();
-    void initPlaneInfo();
-    void loadPlaneInfo();
-    void newPlaneInfo();
-    void initItemInfo();
-    void loadItemInfo();
-    void loadItemCheck();
-    void initMailInfo();
-    void loadMailInfo();
-    void saveMailInfo(int inc);
     void loadFriendsInfo();
     void saveFriendsInfo();
     void loadRealStep(int number);

@@ -55,9 +55,9 @@ TEST_F(FileStoreTest, AFirstStartResetsEverySectionInOrderAndWritesNothing) {
     EXPECT_EQ(steps(), order);
 
     EXPECT_EQ(s->stepFileFlag, 1);
-    EXPECT_TRUE(s->operatorList.empty());
+    EXPECT_EQ(s->operatorList.size(), 1u) << "a new player's operator";
     EXPECT_GE(s->operatorList.capacity(), 50u);
-    EXPECT_TRUE(s->planeList.empty());
+    EXPECT_EQ(s->planeList.size(), 1u) << "a new player's plane";
     EXPECT_EQ(s->slotOpen, (std::array<std::int8_t, 9>{1, 0, 0, 1, 0, 0, 1, 0, 0}));
     for (const auto& t : s->priceTexts) EXPECT_EQ(t, "");
     for (int i = 0; i < kLoginInfoBytes; ++i) EXPECT_EQ(loginInfo[i], 0);

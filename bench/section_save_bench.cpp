@@ -1,0 +1,147 @@
+// The item save (saveItemInfo) and the operator save (saveOperatorInfo) of 50
+// cards, beside saveFileData of the same text alone, into the same folder in
+// the same run, with the syncs counted, not done; target: each save at most 3
+// times the write of its text. The folder is in memory (/dev/shm) when the
+// machine has one.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/cipher/uses.h"
+#include "app/key_settings.h"
+#include "app/keys.h"
+#include "app/operators.h"
+#include "app/price_table.h"
+#include "app/records.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "save/save_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Setup {
+    fs::path dir;
+    std::string itemText, operatorText;
+    Setup() {
+        std::error_code ec;
+        fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
+                                                                                            : fs::temp_directory_path();
+        dir = base / ("qv_section_bench_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "writable");
+        auto& files = platform::Files::instance();
+        files.setWritableDir(dir / "writable");
+        files.setAssetRoot(dir / "assets");
+        platform::FileHook::setSyncMode(platform::SyncMode::Count);
+        platform::setLogEchoFrom(platform::LogLevel::Error);
+        unsetenv(kKeySettingsEnv);
+        resetKeys();
+        buildAllKeys();
+        files.registerAsset(kPriceTableAsset, priceTableAsset(PriceValues{}));
+        InitUserInfo();
+        SaveManager* s = SaveManager::In();
+        s->load("bench-device-001");
+        s->operatorList.clear();
+        for (int i = 0; i < 50; ++i) {
+            auto card = std::make_unique<OperatorInfo>(1000 * (1 + i % 4) + 1 + i % 16);
+            card->level = std::int8_t(1 + i % 10);
+            s->operatorList.push_back(std::move(card));
+        }
+        s->operatorList[0]->use = kUseCockpit;
+        s->saveItemInfo(1);
+        s->saveOperatorInfo(1);
+        itemText = textOf(s->path(SaveFile::Item));
+        operatorText = textOf(s->path(SaveFile::Operator));
+    }
+    ~Setup() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    static std::string textOf(const std::string& path) {
+        unsigned len = 0;
+        CipherText t = SaveManager::In()->loadFileData(path.c_str(), &len, 1);
+        return t ? std::string(t.get()) : std::string();
+    }
+};
+
+Setup& setUp() {
+    static Setup s;
+    platform::clearLog();
+    return s;
+}
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+template <class F>
+double secondsOf(F body, int times) {
+    const double start = cpuSeconds();
+    for (int i = 0; i < times; ++i) body();
+    return cpuSeconds() - start;
+}
+
+void writeText(SaveFile f, const std::string& text) {
+    SaveManager* s = SaveManager::In();
+    if (!s->saveFileData(s->path(f).c_str(), nullptr, text.c_str(), unsigned(text.size()), 1)) std::abort();
+}
+
+void ratio(benchmark::State& state, SaveFile f, const std::string& text, bool (SaveManager::*save)(int)) {
+    const std::size_t syncs = platform::FileHook::syncCount();
+    double saved = 0, written = 0;
+    for (auto _ : state) {
+        written += secondsOf([&] { writeText(f, text); }, 100);
+        saved += secondsOf([&] { (SaveManager::In()->*save)(1); }, 100);
+        platform::clearLog();
+    }
+    state.counters["save/write"] = saved / written;
+    state.counters["syncs"] = double(platform::FileHook::syncCount() - syncs);
+    if (saved > 3 * written) state.SkipWithError("the save takes more than 3 times the write of its text");
+}
+
+void BM_ItemSave(benchmark::State& state) {
+    setUp();
+    for (auto _ : state) SaveManager::In()->saveItemInfo(1);
+}
+
+void BM_ItemTextWrite(benchmark::State& state) {
+    Setup& s = setUp();
+    for (auto _ : state) writeText(SaveFile::Item, s.itemText);
+}
+
+void BM_ItemSaveRatio(benchmark::State& state) {
+    Setup& s = setUp();
+    ratio(state, SaveFile::Item, s.itemText, &SaveManager::saveItemInfo);
+}
+
+void BM_OperatorSave(benchmark::State& state) {
+    setUp();
+    for (auto _ : state) SaveManager::In()->saveOperatorInfo(1);
+}
+
+void BM_OperatorTextWrite(benchmark::State& state) {
+    Setup& s = setUp();
+    for (auto _ : state) writeText(SaveFile::Operator, s.operatorText);
+}
+
+void BM_OperatorSaveRatio(benchmark::State& state) {
+    Setup& s = setUp();
+    ratio(state, SaveFile::Operator, s.operatorText, &SaveManager::saveOperatorInfo);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ItemSave);
+BENCHMARK(BM_ItemTextWrite);
+BENCHMARK(BM_ItemSaveRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OperatorSave);
+BENCHMARK(BM_OperatorTextWrite);
+BENCHMARK(BM_OperatorSaveRatio)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,62 @@
+// The mail file "mail.bin": the mailbox in list order.
+#include <json/json.h>
+
+#include <utility>
+
+#include "app/mail.h"
+#include "save/json_read.h"
+#include "save/mail_object.h"
+#include "save/save_manager.h"
+#include "save/section_file.h"
+
+Json::Value mailObject(const MailInfo& mail) {
+    Json::Value o(Json::objectValue);
+    o[kMailKeyType] = int(mail.type);
+    o[kMailKeyId] = int(mail.id);
+    o[kMailKeyMsg] = int(mail.msg);
+    o[kMailKeyCnt] = Json::Int(std::int32_t(mail.cnt));
+    o[kMailKeyOpt] = Json::Int(std::int32_t(mail.flag));
+    o[kMailKeyTime] = Json::Int64(mail.time);
+    o[kMailKeySender] = mail.sender;
+    return o;
+}
+
+void readMailObject(const Json::Value& o, MailInfo& mail) {
+    if (auto v = jsonInt64(o, kMailKeyType)) mail.type = std::uint8_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyId)) mail.id = std::uint8_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyMsg)) mail.msg = std::uint16_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyCnt)) mail.cnt = std::uint32_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyOpt)) mail.flag = std::uint32_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyTime)) mail.time = *v;
+    if (auto v = jsonText(o, kMailKeySender)) mail.sender = *v;
+}
+
+void SaveManager::initMailInfo() {
+    traceStep("initMailInfo");
+    mailInfo.clear();  // releases each mail's reference
+}
+
+void SaveManager::loadMailInfo() {
+    traceStep("loadMailInfo");
+    initMailInfo();
+    auto root = readSectionFile(*this, SaveFile::Mail, SyncSection::Mail);
+    if (!root) return;
+    const Json::Value* list = jsonArray(*root, "mailList");
+    if (!list) return;
+    for (const Json::Value& o : *list) {
+        if (!o.isObject()) continue;
+        eng::RefPtr<MailInfo> mail(new MailInfo());
+        mail->release();  // the list's reference is the only one
+        readMailObject(o, *mail);
+        mailInfo.push_back(std::move(mail));
+    }
+}
+
+bool SaveManager::saveMailInfo(int inc) {
+    traceStep("saveMailInfo");
+    Json::Value list(Json::arrayValue);
+    for (const auto& mail : mailInfo) list.append(mailObject(*mail));
+    Json::Value root(Json::objectValue);
+    root["mailList"] = listOrNull(std::move(list));
+    return writeSectionFile(*this, SaveFile::Mail, SyncSection::Mail, inc, root);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// One mail as a JSON object, the same in the mail file and the cloud's mail
+// section: "type", "id", "msg", "cnt", "time", "sender" and the option "opt".
+#include <json/json.h>
+
+#include "app/mail.h"
+
+Json::Value mailObject(const MailInfo& mail);
+// Takes each key of the right type, cut to the field's width; the others
+// leave the field as it was.
+void readMailObject(const Json::Value& object, MailInfo& mail);
