@@ -1,4 +1,4 @@
-#include "support/seq_asm.h"
+#include "tests/support/seq_asm.h"
 
 #include <cctype>
 #include <cstdio>

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "support/seq_harness.h"
+#include "tests/support/seq_harness.h"
 
 namespace testing_support {
 
