@@ -7,6 +7,7 @@
 // array: an out-of-range register, group, global word or sync pointer is
 // reported, a read of it fails and a write to it is not done. Engine thread
 // only; nothing here allocates.
+#include <cstddef>
 #include <cstdint>
 
 #include "arcade/actv.h"
@@ -14,18 +15,19 @@
 
 inline constexpr int kSeqLoopLevels = 4;
 
-// The flow instructions' state at the start of a work block's own area
-// (cleared with the block).
+// The flow instructions' state in a work block's own area, from byte 88 (the
+// first 8-aligned byte of it); cleared with the block.
+inline constexpr std::size_t kSeqFlowOffset = 88;
 struct SeqFlow {
-    std::uint32_t pad;                        // 84
-    const std::uint8_t* jumpMark;             // 88: start of a jump stretch, null none
-    std::int16_t loopCount[kSeqLoopLevels];   // 96
+    const std::uint8_t* jumpMark;                  // 88: start of a jump stretch, null none
+    std::int16_t loopCount[kSeqLoopLevels];        // 96
     const std::uint8_t* loopAddr[kSeqLoopLevels];  // 104
-    std::int16_t loopDepth;                   // 136: levels in use, 0..4
+    std::int16_t loopDepth;                        // 136: levels in use, 0..4
 };
-static_assert(sizeof(SeqFlow) <= sizeof(SeqWork::use));
+static_assert(kSeqFlowOffset >= offsetof(SeqWork, use) && kSeqFlowOffset % alignof(SeqFlow) == 0);
+static_assert(kSeqFlowOffset + sizeof(SeqFlow) <= sizeof(SeqWork));
 inline SeqFlow* SeqFlowOf(SeqWork* w) {
-    return reinterpret_cast<SeqFlow*>(w->use);
+    return reinterpret_cast<SeqFlow*>(reinterpret_cast<std::uint8_t*>(w) + kSeqFlowOffset);
 }
 
 // Works out a typed operand: `value` holds the operand field (a 32-bit
