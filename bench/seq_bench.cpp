@@ -10,13 +10,15 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seq_copies.h"
+#include "arcade/seq/seqcode.h"
+#include "tests/support/seq_asm.h"
 #include "tests/support/seq_harness.h"
 
 #include "counting_new.h"
 
 namespace {
 
-constexpr std::uint16_t kEmpty = 0x0002;
+constexpr std::uint16_t kEmpty = 0x0003;  // an opcode without an instruction
 constexpr std::uint16_t kRewind = 0x00FE;  // back to the script's first word
 constexpr std::size_t kScript = 0x100;
 constexpr int kPerCopy[3] = {75, 75, 74};  // copies 2, 3, 4: 224 in all
@@ -84,6 +86,82 @@ void run(benchmark::State& state, bool scripted) {
     if (live != kActvSlots) state.SkipWithError("the pool is not full");
 }
 
+// "actors": 224 actors of copies 3 and 4 (112 each) on one script that runs
+// 20 instructions a frame: a repeat of 4 around a register add and a
+// compare-and-jump, typed work calculations, a wait of 1 and a jump back.
+// "actors, native" does the same register work, motion and bookkeeping in C++.
+constexpr int kActorsPerCopy = 112;
+constexpr int kActorInstructions = 20;
+constexpr const char* kActorScript =
+    "TOP: RepeatCode 4\n"
+    "CalcWorkCode 9 4 0 1:1\n"
+    "JumpCompareCode 4 4:0 0:1000000000 RESET\n"
+    "RepeatEndCode\n"
+    "CalcWorkCode 9 4 1 4:0\n"
+    "CalcWorkCode 10 4 2 1:3\n"
+    "CalcWorkCode 13 4 3 4:1\n"
+    "CalcWorkCode 14 4 3 0:0x7FFFFFFF\n"
+    "wait 1\n"
+    "JumpCode TOP\n"
+    "RESET: CalcWorkCode 8 4 0 1:0\n"
+    "JumpCode TOP\n";
+
+template <int C>
+void nativeActor() {
+    ActvTask* a = seq_detail::now<C>();
+    SeqActv* s = SeqActvOf(a);
+    std::int32_t* r = s->Work;
+    for (int i = 0; i < 4; ++i) {
+        r[0] += 1;
+        if (r[0] > 1000000000) r[0] = 0;
+    }
+    r[1] = std::int32_t(std::uint32_t(r[1]) + std::uint32_t(r[0]));
+    r[2] -= 3;
+    r[3] = (r[3] | r[1]) & 0x7FFFFFFF;
+    seq_detail::bookkeepingBefore<C>(s);
+    seq_detail::motion<C>(a, SeqWorkOf(a, 0));
+    seq_detail::bookkeepingAfter<C>(s);
+    s->frameX = s->frameY = 0;
+    s->signals = 0;
+}
+
+void actors(benchmark::State& state, bool scripted) {
+    testing_support::SeqWorld world(0x1000);
+    SeqCodeTablesFill();
+    for (int copy = 3; copy <= 4; ++copy) {
+        testing_support::SeqAsm script(world, copy, kScript);
+        script.text(kActorScript);
+        if (!script.finish()) state.SkipWithError(script.errors().c_str());
+        for (int i = 0; i < kActorsPerCopy; ++i) {
+            ActvTask* a = world.spawn(copy, 2, kScript);
+            if (!a) continue;
+            SeqWork* w = SeqWorkOf(a, 0);
+            w->x = (i % 200) << 16;
+            w->y = (i * 3 % 300) << 16;
+            w->angle = std::uint16_t(i * 7);
+            w->speed = 1 << 15;
+            CalcSpeedVector(w);
+            if (!scripted) ActvEntry(a, 0)->func = copy == 3 ? nativeActor<3> : nativeActor<4>;
+        }
+    }
+    testing_support::SeqWorld::frame();
+    const int live = ActvCnt + ActvCnt_4_;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        testing_support::SeqWorld::frame();
+        benchmark::DoNotOptimize(ActivityTop);
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    state.counters["actors"] = live;
+    state.counters["instructions/frame"] = scripted ? live * kActorInstructions : 0;
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (live != 2 * kActorsPerCopy) state.SkipWithError("not every actor was made");
+}
+
+void BM_SeqActors(benchmark::State& state) { actors(state, true); }
+void BM_SeqActorsNative(benchmark::State& state) { actors(state, false); }
+
 void BM_SeqRunner(benchmark::State& state) { run(state, true); }
 void BM_SeqRunnerNative(benchmark::State& state) { run(state, false); }
 
@@ -91,3 +169,5 @@ void BM_SeqRunnerNative(benchmark::State& state) { run(state, false); }
 
 BENCHMARK(BM_SeqRunner)->Name("runner");
 BENCHMARK(BM_SeqRunnerNative)->Name("runner, native");
+BENCHMARK(BM_SeqActors)->Name("actors");
+BENCHMARK(BM_SeqActorsNative)->Name("actors, native");

@@ -175,12 +175,12 @@ std::uint32_t _OriginPtr_3_(const void* p) {
 }
 
 std::uint32_t _OriginPtr_4_(const void* p) {
-    constexpr std::size_t kSpan = 0x80000;
-    if (Resource_Ptr_4_ && distance(Resource_Ptr_4_, p) < kSpan) {
-        return 0x26080000u + std::uint32_t(distance(Resource_Ptr_4_, p));
-    }
-    if (Sequence_Ptr_4_ && distance(Sequence_Ptr_4_, p) < kSpan) {
-        return 0x60018u + std::uint32_t(distance(Sequence_Ptr_4_, p));
+    // By the images' own sizes: a fixed span past a small image would claim
+    // pointers into whatever lies behind it.
+    for (const Window& w : kWindows4) {
+        if (w.image->data && distance(w.image->data, p) < w.image->size) {
+            return w.low + std::uint32_t(distance(w.image->data, p));
+        }
     }
     return 0;
 }

@@ -1,9 +1,10 @@
-// The instruction tables. Every opcode does nothing and reads no operand
-// until its instruction is filled in.
+// The instruction tables. Every opcode without an instruction of its own
+// holds the shared entry that does nothing and reads no operand.
 #include <algorithm>
 #include <iterator>
 
 #include "arcade/seq/seq.h"
+#include "arcade/seq/seqcode.h"
 
 void SeqCodeNone() {}
 
@@ -11,11 +12,19 @@ SeqFunc SeqTbl_2_[kSeqTblEntries_2_] = {};
 SeqFunc SeqTbl[kSeqTblEntries] = {};
 SeqFunc SeqTbl_4_[kSeqTblEntries] = {};
 
+void SeqCodeTablesFill() {
+    std::fill(std::begin(SeqTbl), std::end(SeqTbl), SeqCodeNone);
+    std::fill(std::begin(SeqTbl_4_), std::end(SeqTbl_4_), SeqCodeNone);
+    SeqCodeFlowInstall(SeqTbl, 3);
+    SeqCodeFlowInstall(SeqTbl_4_, 4);
+    SeqCodeChildInstall(SeqTbl, 3);
+    SeqCodeChildInstall(SeqTbl_4_, 4);
+}
+
 namespace {
 const bool g_filled = [] {
     std::fill(std::begin(SeqTbl_2_), std::end(SeqTbl_2_), SeqCodeNone);
-    std::fill(std::begin(SeqTbl), std::end(SeqTbl), SeqCodeNone);
-    std::fill(std::begin(SeqTbl_4_), std::end(SeqTbl_4_), SeqCodeNone);
+    SeqCodeTablesFill();
     return true;
 }();
 }  // namespace

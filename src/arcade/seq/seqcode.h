@@ -1,0 +1,60 @@
+#pragma once
+// The instructions of copies 3 and 4: typed operands, the work-block state of
+// the flow instructions, the spawn filter and the tables' set-up.
+//
+// Every operand, record and indirect value is read through the copy's checked
+// reads (seq_access.h). Numbers a script gives are never trusted to index an
+// array: an out-of-range register, group, global word or sync pointer is
+// reported, a read of it fails and a write to it is not done. Engine thread
+// only; nothing here allocates.
+#include <cstddef>
+#include <cstdint>
+
+#include "arcade/actv.h"
+#include "arcade/seq/seq.h"
+
+inline constexpr int kSeqLoopLevels = 4;
+
+// The flow instructions' state in a work block's own area, from byte 88 (the
+// first 8-aligned byte of it); cleared with the block.
+inline constexpr std::size_t kSeqFlowOffset = 88;
+struct SeqFlow {
+    const std::uint8_t* jumpMark;                  // 88: start of a jump stretch, null none
+    std::int16_t loopCount[kSeqLoopLevels];        // 96
+    const std::uint8_t* loopAddr[kSeqLoopLevels];  // 104
+    std::int16_t loopDepth;                        // 136: levels in use, 0..4
+};
+static_assert(kSeqFlowOffset >= offsetof(SeqWork, use) && kSeqFlowOffset % alignof(SeqFlow) == 0);
+static_assert(kSeqFlowOffset + sizeof(SeqFlow) <= sizeof(SeqWork));
+inline SeqFlow* SeqFlowOf(SeqWork* w) {
+    return reinterpret_cast<SeqFlow*>(reinterpret_cast<std::uint8_t*>(w) + kSeqFlowOffset);
+}
+
+// Works out a typed operand: `value` holds the operand field (a 32-bit
+// constant for kind 0, else the 16-bit word) and receives the value. 1 on
+// success; 0 when the actor a kind 6 or 7 names is missing, a number is out
+// of range or an indirect address maps nowhere (value unchanged).
+int ArgGet(int kind, std::int32_t& value);
+int ArgGet_4_(int kind, std::int32_t& value);
+
+// The spawn filter: may dismiss the child just spawned on the script at the
+// arcade address `script` with the spawn word.
+void SpawnSkipCheck(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
+void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
+
+// The look-follow and turn tasks of a work block (the motion instructions
+// fill them in; until then they do nothing).
+void LookFollowTask();
+void LookFollowTask_4_();
+void TurnTask();
+void TurnTask_4_();
+
+// Every entry of SeqTbl and SeqTbl_4_ back to its instruction (the tables
+// are filled so at start; tests that put probes in call it again).
+void SeqCodeTablesFill();
+// The instructions of each file put into a copy's table (3 or 4).
+void SeqCodeFlowInstall(SeqFunc* table, int copy);
+void SeqCodeChildInstall(SeqFunc* table, int copy);
+
+// The name of an opcode of copy 3 or 4, or null for a number without one.
+const char* SeqCodeName(int copy, int op);

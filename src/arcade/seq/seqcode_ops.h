@@ -1,0 +1,117 @@
+#pragma once
+// What the instruction files of copies 3 and 4 share: the running context,
+// operand reads at the cursor, typed operands and the copy's own calls.
+// Internal to the script engine.
+#include <cstdint>
+
+#include "arcade/seq/seq_copies.h"
+#include "arcade/seq/seqcode.h"
+#include "arcade/seq/seq_work.h"
+#include "play/assert_log.h"
+
+namespace seq_detail {
+
+// The running actor, its record and the work its work pointer designates.
+struct Ctx {
+    ActvTask* a;
+    SeqActv* s;
+    SeqWork* w;
+};
+template <int C>
+inline Ctx ctx() {
+    ActvTask* const a = Copy<C>::c().now;
+    SeqActv* const s = SeqActvOf(a);
+    return {a, s, s->work};
+}
+
+// Operands at the cursor; the cursor moves past them in any case.
+template <int C>
+inline bool op16(SeqWork* w, std::uint16_t& v) {
+    return SeqAccess<C>::operand16(w, v);
+}
+template <int C>
+inline bool op32(SeqWork* w, std::uint32_t& v) {
+    return SeqAccess<C>::operand32(w, v);
+}
+// An address operand as a pointer (0, or an address the windows refuse: null).
+template <int C>
+inline bool opAddr(SeqWork* w, std::uint32_t& address, const std::uint8_t*& p) {
+    if (!op32<C>(w, address)) return false;
+    p = address ? SeqAccess<C>::pointer(address) : nullptr;
+    return true;
+}
+// A typed operand's field (32-bit for kind 0, else 16-bit) read at the cursor.
+template <int C>
+inline bool opField(SeqWork* w, int kind, std::int32_t& v) {
+    if ((kind & 15) == 0) {
+        std::uint32_t l = 0;
+        if (!op32<C>(w, l)) return false;
+        v = std::int32_t(l);
+        return true;
+    }
+    std::uint16_t u = 0;
+    if (!op16<C>(w, u)) return false;
+    v = u;
+    return true;
+}
+template <int C>
+inline int argGet(int kind, std::int32_t& v) {
+    if constexpr (C == 3) return ArgGet(kind, v);
+    if constexpr (C == 4) return ArgGet_4_(kind, v);
+}
+
+template <int C>
+inline const char* where() {
+    return C == 4 ? "seqcode_4_" : "seqcode";
+}
+template <int C>
+inline void report(const char* what, std::int64_t v) {
+    AssertLog(1, where<C>(), what, v);
+}
+
+// The actor in sync pointer n while it is still the one that was set, or null.
+template <int C>
+inline ActvTask* syncActor(int n) {
+    if (n < 0 || n >= kSyncSeqs) return nullptr;
+    const CopyCommon& c = Copy<C>::c();
+    ActvTask* const p = c.sync[n];
+    return p && p->serial != 0 && SeqActvOf(p)->serialId == c.syncSerial[n] ? p : nullptr;
+}
+
+template <int C>
+inline std::int32_t* globalWork() {
+    if constexpr (C == 3) return GlobalWork;
+    if constexpr (C == 4) return GlobalWork_4_;
+}
+
+// The copy's kernel calls the instructions use.
+template <int C>
+inline int addTask(ActvTask* a, ActvFunc f, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+    if constexpr (C == 3) return ActvAddTask(a, f, w0, w1, w2);
+    if constexpr (C == 4) return ActvAddTask_4_(a, f, w0, w1, w2);
+}
+template <int C>
+inline std::uint16_t chkDel(ActvFunc fn, int flags, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0,
+                            int f = 0) {
+    if constexpr (C == 3) return ActvChkDel(fn, flags, a, b, c, d, e, f);
+    if constexpr (C == 4) return ActvChkDel_4_(fn, flags, a, b, c, d, e, f);
+}
+template <int C>
+inline ActvFunc jumpTaskFn() {
+    return C == 3 ? JumpTask : JumpTask_4_;
+}
+template <int C>
+inline ActvFunc moveTraceFn() {
+    return C == 3 ? MoveTraceTask : MoveTraceTask_4_;
+}
+
+inline std::int64_t wordOf(const void* p) {
+    return std::int64_t(reinterpret_cast<std::intptr_t>(p));
+}
+
+// Jumps the work to a script (null: the step stops).
+inline void jumpTo(SeqWork* w, const std::uint8_t* p) {
+    w->cursor = p;
+}
+
+}  // namespace seq_detail

@@ -1,0 +1,70 @@
+// The fuzz seeds of the script runner are built from the script texts in
+// tests/fixtures/seq: each text assembled into copy 3's and copy 4's images,
+// run by one plain actor and one enemy of each for 120 frames. A seed that
+// differs from its text fails here; SEQ_SEEDS_UPDATE=1 writes it anew.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "seqcode_fixture.h"
+
+using namespace seqcode_test;
+
+namespace {
+
+// The fuzz target's image size; its input gives each copy a third of the rest.
+constexpr std::size_t kSeedImage = 0x400;
+
+std::string sourceRoot() {
+    const char* root = std::getenv("QV_TEST_SOURCE_DIR");
+    return root ? root : ".";
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> seedOf(SeqWorld& world) {
+    std::vector<std::uint8_t> s = {0, 120, 4};
+    for (std::uint8_t copy : {1, 2}) {
+        for (std::uint8_t kind : {2, 1}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
+    }
+    s.insert(s.end(), {1, 0, 1, 0, 1, 0x12, 0x34});
+    for (int copy = 2; copy <= 4; ++copy) {
+        const auto& image = world.image(copy);
+        s.insert(s.end(), image.begin(), image.begin() + kSeedImage);
+    }
+    return s;
+}
+
+class SeqSeedTest : public SeqCodeTest {};
+
+TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
+    const bool update = std::getenv("SEQ_SEEDS_UPDATE") && std::string(std::getenv("SEQ_SEEDS_UPDATE")) == "1";
+    for (const char* name : {"call", "loop", "compare", "spawn", "child", "stretch"}) {
+        SCOPED_TRACE(name);
+        SeqWorld w(kSeedImage);
+        const std::string text = readText(sourceRoot() + "/tests/fixtures/seq/" + name + ".txt");
+        ASSERT_FALSE(text.empty());
+        for (int copy : {3, 4}) {
+            SeqAsm s(w, copy, kMain);
+            s.text(text);
+            ASSERT_TRUE(s.finish()) << s.errors();
+        }
+        const std::vector<std::uint8_t> seed = seedOf(w);
+        const std::string path = sourceRoot() + "/fuzz/corpus/seq/seed_" + name;
+        if (update) {
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(seed.data()),
+                                                        std::streamsize(seed.size()));
+        }
+        const std::string stored = readText(path);
+        EXPECT_EQ(stored, std::string(seed.begin(), seed.end())) << path << " is not its text assembled";
+    }
+}
+
+}  // namespace

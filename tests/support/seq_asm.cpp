@@ -1,0 +1,310 @@
+#include "tests/support/seq_asm.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+constexpr SeqAsmRow kRows[] = {
+    {0, "DummyFunc", ""},
+    {1, "EndCode", ""},
+    {2, "HoldCode", ""},
+    {4, "HoldAllCode", "w"},
+    {5, "CallCode", "a"},
+    {6, "RetCode", ""},
+    {8, "JumpCode", "a"},
+    {9, "JumpSignalCode", "wa"},
+    {10, "JumpCompareCode", "C"},
+    {11, "CalcWorkCode", "W"},
+    {16, "LoopCountCode", "w"},
+    {17, "LoopCountJumpCode", "a"},
+    {18, "RepeatCode", "v"},
+    {19, "RepeatEndCode", ""},
+    {20, "LoopCode", ""},
+    {21, "LoopBreakCode", ""},
+    {22, "LoopEndCode", ""},
+    {24, "ChildCallCode", "wa"},
+    {25, "ChildStopCode", "wa"},
+    {26, "FuncCallCode", "wl"},
+    {30, "ParentSignalCode", "w"},
+    {31, "ChildrenSignalCode", "w"},
+    {32, "SpawnCode", "S"},
+    {33, "SpawnOffsetCode", "O"},
+    {34, "ChildStartCode", "waa"},
+    {35, "JumpMarkCode", ""},
+    {36, "JumpTaskCode", ""},
+    {37, "JumpTaskStopCode", "ww"},
+    {38, "EndedClearCode", ""},
+    {39, "EndedSetCode", ""},
+    {40, "RemoveSignalOnCode", ""},
+    {41, "RemoveSignalOffCode", ""},
+    {42, "LookFollowCode", ""},
+    {43, "LookFollowStopCode", ""},
+    {44, "ParentSignalsOnCode", ""},
+    {45, "ParentSignalsOffCode", ""},
+    {46, "DamageToParentOnCode", ""},
+    {47, "DamageToParentOffCode", ""},
+    {48, "StoppableCode", "w"},
+    {49, "GroupCode", "w"},
+    {50, "SetDtCode", "aw"},
+    {51, "MusicCode", "w"},
+    {52, "SoundCode", "w"},
+    {53, "MusicVolumeCode", "w"},
+    {54, "StageEndCode", ""},
+    {55, "BattleEndCode", ""},
+    {57, "DebugStringCode", "D"},
+    {58, "DebugStringCode58", "D"},
+    {59, "DebugStringCode59", "D"},
+    {224, "NopCode", ""},
+    {248, "NopCode248", ""},
+};
+
+bool parseNumber(const std::string& t, std::int64_t& v) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    v = std::strtoll(t.c_str(), &end, 0);
+    return end && *end == '\0' && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-');
+}
+
+SeqArg parseArg(const std::string& t) {
+    std::int64_t v = 0;
+    const auto colon = t.find(':');
+    if (colon != std::string::npos) {
+        std::int64_t k = 0;
+        if (parseNumber(t.substr(0, colon), k) && parseNumber(t.substr(colon + 1), v)) return T(int(k), v);
+    }
+    if (parseNumber(t, v)) return SeqArg(v);
+    return SeqArg(t);
+}
+
+}  // namespace
+
+const SeqAsmRow* SeqAsmFind(const std::string& name) {
+    if (!name.empty() && name[0] == '#') return SeqAsmFind(std::atoi(name.c_str() + 1));
+    for (const SeqAsmRow& r : kRows) {
+        if (name == r.name) return &r;
+    }
+    return nullptr;
+}
+
+const SeqAsmRow* SeqAsmFind(int op) {
+    for (const SeqAsmRow& r : kRows) {
+        if (r.op == op) return &r;
+    }
+    return nullptr;
+}
+
+SeqAsm::SeqAsm(SeqWorld& world, int copy, std::size_t offset) : world_(&world), copy_(copy), offset_(offset) {}
+
+void SeqAsm::fail(const std::string& why) {
+    errors_ += why;
+    errors_ += '\n';
+}
+
+SeqAsm& SeqAsm::label(const std::string& name) {
+    labels_.push_back({name, here()});
+    return *this;
+}
+
+void SeqAsm::emitArg(const SeqArg& a, bool wide) {
+    if (!a.label.empty()) {
+        fixes_.push_back({words_.size(), a.label});
+        words_.push_back(0);
+        words_.push_back(0);
+        return;
+    }
+    const auto v = std::uint64_t(a.value);
+    if (wide) words_.push_back(std::uint16_t(v >> 16));
+    words_.push_back(std::uint16_t(v));
+}
+
+SeqAsm& SeqAsm::op(const std::string& mnemonic, std::vector<SeqArg> args) {
+    const SeqAsmRow* row = SeqAsmFind(mnemonic);
+    if (!row) {
+        fail("unknown instruction " + mnemonic);
+        return *this;
+    }
+    const std::string kinds = row->operands;
+    const auto count = [&](std::size_t want, bool atLeast = false) {
+        if (atLeast ? args.size() >= want : args.size() == want) return true;
+        fail(std::string(row->name) + ": " + std::to_string(args.size()) + " operands");
+        return false;
+    };
+    const auto typedWord = [&](const SeqArg& a) {
+        if (a.kind < 0) fail(std::string(row->name) + ": a typed operand is needed");
+        emitArg(a, a.kind == 0);
+    };
+    words_.push_back(std::uint16_t(row->op));
+    if (kinds == "C") {
+        if (!count(4)) return *this;
+        words_.push_back(std::uint16_t(args[0].value << 8 | (args[1].kind & 15) << 4 | (args[2].kind & 15)));
+        typedWord(args[1]);
+        typedWord(args[2]);
+        emitArg(args[3], true);
+    } else if (kinds == "W") {
+        if (!count(4)) return *this;
+        words_.push_back(std::uint16_t(args[0].value << 8 | (args[1].value & 15) << 4 | (args[3].kind & 15)));
+        words_.push_back(std::uint16_t(args[2].value));
+        typedWord(args[3]);
+    } else if (kinds == "S" || kinds == "O") {
+        const std::size_t fixed = kinds == "S" ? 2 : 4;
+        if (!count(fixed, true)) return *this;
+        const std::size_t n = args.size() - fixed;
+        words_.push_back(std::uint16_t(args[0].value << 8 | (n & 0xFF)));
+        emitArg(args[1], true);
+        if (kinds == "O") emitArg(args[2], false), emitArg(args[3], false);
+        for (std::size_t i = 0; i < n; i += 2) {
+            const int hi = args[fixed + i].kind & 15;
+            const int lo = i + 1 < n ? args[fixed + i + 1].kind & 15 : 0;
+            words_.push_back(std::uint16_t(hi << 8 | lo));
+        }
+        for (std::size_t i = fixed; i < args.size(); ++i) typedWord(args[i]);
+    } else if (kinds == "D") {
+        if (!count(1)) return *this;
+        const auto n = std::uint16_t(args[0].value);
+        words_.push_back(n);
+        for (int i = 1; i < n; ++i) words_.push_back(0x2020);
+    } else {
+        if (!count(kinds.size())) return *this;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const char k = kinds[i];
+            if (k == 'a' || k == 'l') {
+                emitArg(args[i], true);
+            } else {
+                if (!args[i].label.empty()) fail(std::string(row->name) + ": a word cannot be a label");
+                emitArg(args[i], false);
+            }
+        }
+    }
+    return *this;
+}
+
+SeqAsm& SeqAsm::wait(int frames) {
+    words_.push_back(std::uint16_t(-frames));
+    return *this;
+}
+SeqAsm& SeqAsm::end() {
+    words_.push_back(1);
+    return *this;
+}
+SeqAsm& SeqAsm::word(std::uint16_t v) {
+    words_.push_back(v);
+    return *this;
+}
+SeqAsm& SeqAsm::lng(std::uint32_t v) {
+    words_.push_back(std::uint16_t(v >> 16));
+    words_.push_back(std::uint16_t(v));
+    return *this;
+}
+SeqAsm& SeqAsm::addr(const SeqArg& a) {
+    emitArg(a, true);
+    return *this;
+}
+
+SeqAsm& SeqAsm::text(const std::string& source) {
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (const auto c = line.find(';'); c != std::string::npos) line.erase(c);
+        for (char& ch : line) {
+            if (ch == ',') ch = ' ';
+        }
+        std::istringstream in(line);
+        std::string head;
+        if (!(in >> head)) continue;
+        if (head.back() == ':') {
+            label(head.substr(0, head.size() - 1));
+            if (!(in >> head)) continue;
+        }
+        std::vector<SeqArg> args;
+        for (std::string t; in >> t;) args.push_back(parseArg(t));
+        if (head == "wait") {
+            wait(args.empty() ? 1 : int(args[0].value));
+        } else if (head == "end") {
+            end();
+        } else if (head == ".word") {
+            for (const SeqArg& a : args) word(std::uint16_t(a.value));
+        } else if (head == ".long") {
+            for (const SeqArg& a : args) lng(std::uint32_t(a.value));
+        } else if (head == ".addr") {
+            for (const SeqArg& a : args) addr(a);
+        } else {
+            op(head, args);
+        }
+    }
+    return *this;
+}
+
+std::size_t SeqAsm::offsetOf(const std::string& name) const {
+    for (const Label& l : labels_) {
+        if (l.name == name) return l.offset;
+    }
+    return std::size_t(-1);
+}
+
+std::uint32_t SeqAsm::addressOf(const std::string& name) const {
+    const std::size_t at = offsetOf(name);
+    return at == std::size_t(-1) ? 0 : world_->address(copy_, at);
+}
+
+bool SeqAsm::finish() {
+    for (const Fix& f : fixes_) {
+        const std::size_t at = offsetOf(f.label);
+        if (at == std::size_t(-1)) {
+            fail("unknown label " + f.label);
+            continue;
+        }
+        const std::uint32_t a = world_->address(copy_, at);
+        words_[f.word] = std::uint16_t(a >> 16);
+        words_[f.word + 1] = std::uint16_t(a);
+    }
+    std::vector<std::uint8_t>& image = world_->image(copy_);
+    if (offset_ + 2 * words_.size() > image.size()) {
+        fail("script runs past its image");
+        return false;
+    }
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        image[offset_ + 2 * i] = std::uint8_t(words_[i] >> 8);
+        image[offset_ + 2 * i + 1] = std::uint8_t(words_[i]);
+    }
+    return errors_.empty();
+}
+
+std::string SeqListing(SeqWorld& world, int copy, std::size_t from, std::size_t to) {
+    const std::vector<std::uint8_t>& image = world.image(copy);
+    if (to > image.size()) to = image.size();
+    const auto at = [&](std::size_t o) {
+        return o + 1 < to ? std::uint16_t(image[o] << 8 | image[o + 1]) : std::uint16_t(0);
+    };
+    std::string out;
+    char buf[96];
+    for (std::size_t o = from; o + 1 < to;) {
+        const std::uint16_t w = at(o);
+        std::snprintf(buf, sizeof buf, "%06zx  %04x", o, w);
+        out += buf;
+        o += 2;
+        const SeqAsmRow* row = (w > 1 && !(w & 0x8000)) ? SeqAsmFind(w & 0xFF) : nullptr;
+        if (w & 0x8000) {
+            out += "  wait " + std::to_string(-std::int16_t(w));
+        } else if (w == 1) {
+            out += "  end";
+        } else if (row) {
+            out += "  ";
+            out += row->name;
+            std::size_t n = 0;
+            for (const char k : std::string(row->operands)) n += (k == 'a' || k == 'l') ? 2 : 1;
+            for (std::size_t i = 0; i < n && o + 1 < to; ++i, o += 2) {
+                std::snprintf(buf, sizeof buf, " %04x", at(o));
+                out += buf;
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace testing_support
