@@ -5,7 +5,6 @@
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_detail.h"
 #include "arcade/math.h"
-#include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -62,19 +61,11 @@ void speedStep(FireWork& w) {
     }
 }
 
-// The bullet's frame record, or null (reported) when its table is missing or
-// the record lies past its image.
+// The bullet's frame record, or null when it has no picture (the spawner
+// checked the frames against the image and reported what did not fit).
 const std::uint8_t* frameRecord(const FireWork& w, int frame) {
-    if (!w.frameTable) {
-        AssertLog(1, "fire.c  FireManager()", "Fire without picture", w.copy);
-        return nullptr;
-    }
-    const std::uint8_t* rec = w.frameTable + std::ptrdiff_t(frame) * kFireFrameSize;
-    if (frame < 0 || !DataImageHolds(w.copy, rec, kFireFrameSize)) {
-        AssertLog(1, "fire.c  FireManager()", "Fire frame outside image", frame);
-        return nullptr;
-    }
-    return rec;
+    if (!w.frameTable || frame < 0 || (frame >= w.frames && frame > 0)) return nullptr;
+    return w.frameTable + std::ptrdiff_t(frame) * kFireFrameSize;
 }
 
 void draw3(FireWork& w) {

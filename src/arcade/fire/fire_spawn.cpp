@@ -83,6 +83,13 @@ void fill(FireWork& w, const Pattern& p, std::uint16_t angle) {
         w.frameTable = p.picture + std::size_t(set) * std::size_t(w.frames) * kFireFrameSize;
         (t.copy == 3 ? w.flip : w.flip4) = flip;
     }
+    // The frames it will show must lie in the image; checked once here, so
+    // the per-frame pass only draws.
+    const std::size_t shown = t.copy == 2 ? 1 : std::size_t(w.frames);
+    if (w.frameTable && !DataImageHolds(t.copy, w.frameTable, shown * kFireFrameSize)) {
+        AssertLog(1, "fire.c  NewFire()", "Fire frames outside image", p.cls);
+        w.frameTable = nullptr;
+    }
     w.speed = p.sp.speed;
     w.vx = DMul(Sin(angle), w.speed);
     w.vy = DMul(Cos(angle), w.speed);
@@ -214,6 +221,7 @@ int newFire34(const Copy34& c, const std::uint8_t* cmd, std::int16_t rankKind) {
     scaleSpeed(p.sp, SpeedFactor(c.accel, cls, c.t.speedGroup[cls], c.rank), c.cap);
     p.angle = std::uint16_t((a - (p.count - 1) * p.spread / 2) & 0xFF);
     p.picture = SysGraphWord(c.t.copy, c.sysGraph, cls + c.pictureWord);
+    AssertLog(!p.picture, c.where, "Fire without picture", cls);
     if (!place(p, p.count >= 2)) return 0;
     if (c.t.sound[cls]) Effect(c.t.sound[cls]);
     return 1;
@@ -308,6 +316,7 @@ int newFire_2_(const std::uint8_t* speed, std::uint16_t countSpread, std::int16_
     if (!readSpeed(2, speed, &p.sp)) return 0;
     scaleSpeed(p.sp, SpeedFactor(FireAccel_2_, cls, kTables2.speedGroup[cls], EnemyRank_2_), FireSpeedLimit_2_);
     p.picture = SysGraphWord(2, SysGraph_2_, 3 + cls);
+    AssertLog(!p.picture, where, "Fire without picture", cls);
     return place(p, p.count >= 2);
 }
 

@@ -66,7 +66,7 @@ HitBox scaled(const HitArea& a, int t) {
 int scaleOf(const HitPointa* victim) {
     const PlayerRec* p = Player1;
     if (!p || victim->work != p) return 3;
-    return (fastNMS(p->ShieldSlot) != 0 || p->Escort > 0) ? 5 : 3;
+    return ((p->ShieldSlot > 0 && fastNMS(p->ShieldSlot) != 0) || p->Escort > 0) ? 5 : 3;
 }
 
 // The first of the victim's areas of `chain` that the box meets, or null.
@@ -180,19 +180,66 @@ void bulletHits(FireWork& w, HitPointa* v) {
     w.remove = 1;
 }
 
+// The player damage areas as the bullets see them, scaled once per pass and
+// built again after any reaction (which may release or register owners).
+struct VictimBox {
+    HitPointa* owner;
+    HitBox box;
+};
+VictimBox victims[kHitAreas];
+int victimCount = 0;
+// What the victims' boxes span: a bullet box outside it meets none of them.
+// Only while every value is small enough that the predicate's 16-bit sums
+// cannot wrap; otherwise every bullet is tested in full.
+int spanX0, spanY0, spanX1, spanY1;
+bool spanSafe = true;
+
+bool small(int v) {
+    return v >= -8192 && v <= 8191;
+}
+
+void buildVictims() {
+    victimCount = 0;
+    spanX0 = spanY0 = 0x7FFF;
+    spanX1 = spanY1 = -0x8000;
+    spanSafe = true;
+    for (HitPointa* v = HitListTop[kHitPDmg]; v; v = v->link[kHitDamage].next) {
+        const int t = scaleOf(v);
+        for (const HitArea* d = v->link[kHitDamage].chain; d && victimCount < kHitAreas; d = d->next) {
+            const HitBox b = scaled(*d, t);
+            victims[victimCount++] = {v, b};
+            spanSafe = spanSafe && small(b.x) && small(b.y) && small(b.w) && small(b.h);
+            spanX0 = std::min<int>(spanX0, b.x), spanY0 = std::min<int>(spanY0, b.y);
+            spanX1 = std::max<int>(spanX1, b.x + std::max<int>(b.w, 0));
+            spanY1 = std::max<int>(spanY1, b.y + std::max<int>(b.h, 0));
+        }
+    }
+}
+
+// False only when the box surely meets no victim: a box that meets one
+// starts before that victim's end and reaches at least its start.
+bool nearVictims(const HitBox& b) {
+    if (!spanSafe || !small(b.x) || !small(b.y) || !small(b.w) || !small(b.h) || b.w < 0 || b.h < 0) return true;
+    return b.x < spanX1 && b.x + b.w >= spanX0 && b.y < spanY1 && b.y + b.h >= spanY0;
+}
+
 void bulletPass() {
+    buildVictims();
+    if (victimCount == 0) return;
     for (int i = 0; i < FireBlankPtr; ++i) {
         FireWork& w = FireBuf[FireBlank[i]];
         if (w.sizeClass < 0 || w.sizeClass >= kHitBulletBoxes) continue;
         const HitBox& r = FireHitArea[w.sizeClass];
         const HitBox box = {std::int16_t((std::uint32_t(w.x) >> 16) + r.x), std::int16_t((std::uint32_t(w.y) >> 16) + r.y),
                             r.w, r.h};
-        for (HitPointa* v = HitListTop[kHitPDmg]; v; v = v->link[kHitDamage].next) {
-            HitBox hit;
-            if (!meets(v, kHitDamage, box, scaleOf(v), &hit)) continue;
+        if (!nearVictims(box)) continue;
+        for (int k = 0; k < victimCount; ++k) {
+            if (!overlap(box, victims[k].box)) continue;
+            HitPointa* v = victims[k].owner;
             FireProxy.work = &w;
             bulletHits(w, v);
             call(v, kHitDamage, &FireProxy);
+            buildVictims();
             break;
         }
     }

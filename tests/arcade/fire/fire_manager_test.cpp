@@ -139,16 +139,24 @@ TEST_F(FireManagerTest, Copy2UpperListStopsAtTheLowerOne) {
 }
 
 TEST_F(FireManagerTest, FramesPastTheImageOrWithoutPictureAreNotDrawn) {
-    FireWork& w = standing(3, 100, 100);
-    w.frameTable = world.at(3, world.image(3).size() - 6);
-    FireWork& none = standing(3, 100, 100);
-    none.frameTable = nullptr;
+    // Class 0's frame table ends 6 bytes past the image; class 1 has no picture.
+    const std::size_t end = world.image(3).size();
+    world.put32(3, kSysAt + 4 * 23, world.address(3, end - 12 * 12 + 6));
+    world.put32(3, kSysAt + 4 * 24, 0);
+    FireWork& w = standing(3, 100, 100, 0);
+    FireWork& none = standing(3, 100, 100, 1);
+    EXPECT_EQ(AssertLogCount(), 2);
     frame();
     EXPECT_EQ(w.sprite, -1);
     EXPECT_EQ(none.sprite, -1);
     EXPECT_EQ(Atb_Cnt, 2);
+    EXPECT_EQ(FireBlankPtr, 2);  // still live
+    // One that fits exactly is drawn.
+    world.put32(3, kSysAt + 4 * 23, world.address(3, end - 12 * 12));
+    FireWork& fits = standing(3, 100, 100, 0);
+    frame();
+    EXPECT_GE(fits.sprite, 2);
     EXPECT_EQ(AssertLogCount(), 2);
-    EXPECT_EQ(FireBlankPtr, 2);
 }
 
 TEST_F(FireManagerTest, InawakeGivesASlotBackAndIgnoresAFreeOne) {
