@@ -196,6 +196,26 @@ int FireRankCompare_4_(std::int16_t x, std::int16_t y, std::uint16_t angle, std:
     return RankTest(Rank4(), x, y, angle, kind == 2, false);
 }
 
+namespace {
+
+// The aim modes of copies 3 and 4 that need no target: 2 the angle v, 4 v +
+// the actor's motion angle, 5 local register v; any other angle 0.
+std::uint16_t FixedAim(const SeqActv* s, std::uint16_t aim) {
+    const std::uint8_t v = std::uint8_t(aim);
+    switch (aim >> 8) {
+        case 2:
+            return v;
+        case 4:
+            return std::uint16_t((v + MotionAngle(s)) & 0xFF);
+        case 5:
+            return v < kSeqLocalWords ? std::uint16_t(s->Work[v] & 0xFF) : 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 std::uint16_t CalcDMode(std::uint16_t aim, std::int16_t x, std::int16_t y) {
     const SeqActv* s = Actor(NowActv);
     const std::uint8_t v = std::uint8_t(aim);
@@ -204,16 +224,10 @@ std::uint16_t CalcDMode(std::uint16_t aim, std::int16_t x, std::int16_t y) {
             return AimAt(OnField(Player1) ? Player1 : LongLifePlayer(), x, y, v);
         case 1:
             return 0;
-        case 2:
-            return v;
         case 3:
             return AimAt(LongLifePlayer(), x, y, v);
-        case 4:
-            return std::uint16_t((v + MotionAngle(s)) & 0xFF);
-        case 5:
-            return v < kSeqLocalWords ? std::uint16_t(s->Work[v] & 0xFF) : 0;
         default:
-            return 0;
+            return FixedAim(s, aim);
     }
 }
 
@@ -231,16 +245,10 @@ std::uint16_t CalcDMode_4_(const std::uint8_t* command, std::int16_t x, std::int
             if (s->target) return AimAt(s->target, x, y, v);
             if (OnField(Player1)) return AimAt(Player1, x, y, v);
             return third();
-        case 2:
-            return v;
         case 3:
             return third();
-        case 4:
-            return std::uint16_t((v + MotionAngle(s)) & 0xFF);
-        case 5:
-            return v < kSeqLocalWords ? std::uint16_t(s->Work[v] & 0xFF) : 0;
         default:
-            return 0;
+            return FixedAim(s, aim);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
+#include "arcade/seq/seq_actv.h"
+#include "play/star_val.h"
 
 namespace {
 
@@ -236,6 +238,55 @@ TEST_F(HitTest, BulletsRemovedOnHitExceptOnASparedShip) {
     EXPECT_EQ(calls, (std::vector<Call>{{1, -9, s}}));
     frame();
     EXPECT_EQ(FireBlankPtr, 0);
+}
+
+void giantDamage(HitPointa* attacker, HitPointa* enemy) {
+    calls.push_back({7, attacker->type, indexOf(enemy)});
+    static_cast<SeqActv*>(enemy->work)->health = 0;
+}
+
+TEST_F(HitTest, AnEscortsDoubledBodyHitsLiveEnemiesAndCountsItsKills) {
+    HitEnemyDamage = giantDamage;
+    Player1->Escort = 1;
+    // Body 8 x 8 at -4: doubled, 16 x 16 at -8 reaches the enemy 6 pixels off.
+    const int s = ship(Player1, 100, 100, {{-4, -4, kBody, 8, 8}});
+    SeqActv actors[3] = {};
+    const std::uint8_t* enemyAtb = atb(2, 1);
+    std::vector<int> owners;
+    for (int i = 0; i < 3; ++i) {
+        actors[i].x = 106, actors[i].y = 100;
+        actors[i].health = i == 0 ? 0xFFFF : 0x10000;  // the first has less than 1 left
+        actors[i].large = i == 2;
+        owners.push_back(HitAwake(table({{0, 0, kDmg, 4, 4}}), enemyAtb, &actors[i], &actors[i].x, &actors[i].y));
+    }
+    starVal[7] = starVal[8] = 0;
+    HitManager();
+    // List heads are the last registered: enemies 3 and 2 take it, not enemy 1.
+    EXPECT_EQ(calls, (std::vector<Call>{{7, kHitTypeShip, owners[2]}, {7, kHitTypeShip, owners[1]}}));
+    EXPECT_EQ(starVal[7], 2);
+    EXPECT_EQ(starVal[8], 1);
+    EXPECT_EQ(HitRegion.x0, 106);
+    EXPECT_NE(s, -1);
+    HitEnemyDamage = nullptr;
+    Player1->Escort = 0;
+}
+
+TEST_F(HitTest, Copy3ClassesWithoutEraseKindAreStillRemoved) {
+    FireHitArea[8] = FireHitArea[0] = {-2, -2, 4, 4};
+    ship(Player1, 100, 100, {{-8, -8, kDmg, 16, 16}});
+    speed(3, 0, 0, 0, 0);
+    for (std::int16_t cls : {0, 8}) {
+        FireCmd c = cmd(3);
+        c.x = 100, c.y = 100, c.cls = cls;
+        ASSERT_EQ(fire3(c), 1);
+    }
+    frame();
+    AssertLogClear();
+    HitManager();
+    EXPECT_EQ(live(0).remove, 1);
+    EXPECT_EQ(live(1).remove, 1);
+    EXPECT_EQ(AssertLogCount(), 1);
+    EXPECT_TRUE(AssertLogHas("No erase kind"));
 }
 
 TEST_F(HitTest, OverlapPredicate) {
