@@ -17,6 +17,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/player/player.h"
+#include "tests/support/seq_harness.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ void checkLists() {
     }
 }
 
-// Tables and attributes live here; the owners' position words too.
-std::uint8_t tables[4096];
+// The owners' position words.
 std::int16_t pos[kHitOwners][2];
 std::int32_t shipPos[2][2];
 
@@ -73,21 +73,25 @@ std::int32_t shipPos[2][2];
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in{data, size};
+    // Tables and attributes lie in copy 3's script image, as the scripts'
+    // do, so that one running past it is refused.
+    testing_support::SeqWorld world(0x1000);
+    std::uint8_t* const tables = world.image(3).data();
+    const std::size_t room = world.image(3).size();
     HitManagerInit();
     FireManagerInit();
     PlayerRecordsClear();
     NowPause = 0;
     StageEnd = 0;
-    std::memset(tables, 0, sizeof tables);
-    const std::size_t take = std::min<std::size_t>(in.n / 2, sizeof tables);
+    const std::size_t take = std::min<std::size_t>(in.n / 2, room);
     std::memcpy(tables, in.p, take);
     in.p += take, in.n -= take;
     int held[kHitOwners];
     int heldCount = 0;
     while (in.n) {
         const std::uint8_t op = in.byte();
-        const std::size_t at = in.word() % (sizeof tables - 64);
-        const std::size_t atbAt = in.word() % (sizeof tables - 8);
+        const std::size_t at = in.word() % room;
+        const std::size_t atbAt = in.word() % room;
         int got = -2;
         switch (op % 6) {
             case 0:
