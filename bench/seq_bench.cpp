@@ -171,3 +171,169 @@ BENCHMARK(BM_SeqRunner)->Name("runner");
 BENCHMARK(BM_SeqRunnerNative)->Name("runner, native");
 BENCHMARK(BM_SeqActors)->Name("actors");
 BENCHMARK(BM_SeqActorsNative)->Name("actors, native");
+
+// --- A full frame ----------------------------------------------------------------
+// The full pool of script actors as above, 120 of them enemies with one damage
+// area and a hit owner; the 384-bullet pool full over the three copies, half
+// of them in a speed mode, all inside the field and away from the ships; four
+// ships with a damage and a body area (the area pool holds 128: 4 x 2 + 120).
+// The task managers, FireManager and HitManager are timed apart. The baseline
+// "full frame, flat" runs the same 384 moves, sprite records and rectangle
+// tests against the four ships over plain arrays in one loop; FireManager and
+// HitManager together should stay within 4 times it.
+#include <time.h>
+
+#include "arcade/fire/fire.h"
+#include "arcade/fire/fire_reset.h"
+#include "arcade/hit/hit.h"
+#include "arcade/hit/hit_reset.h"
+#include "arcade/player/player.h"
+#include "arcade/sprite/prt_lists.h"
+#include "arcade/sprite/vdcatb.h"
+
+namespace {
+
+constexpr int kEnemies = 120;
+constexpr std::size_t kFrames = 0x800;  // frame records in each image
+
+const std::uint8_t kEnemyAtb[8] = {0, 2, 0, 0, 0, 1, 0, 0};
+const std::uint8_t kEnemyArea[8] = {0xFF, 0xF0, 0, 0xF0, 2, 32, 1, 32};             // damage 32 x 32 at -16
+const std::uint8_t kShipArea[16] = {0xFF, 0xF8, 0xFF, 0xF8, 2, 16, 2, 16,           // damage
+                                    0xFF, 0xF4, 0xFF, 0xF4, 4, 24, 0, 24};          // body
+
+void fillBullets(testing_support::SeqWorld& world) {
+    for (int i = 0; i < kFireSlots; ++i) {
+        const std::uint16_t slot = FireAwake();
+        FireWork& w = FireBuf[slot];
+        w = FireWork{};
+        w.copy = std::uint16_t(2 + i % 3);
+        w.x = (8 + i % 200) << 16;
+        w.y = (100 + i % 200) << 16;
+        w.sizeClass = std::int16_t(i % 4);
+        w.group = std::int16_t(w.copy == 2 ? 1 + i % 3 : i % 4);
+        w.frames = 12;
+        w.frame = std::int16_t(4 + i % 8);
+        w.phase = std::int16_t(i % 3);
+        // Standing bullets: copy 2's in a speed mode that never ends, so none stands still unreported.
+        w.speedMode = std::uint16_t(w.copy == 2 || i % 6 == 0 ? 1 : 0);
+        w.limit = 1 << 30;
+        w.frameTable = world.at(w.copy, kFrames);
+    }
+}
+
+void BM_FullFrame(benchmark::State& state) {
+    testing_support::SeqWorld world(0x2000);
+    populate(world, true);
+    testing_support::SeqWorld::frame();
+    FireManagerInit();
+    HitManagerInit();
+    fillBullets(world);
+    int enemies = 0;
+    for (ActvTask* a = ActivityTop; a && enemies < kEnemies; a = a->next) {
+        SeqActv* s = SeqActvOf(a);
+        s->hitOwner = std::int16_t(HitAwake(kEnemyArea, kEnemyAtb, s, &s->x, &s->y));
+        if (s->hitOwner > 0) ++enemies;
+    }
+    for (ActvTask* a = ActivityTop_4_; a && enemies < kEnemies; a = a->next) {
+        SeqActv* s = SeqActvOf(a);
+        s->hitOwner = std::int16_t(HitAwake(kEnemyArea, kEnemyAtb, s, &s->x, &s->y));
+        if (s->hitOwner > 0) ++enemies;
+    }
+    int ships = 0;
+    for (int p = 0; p < kPlayers; ++p) {
+        Player[p].PosX = (30 + 50 * p) << 16;
+        Player[p].PosY = 20 << 16;
+        if (JikiHitAwake(kShipArea, Player_HitAtb, &Player[p], &Player[p].PosX, &Player[p].PosY) > 0) ++ships;
+    }
+    // The thread's own time: other programs on the machine do not count.
+    auto now = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    };
+    double tasks = 0, fire = 0, hit = 0;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        Atb_Cnt = 2;
+        PriorityInit();
+        ShotPrtCnt_2_ = 0;
+        ShotUpperPrtCnt_2_ = kShotPrt_2_ - 1;
+        const double t0 = now();
+        testing_support::SeqWorld::frame();
+        const double t1 = now();
+        FireManager();
+        const double t2 = now();
+        HitManager();
+        const double t3 = now();
+        tasks += t1 - t0;
+        fire += t2 - t1;
+        hit += t3 - t2;
+    }
+    const long allocated = g_news.load() - before;
+    const double n = double(state.iterations());
+    state.counters["allocs"] = double(allocated);
+    state.counters["tasks_ns"] = tasks / n;
+    state.counters["fire_ns"] = fire / n;
+    state.counters["hit_ns"] = hit / n;
+    state.counters["fire_hit_ns"] = (fire + hit) / n;
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (FireBlankPtr != kFireSlots) state.SkipWithError("the bullet pool is not full");
+    if (enemies != kEnemies || ships != kPlayers || HitBlankPtr != kHitAreas) state.SkipWithError("owners missing");
+}
+
+// The same work over plain arrays: one loop moves each bullet, writes its
+// record and tests its box against the four ships' damage boxes.
+void BM_FullFrameFlat(benchmark::State& state) {
+    struct Flat {
+        std::int32_t x, y, vx, vy, speed, accel, limit;
+        std::uint16_t mode;
+        std::int16_t frame, frames, phase, sizeClass;
+    };
+    static Flat bullets[kFireSlots];
+    static VdcAtb records[kFireSlots];
+    static HitBox ships[kPlayers];
+    const HitBox box = {-2, -2, 4, 4};
+    for (int i = 0; i < kFireSlots; ++i) {
+        bullets[i] = {(8 + i % 200) << 16, (100 + i % 200) << 16, 0, 0, 0, 0, 1 << 30,
+                      std::uint16_t(i % 2), std::int16_t(4 + i % 8), 12, std::int16_t(i % 3), std::int16_t(i % 4)};
+    }
+    for (int p = 0; p < kPlayers; ++p) ships[p] = {std::int16_t(30 + 50 * p - 6), 14, 12, 12};
+    int clock3 = 0;
+    long hits = 0;
+    auto overlap1 = [](std::int16_t a, std::int16_t aw, std::int16_t b, std::int16_t bw) {
+        const std::int16_t d = std::int16_t(a - b);
+        return d < 0 ? std::int16_t(d + aw) > 0 : d < bw;
+    };
+    for (auto _ : state) {
+        clock3 = clock3 >= 2 ? 0 : clock3 + 1;
+        for (int i = 0; i < kFireSlots; ++i) {
+            Flat& b = bullets[i];
+            const int x = b.x >> 16, y = b.y >> 16;
+            if (x < -8 || x > 232 || y < -8 || y > 328) continue;
+            if (clock3 == b.phase) b.frame = std::int16_t(b.frame < 4 || b.frame + 1 >= b.frames ? 4 : b.frame + 1);
+            b.x += b.vx, b.y += b.vy;
+            if (b.mode == 1) {
+                b.speed += b.accel;
+                if (b.speed >= b.limit) b.speed = b.limit, b.mode = 0;
+            }
+            VdcAtb& r = records[i];
+            r.x = std::uint16_t(((b.x >> 16) - 8) & 0x3FF);
+            r.y = std::uint16_t(((b.y >> 16) - 8) & 0x3FF);
+            r.code = std::uint16_t(0x100 + b.frame);
+            const HitBox bb = {std::int16_t((b.x >> 16) + box.x), std::int16_t((b.y >> 16) + box.y), box.w, box.h};
+            for (const HitBox& s : ships) {
+                if (overlap1(bb.x, bb.w, s.x, s.w) && overlap1(bb.y, bb.h, s.y, s.h)) {
+                    ++hits;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(records);
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullFrame)->Name("full frame");
+BENCHMARK(BM_FullFrameFlat)->Name("full frame, flat");

@@ -1,23 +1,157 @@
 #pragma once
-// Collisions between the ships, shots, bullets, items and enemies of all
-// three copies. Only the frame's step so far.
+// The collision layer of all three copies. Whatever can hit or be hit
+// registers a hit owner with up to three chains of rectangles: attack areas
+// (it hurts what they touch), damage areas (it is hurt through them) and body
+// areas (it touches). Owners sit in six intrusive lists by side and chain;
+// once a frame HitManager tests player-side things against enemy-side things
+// and calls the owners' reactions. Enemy bullets are not owners: the bullet
+// pass reads the bullet pool and lets a proxy owner stand for each bullet.
+//
+// Areas point at their owner's integer position words, so moving an owner
+// moves its areas. Fixed pools with free-index stacks; nothing allocates.
 #include <cstdint>
 
-// Once per frame, after every object has moved and before the text and the
-// merge. Nothing is tested yet.
-void HitManager();
+inline constexpr int kHitOwners = 128;  // index 0 reserved
+inline constexpr int kHitAreas = 128;
+inline constexpr int kHitTypes = 10;
+inline constexpr int kHitBulletBoxes = 10;
+inline constexpr int kHitItemBoxes = 5;
+inline constexpr int kHitItemBoxes_4_ = 12;
+inline constexpr int kHitBulletBoxes_4_ = 7;
+inline constexpr int kHitIndices_2_ = 256;
 
-// --- Hit owners --------------------------------------------------------------
-// Releases an actor's or a ship's hit owner in the collision layer (indices
-// of 128 and above are ignored). Least forms for now: there are no owners
-// yet; copy 3's call is traced.
-#include <cstdint>
-void HitInawake_2_(std::int16_t owner);
-void HitInawake(std::int16_t owner);
-void HitInawake_4_(std::int16_t owner);
-// Registers a ship's collision owner from its hit-area descriptor `table`,
-// with the attribute `atb` and the work (the player record) whose position
-// words xptr and yptr follow. The owner index, -1 none. Least form for now:
-// traced, no owner.
+// Chains of an owner, and the lists of a side.
+enum HitChain { kHitAttack = 0, kHitDamage = 1, kHitBody = 2 };
+enum HitList { kHitPAtk, kHitPDmg, kHitPExist, kHitEAtk, kHitEDmg, kHitEExist, kHitLists };
+
+// Words of a hit attribute (8 bytes, big-endian).
+inline constexpr int kHitAtbSide = 0;     // 1 player side
+inline constexpr int kHitAtbSubKind = 2;
+inline constexpr int kHitAtbType = 4;     // 0..9
+inline constexpr std::uint16_t kHitSidePlayer = 1;
+
+// Owner types the passes test.
+inline constexpr std::int16_t kHitTypeEnemy = 1;
+inline constexpr std::int16_t kHitTypeShield = 3;
+inline constexpr std::int16_t kHitTypeAttacker = 4;
+inline constexpr std::int16_t kHitTypeItem = 5;
+inline constexpr std::int16_t kHitTypeShip = 6;
+inline constexpr std::int16_t kHitTypeBullet = 9;
+
+// An owner's position word: a 16-bit pixel word, or the integer half of a
+// 16.16 word.
+struct HitPos {
+    const void* p = nullptr;
+    bool wide = false;
+    std::int16_t get() const {
+        return wide ? std::int16_t(std::uint32_t(*static_cast<const std::int32_t*>(p)) >> 16)
+                    : *static_cast<const std::int16_t*>(p);
+    }
+};
+
+struct HitArea {
+    HitPos x, y;
+    std::int16_t ox = 0, oy = 0;
+    std::uint16_t w = 0, h = 0;
+    HitArea* next = nullptr;
+    std::int16_t index = 0;
+};
+
+struct HitPointa;
+// A reaction callback, called as (the other owner, the owner itself).
+using HitFunc = void (*)(HitPointa* other, HitPointa* own);
+struct HitReaction {
+    HitFunc func[3] = {};  // attack, damage, contact
+};
+
+struct HitPointa {
+    struct Link {
+        HitArea* chain = nullptr;
+        HitPointa* prev = nullptr;
+        HitPointa* next = nullptr;
+        bool linked = false;
+    } link[3];
+    const HitReaction* react = nullptr;
+    void* work = nullptr;  // SeqActv, PlayerRec, or for a proxy the bullet, shot or item
+    const std::uint8_t* atb = nullptr;
+    std::int16_t side = 0;  // 1 player side
+    std::int16_t subKind = 0;
+    std::int16_t type = 0;
+    std::int16_t index = 0;
+};
+
+struct HitRegionRec {
+    std::int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+};
+
+// One {x, y, width, height} box per row.
+struct HitBox {
+    std::int16_t x = 0, y = 0, w = 0, h = 0;
+};
+struct HitBoxPair {
+    HitBox a, b;
+};
+
+extern HitPointa HitPointaBuf[kHitOwners];
+extern HitArea HitBuf[kHitAreas];
+extern std::int16_t HitPointaBlank[kHitOwners];
+extern std::int16_t HitPointaBlankPtr;  // owners in use + 1
+extern std::int16_t HitBlank[kHitAreas];
+extern std::int16_t HitBlankPtr;
+extern HitPointa* HitListTop[kHitLists];
+extern HitRegionRec HitRegion;
+extern HitBox FireHitArea[kHitBulletBoxes];
+extern HitBox ItemHitArea[kHitItemBoxes];
+extern HitBox ItemHitArea_4_[kHitItemBoxes_4_];
+// The reaction records by owner type; all callbacks empty until the hit
+// reactions install theirs.
+extern HitReaction HitReactTbl[kHitTypes];
+// The enemy damage reaction the giant pass calls directly; none yet.
+extern HitFunc HitEnemyDamage;
+
+// Proxy owners, in no list.
+extern HitPointa ItemProxy, ShotProxy, FireProxy, ItemProxy_4_;
+
+// Copy 2's own table of hit indices, and copy 4's own pools; their hit
+// managers are not part of the running frame.
+extern std::int16_t HitBlank_2_[kHitIndices_2_];
+extern std::int16_t HitBlankPtr_2_;
+extern std::int16_t HitPointaBlank_4_[kHitOwners];
+extern std::int16_t HitPointaBlankPtr_4_;
+extern std::int16_t HitBlank_4_[kHitAreas];
+extern std::int16_t HitBlankPtr_4_;
+extern HitPointa* HitListTop_4_[kHitLists];
+extern HitBox FireHitArea_4_[kHitBulletBoxes_4_];
+
+// --- Owners ----------------------------------------------------------------------
+// Registers an owner from an area table of 8-byte entries (HitAwake) or
+// 12-byte entries (HitAwakeEX) with the attribute `atb`, the work the
+// reactions act on and the owner's 16-bit x and y words; links it at the head
+// of each list of its side whose chain is not empty. The owner index, or -1
+// (reported) when the table or attribute is missing or runs past its image,
+// or when the owners or areas are all taken.
+int HitAwake(const std::uint8_t* table, const std::uint8_t* atb, void* work, std::int16_t* xptr,
+             std::int16_t* yptr);
+int HitAwakeEX(const std::uint8_t* table, const std::uint8_t* atb, void* work, std::int16_t* xptr,
+               std::int16_t* yptr);
+// A ship's owner: the areas follow the integer halves of its 16.16 position;
+// appended at the tail of the player damage and body lists (never an attack
+// list), so ships stay in the order they registered.
 int JikiHitAwake(const std::uint8_t* table, const std::uint8_t* atb, void* work, std::int32_t* xptr,
                  std::int32_t* yptr);
+// Releases an owner and its areas. Index 0, negative indices and indices of
+// 128 and above are ignored; releasing a free owner is reported and ignored.
+void HitInawake(std::int16_t owner);
+void HitEnemyInawake(std::int16_t owner);
+// Copy 2's and copy 4's releases of an actor's owner go to the shared layer.
+void HitInawake_2_(std::int16_t owner);
+void HitInawake_4_(std::int16_t owner);
+
+// 1 when the two boxes overlap (16-bit arithmetic, as every pass tests).
+int HitCheckQuick(const HitBoxPair* pair);
+
+// --- Frame ----------------------------------------------------------------------
+// Once per frame, after everything has moved: nothing while NowPause is above
+// 30; the attack, giant, enemy-attack and bullet passes unless StageEnd; then
+// the contact pass.
+void HitManager();

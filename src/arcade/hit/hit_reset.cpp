@@ -1,5 +1,55 @@
 #include "arcade/hit/hit_reset.h"
 
-void HitManagerInit_2_() {}
-void HitManagerInit() {}
-void HitManagerInit_4_() {}
+#include "arcade/bigendian.h"
+#include "arcade/fire/fire_detail.h"
+#include "arcade/gamedata.h"
+#include "arcade/hit/hit.h"
+#include "arcade/hit/hit_detail.h"
+#include "arcade/phoneptr.h"
+#include "play/star_val.h"
+
+namespace {
+
+// The box of an 8-byte area entry at word `word` of a system-graphics table;
+// all zero when the entry is missing or past its image.
+HitBox boxAt(int copy, const std::uint8_t* table, int word) {
+    const std::uint8_t* e = fire_detail::SysGraphWord(copy, table, word);
+    if (!e || !DataImageHolds(copy, e, 8)) return {};
+    return {std::int16_t(ReadBE16(e)), std::int16_t(ReadBE16(e + 2)), e[5], e[7]};
+}
+
+void proxy(HitPointa& p, std::int16_t type, std::int16_t subKind) {
+    p = HitPointa{};
+    p.type = type;
+    p.subKind = subKind;
+    p.react = &HitReactTbl[0];
+}
+
+}  // namespace
+
+void HitManagerInit_2_() {
+    for (int i = 0; i < kHitIndices_2_; ++i) HitBlank_2_[i] = std::int16_t(i);
+    HitBlankPtr_2_ = 0;
+}
+
+void HitManagerInit() {
+    hit_detail::ResetStacks();
+    for (int i = 0; i < kHitBulletBoxes; ++i) FireHitArea[i] = boxAt(3, SysGraph, 60 + i);
+    static const int itemWords[kHitItemBoxes] = {57, 58, 59, 59, 57};
+    for (int i = 0; i < kHitItemBoxes; ++i) ItemHitArea[i] = boxAt(3, SysGraph, itemWords[i]);
+    proxy(ItemProxy, kHitTypeItem, 0);
+    proxy(ShotProxy, 8, 0);
+    proxy(FireProxy, kHitTypeBullet, 0);
+    HitRegion = {};
+}
+
+void HitManagerInit_4_() {
+    for (int i = 0; i < kHitOwners; ++i) HitPointaBlank_4_[i] = std::int16_t(i);
+    for (int i = 0; i < kHitAreas; ++i) HitBlank_4_[i] = std::int16_t(i);
+    HitPointaBlankPtr_4_ = 1;
+    HitBlankPtr_4_ = 0;
+    for (auto& h : HitListTop_4_) h = nullptr;
+    for (int i = 0; i < kHitBulletBoxes_4_; ++i) FireHitArea_4_[i] = boxAt(4, SysGraph_4_, 73 + i);
+    for (int i = 0; i < kHitItemBoxes_4_; ++i) ItemHitArea_4_[i] = boxAt(4, SysGraph_4_, 47 + i);
+    proxy(ItemProxy_4_, kHitTypeItem, 0);
+}

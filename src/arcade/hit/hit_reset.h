@@ -1,6 +1,7 @@
 #pragma once
-// Resets of the collision layer and the copies' hit tables. Least forms:
-// nothing is tested yet.
+// Resets of the collision layer and the copies' own hit tables.
+// HitManagerInit empties the shared pools and lists and loads the bullet and
+// item boxes from copy 3's system graphics; copy 4's loads its own boxes.
 
 void HitManagerInit_2_();
 void HitManagerInit();

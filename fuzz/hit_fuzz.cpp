@@ -1,0 +1,137 @@
+// Fuzz target of the collision layer: area tables of both forms and hit
+// attributes from the input, registered and released in the order and at the
+// places the input gives, with frames of the passes between them, from a full
+// reset. After every step both free stacks must hold each index once, the
+// counts stay in bounds, owner 0 never be handed out, and every list hold only
+// owners in use, each once.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "arcade/actv.h"
+#include "arcade/fire/fire.h"
+#include "arcade/fire/fire_reset.h"
+#include "arcade/game_state.h"
+#include "arcade/hit/hit.h"
+#include "arcade/hit/hit_reset.h"
+#include "arcade/player/player.h"
+#include "tests/support/seq_harness.h"
+
+namespace {
+
+struct Input {
+    const std::uint8_t* p;
+    std::size_t n;
+    std::uint8_t byte() {
+        if (!n) return 0;
+        --n;
+        return *p++;
+    }
+    std::uint16_t word() { return std::uint16_t(byte() << 8 | byte()); }
+};
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+void checkStack(const std::int16_t* stack, int size, int used, int first) {
+    check(used >= first && used <= size);
+    bool seen[kHitOwners] = {};
+    for (int i = 0; i < size; ++i) {
+        check(stack[i] >= 0 && stack[i] < size && !seen[stack[i]]);
+        seen[stack[i]] = true;
+    }
+    if (first) check(stack[0] == 0);
+}
+
+bool inUse(const HitPointa* o) {
+    for (int i = 1; i < HitPointaBlankPtr; ++i) {
+        if (&HitPointaBuf[HitPointaBlank[i]] == o) return true;
+    }
+    return false;
+}
+
+void checkLists() {
+    for (int l = 0; l < kHitLists; ++l) {
+        const int chain = l % 3;
+        int seen = 0;
+        const HitPointa* prev = nullptr;
+        for (const HitPointa* o = HitListTop[l]; o; o = o->link[chain].next) {
+            check(++seen < kHitOwners && inUse(o) && o->link[chain].prev == prev && o->link[chain].chain);
+            prev = o;
+        }
+    }
+}
+
+// The owners' position words.
+std::int16_t pos[kHitOwners][2];
+std::int32_t shipPos[2][2];
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in{data, size};
+    // Tables and attributes lie in copy 3's script image, as the scripts'
+    // do, so that one running past it is refused.
+    testing_support::SeqWorld world(0x1000);
+    std::uint8_t* const tables = world.image(3).data();
+    const std::size_t room = world.image(3).size();
+    HitManagerInit();
+    FireManagerInit();
+    PlayerRecordsClear();
+    NowPause = 0;
+    StageEnd = 0;
+    const std::size_t take = std::min<std::size_t>(in.n / 2, room);
+    std::memcpy(tables, in.p, take);
+    in.p += take, in.n -= take;
+    int held[kHitOwners];
+    int heldCount = 0;
+    while (in.n) {
+        const std::uint8_t op = in.byte();
+        const std::size_t at = in.word() % room;
+        const std::size_t atbAt = in.word() % room;
+        int got = -2;
+        switch (op % 6) {
+            case 0:
+            case 1: {
+                std::int16_t* p = pos[heldCount % kHitOwners];
+                p[0] = std::int16_t(in.word()), p[1] = std::int16_t(in.word());
+                got = (op % 6 ? HitAwakeEX : HitAwake)(tables + at, tables + atbAt, nullptr, &p[0], &p[1]);
+                break;
+            }
+            case 2: {
+                const int s = op >> 7;
+                shipPos[s][0] = std::int32_t(in.word()) << 16, shipPos[s][1] = std::int32_t(in.word()) << 16;
+                got = JikiHitAwake(tables + at, Player_HitAtb, &Player[s], &shipPos[s][0], &shipPos[s][1]);
+                break;
+            }
+            case 3:
+                if (heldCount) {
+                    const int k = in.byte() % heldCount;
+                    HitInawake(std::int16_t(held[k]));
+                    held[k] = held[--heldCount];
+                }
+                break;
+            case 4:
+                HitInawake(std::int16_t(std::int8_t(in.byte())));  // anything, free or not
+                heldCount = 0;
+                for (int i = 1; i < HitPointaBlankPtr; ++i) held[heldCount++] = HitPointaBlank[i];
+                break;
+            default:
+                StageEnd = op & 0x80 ? 1 : 0;
+                HitManager();
+                break;
+        }
+        if (got != -2) {
+            check(got == -1 || (got > 0 && got < kHitOwners));
+            if (got > 0) held[heldCount++] = got;
+        }
+        checkStack(HitPointaBlank, kHitOwners, HitPointaBlankPtr, 1);
+        checkStack(HitBlank, kHitAreas, HitBlankPtr, 0);
+        check(heldCount == HitPointaBlankPtr - 1);
+        checkLists();
+    }
+    return 0;
+}

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/values.h"
+#include "arcade/actv.h"
+#include "arcade/fire/fire_fixture.h"
+#include "arcade/game_state.h"
+#include "arcade/hit/hit.h"
+#include "arcade/hit/hit_reset.h"
+#include "arcade/seq/seq_actv.h"
+#include "play/star_val.h"
+
+namespace {
+
+using testing_support::FireCmd;
+
+// One area entry of the 8-byte form.
+struct Rect {
+    std::int16_t x, y;
+    std::uint8_t flags, w, h;
+};
+
+constexpr std::uint8_t kAtk = 1, kDmg = 2, kBody = 4;
+
+struct Call {
+    int slot, other, own;
+    bool operator==(const Call&) const = default;
+};
+std::vector<Call> calls;
+
+int indexOf(const HitPointa* o) {
+    if (o == &FireProxy) return -9;
+    return o->index;
+}
+template <int Slot>
+void record(HitPointa* other, HitPointa* own) {
+    calls.push_back({Slot, indexOf(other), indexOf(own)});
+}
+
+class HitTest : public testing_support::FireTest {
+  protected:
+    void SetUp() override {
+        FireTest::SetUp();
+        HitManagerInit();
+        calls.clear();
+        for (auto& r : HitReactTbl) r.func[0] = record<0>, r.func[1] = record<1>, r.func[2] = record<2>;
+        NowPause = 0;
+        StageEnd = 0;
+        AssertLogClear();
+    }
+    void TearDown() override {
+        for (auto& r : HitReactTbl) r = HitReaction{};
+        FireTest::TearDown();
+    }
+    // A table of entries, kept alive by the test.
+    const std::uint8_t* table(std::initializer_list<Rect> rects) {
+        auto& t = tables_.emplace_back();
+        for (const Rect& r : rects) {
+            t.insert(t.end(), {std::uint8_t(std::uint16_t(r.x) >> 8), std::uint8_t(r.x), std::uint8_t(std::uint16_t(r.y) >> 8),
+                               std::uint8_t(r.y), r.flags, r.w, 0, r.h});
+        }
+        if (!t.empty()) t[6] = std::uint8_t(rects.size());
+        else t.assign(8, 0);
+        return t.data();
+    }
+    const std::uint8_t* atb(int side, int type, int sub = 0) {
+        auto& a = tables_.emplace_back(std::vector<std::uint8_t>{0, std::uint8_t(side), 0, std::uint8_t(sub), 0,
+                                                                 std::uint8_t(type), 0, 0});
+        return a.data();
+    }
+    // An owner of the side at (x, y) with one rectangle.
+    struct Thing {
+        std::int16_t x = 0, y = 0;
+        int index = -1;
+    };
+    Thing& thing(int side, int type, std::int16_t x, std::int16_t y, std::initializer_list<Rect> rects) {
+        Thing& t = things_.emplace_back();
+        t.x = x, t.y = y;
+        t.index = HitAwake(table(rects), atb(side, type), &t, &t.x, &t.y);
+        return t;
+    }
+    int ship(PlayerRec* p, std::int16_t x, std::int16_t y, std::initializer_list<Rect> rects) {
+        p->PosX = x << 16, p->PosY = y << 16;
+        return JikiHitAwake(table(rects), Player_HitAtb, p, &p->PosX, &p->PosY);
+    }
+
+    std::deque<std::vector<std::uint8_t>> tables_;
+    std::deque<Thing> things_;
+};
+
+TEST_F(HitTest, OwnersRunOutWithOneReportAndIndexZeroIsNeverHandedOut) {
+    std::vector<int> got;
+    for (int i = 0; i < 127; ++i) got.push_back(thing(2, 1, 0, 0, {}).index);
+    for (int i = 0; i < 127; ++i) EXPECT_EQ(got[i], i + 1);
+    EXPECT_EQ(AssertLogCount(), 0);
+    EXPECT_EQ(thing(2, 1, 0, 0, {}).index, -1);
+    EXPECT_EQ(AssertLogCount(), 1);
+
+    HitInawake(0);
+    HitInawake(-3);
+    HitInawake(128);
+    EXPECT_EQ(HitPointaBlankPtr, 128);
+    EXPECT_EQ(AssertLogCount(), 1);
+    HitInawake(5);
+    EXPECT_EQ(HitPointaBlankPtr, 127);
+    HitInawake(5);  // twice
+    EXPECT_EQ(HitPointaBlankPtr, 127);
+    EXPECT_EQ(AssertLogCount(), 2);
+    EXPECT_EQ(thing(2, 1, 0, 0, {}).index, 5);
+}
+
+TEST_F(HitTest, AreasRunOutAndTheOwnerIsGivenBack) {
+    for (int i = 0; i < 42; ++i) ASSERT_GT(thing(2, 1, 0, 0, {{0, 0, kAtk | kDmg | kBody, 4, 4}}).index, 0);
+    EXPECT_EQ(HitBlankPtr, 126);
+    const int owners = HitPointaBlankPtr;
+    EXPECT_EQ(thing(2, 1, 0, 0, {{0, 0, kAtk | kDmg | kBody, 4, 4}}).index, -1);
+    EXPECT_EQ(HitBlankPtr, 126);
+    EXPECT_EQ(HitPointaBlankPtr, owners);
+    EXPECT_TRUE(AssertLogHas("HitArea OverFlow"));
+    // Releases give every area back.
+    for (int i = 1; i <= 42; ++i) HitInawake(std::int16_t(i));
+    EXPECT_EQ(HitBlankPtr, 0);
+    EXPECT_EQ(HitPointaBlankPtr, 1);
+    for (int l = 0; l < kHitLists; ++l) EXPECT_EQ(HitListTop[l], nullptr);
+}
+
+TEST_F(HitTest, BadTablesAndTypes) {
+    EXPECT_EQ(HitAwake(nullptr, atb(2, 1), nullptr, nullptr, nullptr), -1);
+    std::int16_t x = 0, y = 0;
+    EXPECT_EQ(HitAwake(table({{0, 0, kDmg, 4, 4}}), nullptr, nullptr, &x, &y), -1);
+    EXPECT_EQ(AssertLogCount(), 2);
+    // A table in an image must end inside it.
+    std::uint8_t* tail = world.image(3).data() + world.image(3).size() - 8;
+    const std::uint8_t entry[8] = {0, 0, 0, 0, kDmg, 4, 3, 4};
+    std::memcpy(tail, entry, 8);
+    EXPECT_EQ(HitAwake(tail, atb(2, 1), nullptr, &x, &y), -1);
+    const int i = HitAwake(table({{0, 0, kDmg, 4, 4}}), atb(2, 12), nullptr, &x, &y);
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(HitPointaBuf[i].type, 0);
+    EXPECT_TRUE(AssertLogHas("Illegal Hit Type"));
+}
+
+TEST_F(HitTest, AttackAreasAreClippedToTheField) {
+    Thing& enemy = thing(2, 1, 0, 100, {{0, 0, kDmg, 250, 10}});
+    Thing& out = thing(1, 4, -10, 100, {{0, 0, kAtk, 12, 10}});  // ends at x 2
+    Thing& across = thing(1, 4, 210, 100, {{0, 0, kAtk, 30, 10}});
+    HitManager();
+    EXPECT_EQ(calls, (std::vector<Call>{{0, enemy.index, across.index}, {1, across.index, enemy.index}}));
+    EXPECT_EQ(HitRegion.x0, 210);
+    EXPECT_EQ(HitRegion.x1, 220);
+    (void)out;
+}
+
+TEST_F(HitTest, ChainsAreTestedFromTheLastEntry) {
+    Thing& enemy = thing(2, 1, 100, 100, {{0, 0, kDmg, 50, 50}});
+    thing(1, 4, 100, 100, {{0, 0, kAtk, 5, 5}, {10, 0, kAtk, 5, 5}, {20, 0, kAtk, 5, 5}});
+    HitManager();
+    ASSERT_EQ(calls.size(), 2u);  // one hit per attacker and victim
+    EXPECT_EQ(HitRegion.x0, 120);
+    (void)enemy;
+}
+
+TEST_F(HitTest, AnEnemyAttackHitsOnlyTheFirstShipRegistered) {
+    const int first = ship(Player1, 100, 100, {{-8, -8, kDmg | kBody, 16, 16}});
+    const int second = ship(Player2, 100, 100, {{-8, -8, kDmg | kBody, 16, 16}});
+    Thing& enemy = thing(2, 2, 100, 100, {{-4, -4, kAtk, 8, 8}});
+    HitManager();
+    EXPECT_EQ(calls, (std::vector<Call>{{0, first, enemy.index}, {1, enemy.index, first}}));
+    // After a restart the first ship goes to the end.
+    HitInawake(std::int16_t(first));
+    const int again = ship(Player1, 100, 100, {{-8, -8, kDmg, 16, 16}});
+    calls.clear();
+    HitManager();
+    EXPECT_EQ(calls, (std::vector<Call>{{0, second, enemy.index}, {1, enemy.index, second}}));
+    EXPECT_NE(again, -1);
+}
+
+TEST_F(HitTest, ShipsDamageAreasGrowWithAShieldOrAsAnEscort) {
+    // The ship's damage box is 40 wide from x - 20: at 3/4 it reaches x + 14 (0.75 x 20 = 15, minus one).
+    struct Case {
+        PlayerRec* p;
+        int shield, escort;
+        bool hit;
+    };
+    for (const Case& c : {Case{Player1, 0, 0, false}, Case{Player1, 1, 0, true}, Case{Player1, 0, 1, true},
+                          Case{Player2, 1, 1, false}}) {
+        HitManagerInit();
+        calls.clear();
+        c.p->ShieldSlot = newNMS();
+        setNMS(c.p->ShieldSlot, c.shield);
+        c.p->Escort = std::int16_t(c.escort);
+        ship(c.p, 100, 100, {{-20, -20, kDmg, 40, 40}});
+        // An attack box starting 20 pixels to the right: inside 5/4 (x + 25), outside 3/4 (x + 15).
+        thing(2, 2, 120, 100, {{0, 0, kAtk, 4, 4}});
+        HitManager();
+        EXPECT_EQ(!calls.empty(), c.hit) << (c.p == Player1 ? 1 : 2) << " shield " << c.shield << " escort " << c.escort;
+        c.p->Escort = 0;
+        c.p->ShieldSlot = 0;
+    }
+}
+
+TEST_F(HitTest, PauseAndStageEndLimitThePasses) {
+    ship(Player1, 100, 100, {{-8, -8, kDmg | kBody, 16, 16}});
+    thing(2, 2, 100, 100, {{-4, -4, kAtk | kBody, 8, 8}});
+    NowPause = 31;
+    HitManager();
+    EXPECT_TRUE(calls.empty());
+    NowPause = 30;
+    StageEnd = 1;
+    HitManager();
+    // The contact pass only: slot 2 on both.
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].slot, 2);
+    EXPECT_EQ(calls[1].slot, 2);
+    StageEnd = 0;
+}
+
+TEST_F(HitTest, BulletsRemovedOnHitExceptOnASparedShip) {
+    FireHitArea[0] = {-2, -2, 4, 4};
+    const int s = ship(Player1, 100, 100, {{-8, -8, kDmg, 16, 16}});
+    speed(3, 0, 0, 0, 0);
+    FireCmd c = cmd(3);
+    c.x = 100, c.y = 100;
+    ASSERT_EQ(fire3(c), 1);
+    frame();
+    Player1->Invincible = 10;
+    HitManager();
+    EXPECT_EQ(live(0).remove, 0);
+    EXPECT_EQ(calls, (std::vector<Call>{{1, -9, s}}));
+    Player1->Invincible = 0;
+    calls.clear();
+    HitManager();
+    EXPECT_EQ(live(0).remove, 1);
+    EXPECT_EQ(calls, (std::vector<Call>{{1, -9, s}}));
+    frame();
+    EXPECT_EQ(FireBlankPtr, 0);
+}
+
+void giantDamage(HitPointa* attacker, HitPointa* enemy) {
+    calls.push_back({7, attacker->type, indexOf(enemy)});
+    static_cast<SeqActv*>(enemy->work)->health = 0;
+}
+
+TEST_F(HitTest, AnEscortsDoubledBodyHitsLiveEnemiesAndCountsItsKills) {
+    HitEnemyDamage = giantDamage;
+    Player1->Escort = 1;
+    // Body 8 x 8 at -4: doubled, 16 x 16 at -8 reaches the enemy 6 pixels off.
+    const int s = ship(Player1, 100, 100, {{-4, -4, kBody, 8, 8}});
+    SeqActv actors[3] = {};
+    const std::uint8_t* enemyAtb = atb(2, 1);
+    std::vector<int> owners;
+    for (int i = 0; i < 3; ++i) {
+        actors[i].x = 106, actors[i].y = 100;
+        actors[i].health = i == 0 ? 0xFFFF : 0x10000;  // the first has less than 1 left
+        actors[i].large = i == 2;
+        owners.push_back(HitAwake(table({{0, 0, kDmg, 4, 4}}), enemyAtb, &actors[i], &actors[i].x, &actors[i].y));
+    }
+    starVal[7] = starVal[8] = 0;
+    HitManager();
+    // List heads are the last registered: enemies 3 and 2 take it, not enemy 1.
+    EXPECT_EQ(calls, (std::vector<Call>{{7, kHitTypeShip, owners[2]}, {7, kHitTypeShip, owners[1]}}));
+    EXPECT_EQ(starVal[7], 2);
+    EXPECT_EQ(starVal[8], 1);
+    EXPECT_EQ(HitRegion.x0, 106);
+    EXPECT_NE(s, -1);
+    HitEnemyDamage = nullptr;
+    Player1->Escort = 0;
+}
+
+TEST_F(HitTest, Copy3ClassesWithoutEraseKindAreStillRemoved) {
+    FireHitArea[8] = FireHitArea[0] = {-2, -2, 4, 4};
+    ship(Player1, 100, 100, {{-8, -8, kDmg, 16, 16}});
+    speed(3, 0, 0, 0, 0);
+    for (std::int16_t cls : {0, 8}) {
+        FireCmd c = cmd(3);
+        c.x = 100, c.y = 100, c.cls = cls;
+        ASSERT_EQ(fire3(c), 1);
+    }
+    frame();
+    AssertLogClear();
+    HitManager();
+    EXPECT_EQ(live(0).remove, 1);
+    EXPECT_EQ(live(1).remove, 1);
+    EXPECT_EQ(AssertLogCount(), 1);
+    EXPECT_TRUE(AssertLogHas("No erase kind"));
+}
+
+TEST_F(HitTest, OverlapPredicate) {
+    struct Case {
+        HitBoxPair pair;
+        int hit;
+    };
+    for (const Case& c : {Case{{{0, 0, 10, 10}, {9, 9, 5, 5}}, 1}, Case{{{0, 0, 10, 10}, {10, 0, 5, 5}}, 0},
+                          Case{{{10, 0, 5, 5}, {0, 0, 11, 5}}, 1}, Case{{{10, 0, 5, 5}, {0, 0, 10, 5}}, 0},
+                          Case{{{-5, -5, 6, 6}, {0, 0, 1, 1}}, 1}, Case{{{0, 0, 0, 10}, {0, 0, 10, 10}}, 1}}) {
+        EXPECT_EQ(HitCheckQuick(&c.pair), c.hit) << c.pair.a.x << "," << c.pair.b.x;
+    }
+    EXPECT_EQ(HitCheckQuick(nullptr), 0);
+}
+
+}  // namespace
