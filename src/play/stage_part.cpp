@@ -1,3 +1,5 @@
 #include "play/stage_part.h"
 
 std::int32_t mapCnt = 0;
+std::int32_t patternCnt = 0;
+std::int32_t playerCount = 0;

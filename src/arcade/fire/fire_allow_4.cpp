@@ -1,7 +1,5 @@
 #include "arcade/fire/fire_allow_4.h"
 
-std::int16_t FireBlankPtr = 0;
-
 void FireAllowClear_4_() {
     FireAllowAngle_4_ = 0;
     FireAllowLength_4_ = 0;

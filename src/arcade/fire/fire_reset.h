@@ -1,6 +1,6 @@
 #pragma once
 // Resets of the shared enemy-bullet pool and each copy's bullet rank limits.
-// Least forms: there are no bullets yet.
+// The pool is emptied by FireManagerInit; the rank limits are least forms.
 
 void FireManagerInit_2_();
 void FireManagerInit();

@@ -5,3 +5,12 @@
 void JikiChargeCancel(PlayerRec*, int) {
     FrameTrace("JikiChargeCancel");
 }
+void UsedChargeShot(PlayerRec*) {
+    FrameTrace("UsedChargeShot");
+}
+void UsedChargeShot_4_(PlayerRec*) {
+    FrameTrace("UsedChargeShot_4_");
+}
+void NewChargeShot_2_(PlayerRec*) {
+    FrameTrace("NewChargeShot_2_");
+}

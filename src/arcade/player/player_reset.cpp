@@ -14,6 +14,9 @@ void PlayerStartupInit() {
 void PlayerStartupInit_4_() {
     FrameTrace("PlayerStartupInit_4_");
 }
+void PlayerStartInit_2_(int, int, int, int, int) {
+    FrameTrace("PlayerStartInit_2_");
+}
 void PlayerStartInit(int, int) {
     FrameTrace("PlayerStartInit");
 }

@@ -17,6 +17,9 @@ extern std::int16_t PlayerExit;
 void PlayerStartupInit_2_();
 void PlayerStartupInit();
 void PlayerStartupInit_4_();
+// (Re)start player `player` (0..3) of copy 2 in the stage: with `given`, at
+// (x, y); with `full`, its sprites and collision owner too.
+void PlayerStartInit_2_(int player, int given, int x, int y, int full);
 // (Re)start player `player` (0..3) of copy 3 in the stage.
 void PlayerStartInit(int player, int flag);
 
