@@ -78,7 +78,9 @@ void release(CopyBanks& c) {
 // Reads the bank's image and hands its buffer to the window. A missing image
 // leaves the window empty; a short one is served up to the bytes read.
 void load(CopyBanks& c, int b, const StageBankFile& f) {
-    if (!f.name || !c.window[b] || !c.held[b].empty()) return;
+    if (!f.name || !c.window[b]) return;
+    // Held and still shown: nothing to read. (A window emptied elsewhere is filled again.)
+    if (!c.held[b].empty() && c.window[b]->buffer == c.held[b].data()) return;
     std::optional<platform::Bytes> bytes = platform::Files::instance().readAsset(f.name);
     if (!bytes || bytes->empty()) {
         AssertLog(1, f.name, "stage image missing", 0);
