@@ -13,7 +13,7 @@
 #include "play/gfx_windows.h"
 #include "play/stage_banks.h"
 #include "play/stage_rules.h"
-#include "play/stars.h"
+#include "play/stars_check.h"
 #include "save/step_data.h"
 
 namespace {

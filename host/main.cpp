@@ -12,7 +12,7 @@
 
 #include "app/app_delegate.h"
 #include "app/app_exit.h"
-#include "app/keys.h"
+#include "host/builtin_assets.h"
 #include "app/price_table.h"
 #include "app/values.h"
 #include "platform/base/files.h"
@@ -21,6 +21,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "ui/menu_layer.h"
 
 namespace {
 
@@ -107,12 +108,10 @@ int main(int argc, char** argv) {
     if (!opt.writable.empty()) files.setWritableDir(opt.writable);
     platform::Files::makeDirs(files.writablePath());
 
-    // Without packaged assets the host runs on a built-in price table of zeros,
-    // enciphered with the asset key; the launch builds the same keys again.
-    if (!files.assetExists(kPriceTableAsset)) {
-        buildAllKeys();
-        files.registerAsset(kPriceTableAsset, priceTableAsset({}));
-    }
+    // Without packaged assets the host runs on its built-in set (a price table
+    // and arcade images of zeros, stub sheets); a packaged set is used as it
+    // is, so a missing or damaged file in it stops the start-up with its reason.
+    if (!files.assetExists(kPriceTableAsset)) registerBuiltinAssets();
 
     // This thread is the engine's: it launches the app and runs every frame.
     platform::setEngineThread(std::this_thread::get_id());
@@ -124,7 +123,16 @@ int main(int argc, char** argv) {
         for (const std::string& line : launchTrace()) std::printf("  %s\n", line.c_str());
 
     auto& loop = platform::FrameLoop::instance();
-    loop.step(opt.frames);
+    // The running layer's class at each change, with the frame.
+    std::string shown;
+    for (int f = 0; f < opt.frames; ++f) {
+        loop.step();
+        MenuLayer* layer = MenuLayer::getLayerNoTransition();
+        std::string now = layer ? layer->getClassName() : "";
+        if (now.empty() || now == shown) continue;
+        shown = now;
+        std::printf("frame %lld: running layer %s\n", static_cast<long long>(loop.frames()), now.c_str());
+    }
 
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     std::printf("frames: %lld, time: %.3f s, running scene: %s\n", static_cast<long long>(loop.frames()),

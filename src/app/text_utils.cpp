@@ -74,7 +74,9 @@ int hexValue(char c) {
     return -1;
 }
 
-// One item of a comma list: optional blanks and sign around decimal digits, within 32 bits.
+}  // namespace
+
+// Also one item of a comma list.
 bool parseInt32(std::string_view item, std::int32_t& out) {
     std::size_t i = 0, end = item.size();
     while (i < end && item[i] == ' ') ++i;
@@ -94,8 +96,6 @@ bool parseInt32(std::string_view item, std::int32_t& out) {
     out = std::int32_t(value);
     return true;
 }
-
-}  // namespace
 
 char* nextRingBuffer() { return g_ring[g_ringCounter++ % kTextRingBuffers]; }
 

@@ -46,6 +46,9 @@ int strToHex2(std::string_view text);
 // Characters 3 to 6 as thousands, hundreds, tens and units; a missing or
 // non-digit character counts 0.
 int codeToInt(std::string_view text);
+// A decimal integer within 32 bits, blanks around it and a sign allowed;
+// false (out unchanged) for anything else.
+bool parseInt32(std::string_view text, std::int32_t& out);
 // The integers of a comma-separated text, up to the first item that is not one.
 std::vector<std::int32_t> splitComma(std::string_view text);
 // The pieces between separators, as a line reader with c as the line end gives them.

@@ -241,6 +241,8 @@ ActvTask* summon(const Copy& c, const ActvDesc* desc, ActvTask* parent) {
     // Copies 2 and 3 keep a slot in reserve. Copy 2 tests before it takes or
     // links anything, so a refusal leaves no half-made activity behind.
     if (c.id != 4 && c.count >= kActvCopyLimit) return nullptr;
+    // Before the pool is made (or after it is freed) nothing can be summoned.
+    if (!ActvBlank) return nullptr;
     ActvTask* a = nullptr;
     for (int s = 0; s < kActvSlots; ++s) {
         if (ActvBlank[s].serial == 0) {

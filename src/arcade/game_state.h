@@ -85,5 +85,6 @@ extern std::int16_t Param;
 extern std::int16_t Modosi_4_;
 extern std::int16_t PushButtonPosition_4_;
 
+
 // Every word above back to its start value (tests).
 void GameStateClear();

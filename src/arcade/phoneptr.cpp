@@ -165,6 +165,15 @@ std::uint32_t _OriginPtr_2_(const void* p) {
     return std::uint32_t(distance(Resource_Ptr_2_, p)) + 0x34000u;
 }
 
+std::uint32_t _OriginPtr_3_(const void* p) {
+    for (const Window& w : kWindows3) {
+        if (w.image->data && distance(w.image->data, p) < w.image->size) {
+            return w.low + std::uint32_t(distance(w.image->data, p));
+        }
+    }
+    return 0;
+}
+
 std::uint32_t _OriginPtr_4_(const void* p) {
     constexpr std::size_t kSpan = 0x80000;
     if (Resource_Ptr_4_ && distance(Resource_Ptr_4_, p) < kSpan) {

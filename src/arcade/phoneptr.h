@@ -44,7 +44,8 @@ std::uint8_t* _NativePtr_3_(std::uint32_t a);
 std::uint8_t* _NativePtr_4_(std::uint32_t a);
 // The arcade address of a pointer into copy 2's image.
 std::uint32_t _OriginPtr_2_(const void* p);
-// The inverse of copy 4's windows; 0 for a pointer in neither image.
+// The inverses of copy 3's and copy 4's windows; 0 for a pointer in neither image.
+std::uint32_t _OriginPtr_3_(const void* p);
 std::uint32_t _OriginPtr_4_(const void* p);
 
 // The big-endian address stored at p, mapped through the copy's windows.

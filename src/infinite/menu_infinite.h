@@ -3,6 +3,7 @@
 // which entering the mode sets, and the layer the back key recognises.
 #include <cstdint>
 
+#include "platform/engine/scene.h"
 #include "ui/menu_layer.h"
 
 class MenuInfinite : public MenuLayer {
@@ -13,4 +14,7 @@ public:
 
     using MenuLayer::init;
     bool init() override { return MenuLayer::init(kIdInfinite, false); }
+    // A plain scene holding a new hub under tag 0; empty when the hub cannot
+    // be initialised.
+    static eng::Scene* scene();
 };

@@ -16,4 +16,6 @@ class MenuMapHome : public MenuLayer {
     }
     // The like button, shown while the social network is signed in and its reward not taken.
     void setFaceBookLike() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setFaceBookLike"); }
+    // The starter and lucky pack buttons, shown or hidden by the pack flags.
+    void setPacks() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setPacks"); }
 };

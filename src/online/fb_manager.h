@@ -13,6 +13,9 @@ class FBManager {
     // through hFetchMe and hFriendsInfo.
     void fetchMe();
     void friendsInfo();
+    // The social network's session is open.
+    bool isSignedIn() const { return m_bSignedIn; }
+    bool m_bSignedIn = false;
 
     // The signed-in user's id (decimal text) and cached name.
     const std::string& userId() const { return m_userId; }

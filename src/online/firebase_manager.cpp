@@ -28,6 +28,8 @@ void record(const char* call) { platform::log(platform::LogLevel::Debug, "Fireba
 }  // namespace
 
 void FirebaseManager::signInFacebook() { record("signInFacebook"); }
+void FirebaseManager::ConnectCheck() { record("ConnectCheck"); }
+void FirebaseManager::signInFirst() { record("signInFirst"); }
 
 void FirebaseManager::signOut() { record("signOut"); }
 
@@ -56,3 +58,9 @@ void FirebaseManager::readMailbox() {
     // The mailbox read is built with the online services; until then it is only logged.
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readMailbox");
 }
+
+void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
+
+void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }
+
+void FirebaseManager::writeSyncSave() { record("writeSyncSave"); }

@@ -15,6 +15,9 @@ public:
     void readEndlessTopRanking();
     // Asks the Java side to read the user's mailboxes.
     void readMailbox();
+    // Checks the connection to the cloud database; the first automatic sign-in.
+    void ConnectCheck();
+    void signInFirst();
 
     // ---- Sign-in and the account records ----
     // Database sign-in with the social credential, sign-out, sign-in with the
@@ -30,6 +33,13 @@ public:
     // Write the account record and the item section of the per-user backup.
     void writeInfo();
     void writeSyncItem();
+
+    // ---- Cloud save and load ----
+    // Start the cloud save or load by reading the account's save flag; the
+    // answers open the result boxes. writeSyncSave uploads every section.
+    void confirmSyncSave();
+    void confirmSyncLoad();
+    void writeSyncSave();
 
 private:
     FirebaseManager() = default;

@@ -1,6 +1,9 @@
 #include "online/native_utils.h"
 
 #include "online/jni_helpers.h"
+#include "platform/base/log.h"
+#include "ui/menu_layer.h"
+#include "platform/jni/bridge.h"
 
 void NativeUtils::serviceInit() { JniHelpers::jniCommonVoidCall("JniServiceInit", ACTIVITY_NAME); }
 
@@ -11,4 +14,35 @@ void NativeUtils::initAd() { JniHelpers::jniCommonVoidCall("JniInitAd", ACTIVITY
 void NativeUtils::unlockAchievement(const char* id) {
     if (!id || !*id) return;
     JniHelpers::jniCommonVoidCall_S("JniGameServicesUnlockAchievement", ACTIVITY_NAME, id);
+}
+
+namespace {
+void record(const char* call) { platform::log(platform::LogLevel::Debug, "NativeUtils", "%s", call); }
+
+// True when the Java side has the method and was called.
+bool reached(const char* method) {
+    auto& bridge = platform::jni::Bridge::instance();
+    auto id = bridge.staticMethod(ACTIVITY_NAME, method, "()V");
+    if (!id) return false;
+    bridge.call(*id, {});
+    return true;
+}
+}  // namespace
+
+void NativeUtils::requestPermission() { record("requestPermission"); }
+
+void NativeUtils::requestPermissionProgress() { record("requestPermissionProgress"); }
+
+void NativeUtils::multiClearInvite() {
+    if (MenuLayer::getInvitationId()[0] == '\0') return;
+    // The id lets anyone join the room, so it stays out of the log.
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiClearInvite");
+    MenuLayer::clearInvitationId();
+}
+
+void NativeUtils::preloadInHouseAd() { JniHelpers::jniCommonVoidCall("JniPreloadInHouseAd", ACTIVITY_NAME); }
+bool NativeUtils::showInterstitialAd() { return reached("JniShowInterstitialAd"); }
+bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
+void NativeUtils::startMultiGame(int mode) {
+    JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
 }

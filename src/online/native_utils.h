@@ -14,4 +14,18 @@ public:
     // Asks the game service to unlock an achievement; nothing for a null or
     // empty id. The service's answer sets the row's unlocked flag.
     static void unlockAchievement(const char* id);
+
+    // Ask the Java side for the storage permission, or continue its flow.
+    // Recorded until the permission flow is built.
+    static void requestPermission();
+    static void requestPermissionProgress();
+    // Declines the stored multiplayer invitation and forgets its id; nothing
+    // without one. The Java side's decline is recorded until it is built.
+    static void multiClearInvite();
+    // Advertisements: each answers whether the Java side was reached.
+    static void preloadInHouseAd();
+    static bool showInterstitialAd();
+    static bool showInHouseAd();
+    // A quick multiplayer game of the mode.
+    static void startMultiGame(int mode);
 };

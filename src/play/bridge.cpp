@@ -3,6 +3,9 @@
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "online/multi_mode.h"
+#include "play/czemgrp.h"
+
+std::int32_t playerCount = 0;
 
 void DummyUpdate() {}
 
@@ -17,8 +20,22 @@ void MultiStart() {
 void GameEnd() {
     FrameTrace("GameEnd");
 }
+void GameRelay() {
+    FrameTrace("GameRelay");
+}
+void GameEndlessResult() {
+    FrameTrace("GameEndlessResult");
+}
 void GameReward() {}
 void RewardBonus() {}
+
 void BridgeReset() {
     StageBanksReset();
+    playerCount = 0;
+}
+
+void GameAwake() { FrameTrace("GameAwake"); }
+
+void GameClose() {
+    if (g_pGrp) FrameTrace("GameClose");
 }

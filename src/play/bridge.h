@@ -24,5 +24,17 @@ void GameEnd();
 void GameReward();
 // Empty.
 void RewardBonus();
+
+// A player's continue: the continue screen. Least form: traced.
+void GameRelay();
+// The end of an endless run: the run's result popup. Least form: traced.
+void GameEndlessResult();
+// Players placed at stage start; their EntryOrder counts up to it.
+extern std::int32_t playerCount;
+// The stage counters and result flags at their starts before play begins.
+void GameAwake();
+// The arcade's exit when a screen object exists; nothing otherwise.
+void GameClose();
+
 // Back to the start values (tests).
 void BridgeReset();

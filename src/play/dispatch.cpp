@@ -13,11 +13,12 @@
 #include "arcade/item/new_item.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/charge.h"
-#include "arcade/player/player_4.h"
+#include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/subanm/subanm_spawn.h"
+#include "platform/base/log.h"
 #include "play/assert_log.h"
 #include "play/stage_part.h"
 #include "save/step_data.h"
@@ -205,6 +206,13 @@ ItemWork* NewItemChange(int type, int slot, int copy, int x, int y, std::int16_t
 }
 
 void PlayerDead(PlayerRec* player) {
+    // The index found by comparison: a pointer into another array has no index here.
+    int index = -1;
+    for (int n = 0; n < kPlayers; ++n)
+        if (player == &Player[n]) index = n;
+    static const char* const kNames[kPlayers] = {"PlayerDead(0)", "PlayerDead(1)", "PlayerDead(2)", "PlayerDead(3)"};
+    FrameTrace(index >= 0 ? kNames[index] : "PlayerDead");
+    platform::log(platform::LogLevel::Debug, "dispatch", "PlayerDead %d", index);
     if (!player || !(player->PlayFlags & kPlayFlying) || player->JikiState == kJikiDown) return;
     const auto x = std::int16_t(player->PosX >> 16);
     const auto y = std::int16_t(player->PosY >> 16);

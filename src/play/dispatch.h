@@ -35,5 +35,7 @@ inline ItemWork* const kItemChangeNothing = reinterpret_cast<ItemWork*>(std::int
 // replacement spawned by `copy` at (x, y), or kItemChangeNothing.
 ItemWork* NewItemChange(int type, int slot, int copy, int x, int y, std::int16_t* xptr, std::int16_t* yptr);
 // A ship is shot down: its copy's explosion, then the ship is down under
-// control. Nothing for a ship that does not fly or is down already.
+// control. Nothing for a ship that does not fly or is down already. Every
+// call is traced under the player's number ("PlayerDead(0)" .. "PlayerDead(3)")
+// and logged with the index, whether or not the ship was flying.
 void PlayerDead(PlayerRec* player);

@@ -2,4 +2,3 @@
 
 std::int32_t mapCnt = 0;
 std::int32_t patternCnt = 0;
-std::int32_t playerCount = 0;

@@ -82,8 +82,9 @@ void patterns() {
 
 void place(ActvTask* a, std::int16_t x, std::int16_t y) {
     SeqActv* s = SeqActvOf(a);
-    s->posX = std::int32_t(std::uint32_t(std::uint16_t(x)) << 16);
-    s->posY = std::int32_t(std::uint32_t(std::uint16_t(y)) << 16);
+    SeqWork* w = SeqWorkOf(a, 0);
+    w->x = std::int32_t(std::uint32_t(std::uint16_t(x)) << 16);
+    w->y = std::int32_t(std::uint32_t(std::uint16_t(y)) << 16);
     s->x = x;
     s->y = y;
 }

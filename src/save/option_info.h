@@ -27,6 +27,13 @@ struct OptionInfo {
     // One-time flags that the stage clears of the tutorial course raise.
     std::int8_t joinStroke = 0;   // "join_stroke": the achievements list has been introduced
     std::int8_t freePartner = 0;  // "free_partner": the first partner draw is behind the player
+
+    // Pack purchases: the starter pack bought, the lucky packs' counts (10 at most each).
+    std::int8_t buyStarter = 0;     // "buy_starter"
+    std::int8_t buyLuckyPack = 0;   // "buy_luckyPack"
+    std::int8_t buyLuckyPack2 = 0;  // "buy_luckyPack2"
+    // Launches of the app, counted by the boot step.
+    std::int32_t countApp = 0;  // "count_app"
 };
 static_assert(offsetof(OptionInfo, sensitivity) == 2);
 static_assert(offsetof(OptionInfo, quality) == 3);

@@ -1,6 +1,5 @@
 #include "ui/menu_layer.h"
 
-#include "platform/base/log.h"
 #include "platform/engine/action_composite.h"
 #include "platform/engine/action_instant.h"
 #include "platform/engine/action_interval.h"
@@ -113,27 +112,4 @@ MenuLayer* MenuLayer::getPopup() {
     MenuLayer* running = getLayer();
     if (dynamic_cast<MainLayer*>(running)) return dynamic_cast<MenuLayer*>(running->getChildByTag(kTagPlayHost));
     return running;
-}
-
-// The currency bar and the shop come with the purse's screens; until then
-// the calls are logged so that their order can be followed.
-
-void MenuLayer::costSuccess(int i) { platform::log(platform::LogLevel::Debug, "MenuLayer", "costSuccess %d", i); }
-
-void MenuLayer::costFailed(int code) {
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "costFailed %d", code);
-}
-
-void MenuLayer::editWing() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editWing"); }
-
-void MenuLayer::editGold() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editGold"); }
-
-void MenuLayer::editRuby() { platform::log(platform::LogLevel::Debug, "MenuLayer", "editRuby"); }
-
-void MenuLayer::onGold_B(CRSprite*) {
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "onGold_B %s", getName().c_str());
-}
-
-void MenuLayer::onRuby_B(CRSprite*) {
-    platform::log(platform::LogLevel::Debug, "MenuLayer", "onRuby_B %s", getName().c_str());
 }

@@ -7,12 +7,14 @@
 // The running layer is the running scene's child 0 when it is a MenuLayer;
 // every scene of the meta-game is a plain scene holding one under tag 0.
 //
-//   menu_layer.cpp         init, touch, closing flag, once bits, finding layers, currencies
+//   menu_layer.cpp         init, touch, closing flag, once bits, finding layers
 //   menu_layer_popups.cpp  the popup stack, the open and close animations
 //   menu_layer_switch.cpp  scene switch, wait guards, back key, invitation, sign-in wait
+//   menu_layer_cash.cpp    currency buttons, the bar's counters, purchase crediting, deferred popups
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/event.h"
@@ -91,6 +93,16 @@ public:
     // The top of the popup stack; with none open the running layer, in play its child 20410.
     static MenuLayer* getPopup();
 
+    // A plain scene holding a new T, made with T's init(args...), under tag 0;
+    // the scene stays empty when T cannot be initialised.
+    template <class T, class... A>
+    static eng::Scene* sceneOf(A&&... args) {
+        eng::Scene* scene = eng::Scene::create();
+        if (!scene) return nullptr;
+        if (T* root = eng::createAutoreleased<T>(std::forward<A>(args)...)) scene->addChild(root, 0, 0);
+        return scene;
+    }
+
     // Does nothing. As a release handler it marks a decorative button: never
     // registered for touch, and silent.
     void onNull(CRSprite*) {}
@@ -164,17 +176,29 @@ public:
     // The counter to count when a wait runs, or always with force.
     static void signInit(int count, bool force);
 
-    // --- currencies ---
-    // Credits a completed store purchase of product i, or reports a failed one.
+    // --- currencies and the shop (menu_layer_cash.cpp) ---
+    // Credits a completed store purchase of product i (0 to 9), or reports a failed one.
     static void costSuccess(int i);
     static void costFailed(int code);
     // Count the currency bar of the running layer to the held wings, gold or rubies.
     static void editWing();
     static void editGold();
     static void editRuby();
-    // The gold and ruby buttons' actions: open the shop on that tab.
+    // Touch of the running map's currency bar.
+    static void enableUi();
+    static void disableUi();
+    // Opens the oldest deferred popup of popupDelay; false when none opened.
+    static bool addPopupDelay();
+    // The currency buttons: the shop on the wings, gold or rubies tab.
+    virtual void onWing_B(CRSprite* sprite);
     virtual void onGold_B(CRSprite* sprite);
     virtual void onRuby_B(CRSprite* sprite);
+    // The sign-in box, the store's review page, the publisher's social page.
+    void onLogin_B(CRSprite* sprite);
+    void onReview_B(CRSprite* sprite);
+    void onFace_B(CRSprite* sprite);
+    void onMore_B(CRSprite*) {}
+    void onShare_B(CRSprite*) {}
 
 protected:
     bool m_bSubLayer = false;

@@ -12,8 +12,10 @@
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
+#include "app/purse.h"
 #include "save/save_manager.h"
 #include "ui/menu_layer.h"
+#include "ui/popup_box.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ protected:
         SaveManager::In()->priceTexts = {};
     }
     void TearDown() override {
+        MenuLayer::clearPopup(false);
+        MenuLayer::onceIn = 0;
         SaveManager::In()->priceTexts = {};
         setFontPath("");
         CoreFixture::TearDown();
@@ -57,19 +61,30 @@ protected:
         return out;
     }
 
+    // The message box on top of the popup stack, or null.
+    static PopupBox* topBox() {
+        return MenuLayer::popupArray.empty() ? nullptr : dynamic_cast<PopupBox*>(MenuLayer::popupArray.back().get());
+    }
+
     using Steps = std::vector<std::string>;
 };
 
 TEST_F(AppHandlerTest, APurchaseFromAJavaThreadCreditsOnlyWhenAFrameRuns) {
     MenuLayer* layer = waitingLayer();
+    setNMS(initTable[36 + 2], -300);  // product 2 credits 300 rubies
     platform::clearLog();
     std::thread java([] { AppHandler::nativePurchase("ruby_big"); });
     java.join();
     EXPECT_TRUE(steps().empty());
+    EXPECT_EQ(topBox(), nullptr);
     EXPECT_TRUE(layer->m_bLock);
     frame();
     EXPECT_FALSE(layer->m_bLock) << "the wait ends";
-    EXPECT_EQ(steps(), (Steps{"costSuccess 2"}));
+    EXPECT_EQ(fItemCountReal(kItemPendingRubies) + fItemCountReal(kItemRubies), 300);
+    ASSERT_NE(topBox(), nullptr);
+    EXPECT_EQ(topBox()->message(), 25);
+    EXPECT_EQ(topBox()->value(), 300);
+    EXPECT_EQ(steps(), (Steps{"saveDataStruct"}));
 }
 
 TEST_F(AppHandlerTest, AnUnknownProductCreditsNothing) {
@@ -92,11 +107,12 @@ TEST_F(AppHandlerTest, APurchaseErrorWithoutARunningMenuChangesNothing) {
 
 TEST_F(AppHandlerTest, APurchaseErrorEndsTheWaitAndReportsOnTheRunningMenu) {
     MenuLayer* layer = waitingLayer();
-    platform::clearLog();
+    MenuLayer::onceIn = 4;  // the map was shown
     AppHandler::nativePurchaseError(-1002);
     frame();
     EXPECT_FALSE(layer->m_bLock);
-    EXPECT_EQ(steps(), (Steps{"costFailed -1002"}));
+    ASSERT_NE(topBox(), nullptr);
+    EXPECT_EQ(topBox()->code(), 8475);
 }
 
 TEST_F(AppHandlerTest, PricesGoToTheirProductsAndAreSaved) {

@@ -27,6 +27,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
 #include "platform/engine/ref.h"
+#include "support/recorded_calls.h"
 #include "ui/menu_layer.h"
 
 namespace testing_support {
@@ -92,14 +93,7 @@ class CallbacksFixture : public CoreFixture {
             "MenuMapResult",      "PopupFriends",    "PopupFriendInfo",   "PopupDailyGift",
             "PopupHomeOption",    "PopupHomeFriend", "PopupDeckProgress", "PopupInfinitePlayBuy",
             "PopupInfiniteResult"};
-        std::vector<std::string> out;
-        for (const auto& line : platform::logLines()) {
-            if (line.level != platform::LogLevel::Debug || !tags.count(line.tag)) continue;
-            std::string text = line.text;
-            if (line.tag == "SaveManager") text = text.substr(0, text.find_first_of(" ("));
-            out.push_back(line.tag + "." + text);
-        }
-        return out;
+        return recordedCalls(tags);
     }
     static int count(const std::string& call) {
         int n = 0;

@@ -22,6 +22,8 @@
 #include "platform/engine/director.h"
 #include "platform/engine/transition.h"
 #include "save/save_manager.h"
+#include "map/menu_map.h"
+#include "map/menu_map_cash.h"
 #include "shop/popup_cash.h"
 #include "ui/menu_layer.h"
 
@@ -70,6 +72,22 @@ protected:
         eng::Director::getInstance()->runWithScene(scene);
         frame();
         return layer;
+    }
+
+    // The running world map with its currency bar.
+    static MenuMap* runMapScene() {
+        eng::Scene* scene = eng::Scene::create();
+        auto* map = eng::createAutoreleased<MenuMap>();
+        map->addChild(MenuMapCash::create(), 0, MenuLayer::kIdCashBar);
+        scene->addChild(map, 0, 0);
+        eng::Director::getInstance()->runWithScene(scene);
+        frame();
+        return map;
+    }
+
+    // The shop on top of the popup stack, or null.
+    static PopupCash* topShop() {
+        return MenuLayer::popupArray.empty() ? nullptr : dynamic_cast<PopupCash*>(MenuLayer::popupArray.back().get());
     }
 
     static int logged(const std::string& text) {
@@ -432,47 +450,53 @@ TEST_F(PurseTest, CapChecks) {
 }
 
 TEST_F(PurseTest, ShortfallOpensTheShopOnTheShortCurrency) {
-    runMenuScene();
-    platform::clearLog();
+    MenuLayer* running = runMenuScene();
     fCostLack(-5);
+    ASSERT_NE(topShop(), nullptr);
+    EXPECT_EQ(topShop()->tab(), 2) << "rubies";
+    EXPECT_EQ(topShop()->getParent(), running);
+    MenuLayer::clearPopup(true);
     fCostLack(5);
-    EXPECT_EQ(logged("onRuby_B running"), 1);
-    EXPECT_EQ(logged("onGold_B running"), 1);
+    ASSERT_NE(topShop(), nullptr);
+    EXPECT_EQ(topShop()->tab(), 1) << "gold";
+    MenuLayer::clearPopup(true);
 
-    auto* other = eng::createAutoreleased<MenuLayer>();
-    other->setName("other");
-    MenuLayer::popupArray.emplace_back(other);
-    platform::clearLog();
+    // Over another popup the shop opens on top of it.
+    auto* other = eng::createAutoreleased<MenuLayer>(10500, false);
+    MenuLayer::addPopup(other, 10500);
     fCostLack(-5);
-    fCostLack(5);
-    EXPECT_EQ(logged("onRuby_B other"), 1);
-    EXPECT_EQ(logged("onGold_B other"), 1);
+    ASSERT_NE(topShop(), nullptr);
+    EXPECT_EQ(topShop()->getParent(), other);
+    EXPECT_EQ(MenuLayer::popupArray.size(), 2u);
 
-    MenuLayer::popupArray.emplace_back(eng::createAutoreleased<PopupCash>());
+    // With the shop on top it only switches its tab.
     platform::clearLog();
     fCostLack(-5);
     fCostLack(5);
     EXPECT_EQ(logged("changeRuby"), 1);
     EXPECT_EQ(logged("changeGold"), 1);
-    EXPECT_EQ(logged("onRuby_B other") + logged("onGold_B running"), 0);
+    EXPECT_EQ(MenuLayer::popupArray.size(), 2u) << "no second shop";
 }
 
-TEST_F(PurseTest, CountersAreRefreshedOnlyOnARunningMenuLayer) {
+TEST_F(PurseTest, CountersAreRefreshedOnlyOnTheRunningMapsBar) {
     fCostAdd(5);
     fCostAdd(-5);
     fWingAdd(1);
     frame();
-    EXPECT_EQ(logged("editGold") + logged("editRuby") + logged("editWing"), 0);
-
     runMenuScene();
+    fCostAdd(5);
+    frame();
+    EXPECT_EQ(logged("editGoods 1"), 0) << "no bar on a plain menu layer";
+
+    runMapScene();
     platform::clearLog();
     fCostAdd(5);
     fCostAdd(-5);
     fWingAdd(1);
     frame();
-    EXPECT_EQ(logged("editGold"), 1);
-    EXPECT_EQ(logged("editRuby"), 1);
-    EXPECT_EQ(logged("editWing"), 1);
+    EXPECT_EQ(logged("editGoods 1"), 1);
+    EXPECT_EQ(logged("editGoods 2"), 1);
+    EXPECT_EQ(logged("editGoods 0"), 1);
 
     eng::Scene* next = eng::Scene::create();
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(1.0f, next));
@@ -480,7 +504,7 @@ TEST_F(PurseTest, CountersAreRefreshedOnlyOnARunningMenuLayer) {
     EXPECT_EQ(MenuLayer::getLayerNoTransition(), nullptr) << "no layer during a transition";
     platform::clearLog();
     fGoldEdit();
-    EXPECT_EQ(logged("editGold"), 0);
+    EXPECT_EQ(logged("editGoods 1"), 0);
 }
 
 // --- timers ---

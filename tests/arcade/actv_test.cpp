@@ -197,6 +197,12 @@ TEST_P(ActvCopyTest, SummonTakesTheLowestFreeSlotClearedAndBuildsItFromTheDescri
     EXPECT_EQ(*api().count, 3);
 }
 
+TEST_P(ActvCopyTest, NothingIsSummonedWithoutThePool) {
+    ActvBlankFree();
+    EXPECT_EQ(api().summon(&kFull, nullptr), nullptr);
+    ActvBlankAlloc();
+}
+
 TEST_P(ActvCopyTest, SerialsAreNeverZeroAcrossTheCounterWrap) {
     *api().serial = 0xFFFE;
     EXPECT_EQ(make('a')->serial, 0xFFFE);

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/keys.h"
+#include "app/price_table.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,6 +152,33 @@ TEST_F(HostTest, AStoppedStartUpGivesItsReasonAndStatusOne) {
             if (!*verbose) expectOnlyErrorLines(r.err, c.name);
         }
     }
+}
+
+TEST_F(HostTest, WithoutAssetsItRunsTheLogoAndTheTitleOnItsBuiltInSet) {
+    const HostRun r = host("--frames 400 --assets " + quoted(root_ / "assets") + " --writable " +
+                           quoted(root_ / "writable"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::size_t logo = r.out.find("running layer LogoLayer"), title = r.out.find("running layer LogoTitle");
+    ASSERT_NE(logo, std::string::npos) << r.out;
+    ASSERT_NE(title, std::string::npos) << r.out;
+    EXPECT_LT(logo, title);
+    expectOnlyErrorLines(r.err, "built-in set");
+}
+
+// A packaged set is used as it is: without the arcade images the boot stops
+// on the logo, naming the first image it could not read.
+TEST_F(HostTest, APackagedSetWithoutItsArcadeImagesStopsAtTheBoot) {
+    buildAllKeys();
+    const platform::Bytes table = priceTableAsset({});
+    writeFile(root_ / "assets" / "rom" / "seq_2_zem.bin", std::string(table.begin(), table.end()));
+    const HostRun r = host("--frames 400 --assets " + quoted(root_ / "assets") + " --writable " +
+                           quoted(root_ / "writable"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("arcade image rom/_2_Base0.img: missing or unreadable; start-up stops"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("running layer LogoLayer"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("LogoTitle"), std::string::npos) << r.out;
+    expectOnlyErrorLines(r.err, "no arcade images");
 }
 
 }  // namespace

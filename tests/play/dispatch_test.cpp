@@ -7,6 +7,7 @@
 #include "arcade/fire/fire_pool.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/item/new_item.h"
+#include "arcade/player/manager.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/random.h"
@@ -45,31 +46,36 @@ class DispatchTest : public testing_support::ArcadeEngineTest {
 TEST_F(DispatchTest, SetPlayerInitStartsThePlayersInTheGameByTheirCopy) {
     struct Row {
         std::uint16_t copy, flags;
-        const char* start;
-        std::uint16_t jikiFlagsAfter;
-        std::int16_t invincibleAfter;
+        void (*start)(int player, int flag);  // the copy's own start, as SetPlayerInit calls it
+        bool clearsJikiFlags;
     };
     const Row rows[] = {
-        {2, 0x09, "PlayerStartInit_2_", 0, 50},
-        {3, 0x01, "PlayerStartInit", 0x20, 50},
-        {4, 0x29, "PlayerStartInit_4_", 0, 50},
-        {3, 0x02, nullptr, 0x20, 100},  // selecting: not in the game
+        {2, 0x09, [](int i, int f) { PlayerStartInit_2_(i, 0, 0, 0, f); }, true},
+        {3, 0x01, [](int i, int f) { PlayerStartInit(i, f); }, false},
+        {4, 0x29, [](int i, int f) { PlayerStartInit_4_(i, 0, 0, 0, f); }, true},
+        {3, 0x02, nullptr, false},  // selecting: not in the game
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.copy * 100 + row.flags);
-        FrameTraceClear();
+    auto given = [](const Row& row) {
         RetryTimer[1] = 20;
+        Player[1] = PlayerRec{};
         Player[1].Copy = row.copy;
         Player[1].PlayFlags = row.flags;
         Player[1].JikiFlags = 0x20;
         Player[1].Invincible = 100;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.copy * 100 + row.flags);
+        // What the copy's start alone leaves in the record.
+        given(row);
+        if (row.start) row.start(1, 1);
+        const PlayerRec started = Player[1];
+        given(row);
         SetPlayerInit(1);
         EXPECT_EQ(RetryTimer[1], -1);
-        if (row.start) {
-            EXPECT_EQ(traced(row.start), 1);
-        }
-        EXPECT_EQ(Player[1].JikiFlags, row.jikiFlagsAfter);
-        EXPECT_EQ(Player[1].Invincible, row.invincibleAfter);
+        EXPECT_EQ(Player[1].PosX, started.PosX);
+        EXPECT_EQ(Player[1].PosY, started.PosY);
+        EXPECT_EQ(Player[1].JikiFlags, row.clearsJikiFlags ? 0 : started.JikiFlags);
+        EXPECT_EQ(Player[1].Invincible, row.start ? started.Invincible - 50 : 100);
     }
 }
 
@@ -122,9 +128,12 @@ TEST_F(DispatchTest, ClearEnemyAndDismissEnemyTakeTheEnemiesOfAllCopies) {
     EXPECT_EQ(SeqActvOf(plain)->health, 100 << 16);
     FrameTraceClear();
     DismissEnemy();
-    EXPECT_EQ(traced("DeathSequence_2_"), 1);
-    EXPECT_EQ(traced("DeathSequence"), 1);
-    EXPECT_EQ(traced("DeathSequence_4_"), 0);
+    // Each ran its copy's death with mode 1 before it was dismissed.
+    EXPECT_EQ(SeqActvOf(e2)->deathMode, kSeqDeathDestroyed);
+    EXPECT_EQ(SeqActvOf(e3)->deathMode, kSeqDeathDestroyed);
+    EXPECT_EQ(SeqActvOf(spared)->deathMode, 0);
+    EXPECT_EQ(SeqActvOf(noRecord)->deathMode, 0);
+    EXPECT_EQ(SeqActvOf(plain)->deathMode, 0);
     EXPECT_EQ(e2->serial, 0) << "dismissed";
     EXPECT_EQ(e3->serial, 0);
     EXPECT_NE(spared->serial, 0);
@@ -234,7 +243,8 @@ TEST_F(DispatchTest, PlayerDeadExplodesAFlyingShipOnce) {
         FrameTraceClear();
         p.Invincible = 5;
         PlayerDead(&p);
-        EXPECT_EQ(FrameTraceCnt, 0) << "shot down already";
+        EXPECT_EQ(traced(row.blast), 0) << "shot down already";
+        EXPECT_EQ(traced("PlayerDead(1)"), 1) << "the call itself is still traced";
         EXPECT_EQ(p.Invincible, 5);
     }
     PlayerRec& waiting = Player[2];
@@ -242,7 +252,9 @@ TEST_F(DispatchTest, PlayerDeadExplodesAFlyingShipOnce) {
     waiting.PlayFlags = 0x05;
     FrameTraceClear();
     PlayerDead(&waiting);
-    EXPECT_EQ(FrameTraceCnt, 0) << "no ship on the field";
+    EXPECT_EQ(traced("NewManyPiece"), 0) << "no ship on the field";
+    EXPECT_EQ(traced("NewSmallRing"), 0);
+    EXPECT_EQ(traced("PlayerDead(2)"), 1);
     EXPECT_EQ(waiting.JikiState, 0);
 }
 

@@ -14,10 +14,12 @@
 #include "arcade/game_state.h"
 #include "arcade/item/new_item.h"
 #include "arcade/random.h"
+#include "arcade/seq/seq_actv.h"
 #include "play/assert_log.h"
 #include "play/stage_part.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"
+#include "support/seq_harness.h"
 
 namespace {
 
@@ -199,6 +201,40 @@ TEST_F(StageRulesTest, AChestAtTheOriginLandsOnARandomEdge) {
         }
     }
     EXPECT_EQ(edges.size(), 3u) << "the top and both sides";
+}
+
+// A copy-4 script image that reaches the pattern's script address, so that
+// the kind-0 pattern really starts an actor.
+TEST(PatternEnemyTest, AKindZeroPatternStartsCopy4sScriptAtItsPlace) {
+    testing_support::SeqWorld world(0x80000);
+    const std::size_t at = kPatternScript_4_ - world.address(4, 0);
+    ASSERT_LT(at + 4, world.image(4).size());
+    world.words(4, at, {0x8100, 0x0001});  // wait, then the end
+    struct Row {
+        std::int16_t v, h, x, y;
+    };
+    for (const Row& row : {Row{0, 0, kPatternStartX, kPatternStartY}, Row{40, 12, 40, 12}}) {
+        SCOPED_TRACE(row.v * 1000 + row.h);
+        ActvTask* before = nullptr;
+        for (ActvTask* a = ActivityTop_4_; a; a = a->next) before = a;
+        PatternEnemy(StepPattern{0, 0, 5, row.v, row.h});
+        ActvTask* made = nullptr;
+        for (ActvTask* a = ActivityTop_4_; a; a = a->next) made = a;
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made, before) << "a new actor";
+        EXPECT_EQ(SeqActvOf(made)->kind, kSeqKindEnemy);
+        EXPECT_EQ(SeqActvOf(made)->x, row.x);
+        EXPECT_EQ(SeqActvOf(made)->y, row.y);
+        EXPECT_EQ(SeqWorkOf(made, 0)->x, std::int32_t(row.x) << 16);
+        EXPECT_EQ(SeqWorkOf(made, 0)->y, std::int32_t(row.y) << 16);
+    }
+    for (std::int8_t kind : {1, 2, 3, 7}) {
+        int actors = 0, after = 0;
+        for (ActvTask* a = ActivityTop_4_; a; a = a->next) ++actors;
+        PatternEnemy(StepPattern{0, kind, 5, 0, 0});
+        for (ActvTask* a = ActivityTop_4_; a; a = a->next) ++after;
+        EXPECT_EQ(after, actors) << "kind " << int(kind) << " starts nothing";
+    }
 }
 
 }  // namespace

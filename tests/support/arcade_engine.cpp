@@ -32,7 +32,7 @@
 #include "play/assert_log.h"
 #include "play/bridge.h"
 #include "play/now_frame.h"
-#include "play/stars.h"
+#include "play/stars_check.h"
 #include "play/stage_part.h"
 #include "save/step_data.h"
 

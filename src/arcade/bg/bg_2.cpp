@@ -444,3 +444,17 @@ void Bg2StateClear() {
     BgDispChangeFlag_2_ = 0;
     BgRegChangeFlag_2_ = 0;
 }
+
+void*& BgOwner_2_(int n) {
+    static void* scratch = nullptr;
+    scratch = nullptr;
+    return n >= 0 && n < kBgLayers_2_ ? BgMan_2_[n].owner : scratch;
+}
+
+std::int32_t BgWrapX_2_(int) {
+    return 0;
+}
+
+std::int32_t BgWrapY_2_(int n) {
+    return n >= 0 && n < kBgLayers_2_ ? BgMan_2_[n].rebase : 0;
+}

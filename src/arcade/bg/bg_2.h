@@ -94,6 +94,13 @@ std::uint16_t BgvFreeCheck_2_(int count);
 // The lowest free window from `first` to 10, given to `owner`.
 std::uint16_t BgvNew_2_(int owner, int first);
 void BgDelete_2_(int layer);
+// The script actor that owns the layer; a number outside the layers gives a
+// scratch slot that nothing reads.
+void*& BgOwner_2_(int layer);
+// How far the owner moves back in x and y after a BgPointSet_2_ that reported
+// a pass into a following map: copy 2's layers stream along y only.
+std::int32_t BgWrapX_2_(int layer);
+std::int32_t BgWrapY_2_(int layer);
 
 // Once per frame, before the merge; pause is not looked at.
 void BgManager_2_();

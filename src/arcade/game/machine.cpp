@@ -194,7 +194,7 @@ bool ShipActionsRunning() {
     bool busy = false;
     for (int i = 0; i < 2; ++i) {
         PlayerRec& p = Player[i];
-        if (p.ChargeActor) SeqActvOf(p.ChargeActor)->Stop = 1;
+        if (p.ChargeActor) SeqStopWord(SeqActvOf(p.ChargeActor)) = 1;
         busy = busy || p.Guard || p.ChargeActor;
     }
     return busy;

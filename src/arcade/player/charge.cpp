@@ -5,6 +5,41 @@
 void JikiChargeCancel(PlayerRec*, int) {
     FrameTrace("JikiChargeCancel");
 }
+
+void JikiSeqEnd(PlayerRec*) {
+    FrameTrace("JikiSeqEnd");
+}
+void JikiChargeKey(PlayerRec*) {
+    FrameTrace("JikiChargeKey");
+}
+void JikiBomb(PlayerRec*) {
+    FrameTrace("JikiBomb");
+}
+void JikiRapidShot(PlayerRec*, int) {
+    FrameTrace("JikiRapidShot");
+}
+void JikiChargeKey_2_(PlayerRec*) {
+    FrameTrace("JikiChargeKey_2_");
+}
+void JikiBomb_2_(PlayerRec*) {
+    FrameTrace("JikiBomb_2_");
+}
+void JikiRapidShot_2_(PlayerRec*, int) {
+    FrameTrace("JikiRapidShot_2_");
+}
+void JikiSeqEnd_4_(PlayerRec*) {
+    FrameTrace("JikiSeqEnd_4_");
+}
+void JikiChargeKey_4_(PlayerRec*) {
+    FrameTrace("JikiChargeKey_4_");
+}
+void JikiBomb_4_(PlayerRec*) {
+    FrameTrace("JikiBomb_4_");
+}
+int UsedTame_4_(PlayerRec*) {
+    FrameTrace("UsedTame_4_");
+    return 0;
+}
 void UsedChargeShot(PlayerRec*) {
     FrameTrace("UsedChargeShot");
 }

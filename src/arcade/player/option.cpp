@@ -1,5 +1,7 @@
 #include "arcade/player/option.h"
 
+#include "arcade/game/frame_trace.h"
+
 namespace {
 
 void showAll(PlayerRec* p, std::uint16_t shown) {
@@ -7,6 +9,19 @@ void showAll(PlayerRec* p, std::uint16_t shown) {
 }
 
 }  // namespace
+
+void OptionStartupInit(PlayerRec* p) {
+    for (OptSlot& o : p->Opt) o = OptSlot{};
+}
+void SetOptionWork(PlayerRec*, int) {
+    FrameTrace("SetOptionWork");
+}
+void DispOpInit(int) {
+    FrameTrace("DispOpInit");
+}
+void NewOptionShot(PlayerRec*) {
+    FrameTrace("NewOptionShot");
+}
 
 void OpSetAllDispFlag(PlayerRec* p) {
     showAll(p, 1);

@@ -3,6 +3,16 @@
 // pod manager comes with the pods themselves.
 #include "arcade/player/player.h"
 
+// At game start: the four pod sprites none, their slots cleared.
+void OptionStartupInit(PlayerRec* p);
+// The pods' state for a new life (keep: the live shot counts stay). Least
+// form for now: traced.
+void SetOptionWork(PlayerRec* p, int keep);
+// The pod sprites of player n. Least form for now: traced.
+void DispOpInit(int n);
+// The pods' volley. Least form for now: traced.
+void NewOptionShot(PlayerRec* p);
+
 // Every pod of the ship shown (both pairs do the same).
 void OpSetAllDispFlag(PlayerRec* p);
 void OpObjAllDisp(PlayerRec* p);

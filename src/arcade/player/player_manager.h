@@ -1,9 +1,10 @@
 #pragma once
-// The per-frame control of the players of each copy (input from Key, shots,
-// bombs, charge, death, retry) and of copy 3's option pods. Only the frame's
-// steps so far; they move nothing yet.
+// The per-frame control of the players of each copy (arcade/player/manager.h)
+// and of copy 3's option pods (only the frame's step so far).
 
+// Each copy's records: keys, shots, bombs, charge, loss, restart, continue.
 void PlayerManager_2_();
 void PlayerManager();
 void PlayerManager_4_();
+// Copy 3's pods; nothing yet.
 void OptionManager();

@@ -102,6 +102,7 @@ void ExRankCalc_2_(std::int16_t da, std::int16_t db, std::int16_t, std::int16_t 
 }
 
 void RankCalc() {
+    FrameTrace("RankCalc");
     const int s = difficultyStage / 4;
     // Only the main power counts in copy 3.
     const int w = alive(*Player1) ? 2 * mainPower(*Player1) + 4 : 2;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <string>
 #include <vector>
 
@@ -136,7 +139,10 @@ TEST_F(Flow4Test, FirstStepSetsTheGameUpAndStaysInTheStageDemo) {
     EXPECT_EQ(SystemMode, 1);
     EXPECT_EQ(NowGameMode_4_, kMode4StageDemo);
     EXPECT_EQ(Count(t, "PlayerStartupInit_4_"), 1) << "copy 4's game set-up";
-    EXPECT_EQ(Count(t, "SequenceAwake_4_"), 1) << "no fade runs: the demo starts at once";
+    // The set-up clears the ships, so no pair is in play for the demo's script
+    // until ships are chosen; the demo's starts are checked on their own below.
+    EXPECT_EQ(Player[0].Ship, -1);
+    EXPECT_EQ(Count(t, "SequenceAwake_4_"), 0);
     EXPECT_EQ(DemoTable_4_, DataImageAddressAt(4, Sequence_Ptr_4_ + 8));
 }
 

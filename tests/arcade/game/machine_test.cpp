@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,23 @@ class MachineTest : public testing_support::ArcadeEngineTest {
         Player[0].JikiState = kJikiFlying;
     }
 
+    // The bridge's stage start builds no ships yet, so the ships a test put
+    // in play are put back after the game set-up has cleared the records.
+    static Trace Step() {
+        PlayerRec before[kPlayers];
+        std::copy(std::begin(Player), std::end(Player), std::begin(before));
+        Trace t = ArcadeEngineTest::Step();
+        if (Count(t, "PlayerStartupInit_2_")) {
+            for (int i = 0; i < kPlayers; ++i) {
+                Player[i].PlayFlags = before[i].PlayFlags;
+                Player[i].JikiState = before[i].JikiState;
+                Player[i].JikiFlags = before[i].JikiFlags;
+                Player[i].OverStage = before[i].OverStage;
+            }
+        }
+        return t;
+    }
+
     // Boots and runs the steps up to and including step n.
     void runTo(int n) {
         Boot();
@@ -63,10 +82,13 @@ class MachineTest : public testing_support::ArcadeEngineTest {
         return {};
     }
 
-    // Leaves play as the scene does, so that the next boot starts afresh.
+    // Leaves play as the scene does, so that the next boot starts afresh;
+    // player 1 is put in play again for it.
     void leave() {
         G_Exit_2_();
         MachineReset();
+        Player[0].PlayFlags = kPlayPlaying;
+        Player[0].JikiState = kJikiFlying;
     }
 
     // Steps until the mode changes from 9 (at most `limit` steps).
@@ -332,12 +354,12 @@ TEST_F(MachineTest, AClearKeepsTheScoreOnceAndWaitsForSpecialActions) {
     setNMS(scoreSlot, 1234);
     Player[0].Guard = 1;
     Player[0].ChargeActor = &ActvBlank[100];
-    SeqActvOf(Player[0].ChargeActor)->Stop = 0;
+    SeqStopWord(SeqActvOf(Player[0].ChargeActor)) = 0;
     StageEnd = 1;
     Step();
     EXPECT_EQ(StageClear, 1);
     EXPECT_EQ(getNMS(stageScoreSlot), 1234);
-    EXPECT_EQ(SeqActvOf(Player[0].ChargeActor)->Stop, 1) << "asked to end";
+    EXPECT_EQ(SeqStopWord(SeqActvOf(Player[0].ChargeActor)), 1) << "asked to end";
     EXPECT_EQ(NowStageCrear, 0) << "no fly-out while it runs";
     setNMS(scoreSlot, 999);
     Step();

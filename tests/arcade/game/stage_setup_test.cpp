@@ -216,8 +216,8 @@ TEST_F(StageSetupTest, MultiplayerStartPlacesThePeersShips) {
     Player[2].JikiFlags = 0x23;
     RetryTimer[2] = 40;
     EXPECT_EQ(G_Game_3_(), 10);
-    EXPECT_EQ(Player[0].PlayFlags, kPlayInGame);
-    EXPECT_EQ(Player[2].PlayFlags, kPlayInGame);
+    EXPECT_EQ(Player[0].PlayFlags, 33) << "placed for the run-in";
+    EXPECT_EQ(Player[2].PlayFlags, 33);
     EXPECT_EQ(Player[2].JikiFlags, 0);
     EXPECT_EQ(RetryTimer[2], -1);
     EXPECT_EQ(Player[1].PlayFlags, 0) << "an absent peer";

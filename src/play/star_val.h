@@ -1,6 +1,7 @@
 #pragma once
-// The mission counters of the play: 28 signed 32-bit words, counted up by the
-// engine. Words the script actors count: 1 enemies set up, 3 enemies that
+// The current play's mission counters: 28 signed 32-bit words, cleared at
+// every stage's start and counted up by the engine. Words the script actors
+// count: 1 enemies set up, 3 enemies that
 // ended without being destroyed by damage, 4 large enemies set up, 6 large
 // enemies that ended without being destroyed.
 #include <cstdint>
@@ -23,14 +24,3 @@ inline constexpr int kStarBombs = 20;
 inline constexpr int kStarCharges = 21;
 inline constexpr int kStarCharges2 = 22;
 inline constexpr int kStarCharges3 = 23;
-
-// The stage's three missions (0..2).
-inline constexpr int kStarMissions = 3;
-
-// True when mission n of the stage (its type and value in the stage record)
-// is met now; false for n outside 0..2 (reported).
-bool ConfirmStarSwitch(int n);
-// The current value of a mission type, as the HUD shows it.
-std::int32_t starValue(int type);
-// True for the mission types whose value the HUD shows.
-bool starDisplay(int type);

@@ -1,4 +1,4 @@
-#include "play/stars.h"
+#include "play/stars_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "play/assert_log.h"
-#include "play/stage_part.h"
+#include "play/bridge.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"
 

@@ -1,19 +1,14 @@
-#include "play/stars.h"
+#include "play/stars_check.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "app/records.h"
 #include "app/values.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "play/assert_log.h"
-#include "play/stage_part.h"
+#include "play/bridge.h"
 #include "save/step_data.h"
-
-std::int32_t starVal[kStarValWords] = {};
-
-void StarValClear() { std::fill(std::begin(starVal), std::end(starVal), 0); }
 
 namespace {
 
@@ -82,7 +77,7 @@ int shareWord(int t) {
 
 bool ConfirmStarSwitch(int n) {
     if (n < 0 || n >= kStarMissions) {
-        AssertLog(1, "stars.cpp ConfirmStarSwitch", "mission out of range", n);
+        AssertLog(1, "stars_check.cpp ConfirmStarSwitch", "mission out of range", n);
         return false;
     }
     const int t = stepData[step_at::kStar + n];

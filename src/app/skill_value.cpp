@@ -1,0 +1,3 @@
+#include "app/skill_value.h"
+
+std::int16_t skillValue[kSkillValues] = {};
