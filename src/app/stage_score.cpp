@@ -9,7 +9,7 @@
 #include "app/records.h"
 #include "app/text_utils.h"
 #include "platform/base/log.h"
-#include "play/star_val.h"
+#include "play/stars_check.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "save/step_data.h"

@@ -1,9 +1,13 @@
 #pragma once
-// Calls of the arcade engine into the in-play host. Most are least forms for
-// now: the host's side of a stage (ships from plane codes, results, graphics
-// banks, enemy patterns) is not built yet. Each such call goes into the frame
+// Calls of the arcade engine into the in-play host. The stage's start and end
+// are least forms for now: the host's side of them (ships from plane codes,
+// results and saving) is not built yet. Each such call goes into the frame
 // trace (arcade/game/frame_trace.h) so that the engine's flow can be followed.
 #include <cstdint>
+
+#include "play/dispatch.h"      // SetPlayerInit, ClearFire, DismissEnemy, ...
+#include "play/stage_banks.h"   // SetSprite2, SetSprite3, SetSprite4
+#include "play/stage_rules.h"   // ConfirmFrame
 
 // Nothing: copy 4's frame without input ends with it.
 void DummyUpdate();
@@ -20,24 +24,6 @@ void GameEnd();
 void GameReward();
 // Empty.
 void RewardBonus();
-// For each player in play: its copy's start set-up with the flag.
-void SetPlayerInit(int flag);
-// Marks every live enemy bullet for removal.
-void ClearFire();
-// Ends every enemy of the three copies through its death script.
-void DismissEnemy();
-// Once per played frame: counts enemyBossSkip down to 0 (and runs the
-// stage's timed patterns).
-void ConfirmFrame();
-
-// Load the stage graphics of copy 2, 3 or 4 for bank 0..7; a bank without
-// graphics (9, -1) leaves none loaded. The bank loaded, -1 none.
-void SetSprite2(int bank);
-void SetSprite3(int bank);
-void SetSprite4(int bank);
-extern std::int32_t SpriteBank2;
-extern std::int32_t SpriteBank3;
-extern std::int32_t SpriteBank4;
 
 // A player's continue: the continue screen. Least form: traced.
 void GameRelay();

@@ -16,3 +16,11 @@ extern std::int32_t starVal[kStarValWords];
 
 // Every counter back to 0.
 void StarValClear();
+
+// Other words: 17 the chain, 20 bombs used, 21 charge shots, 22 charge shots
+// of level 2 or more, 23 of level 3.
+inline constexpr int kStarChain = 17;
+inline constexpr int kStarBombs = 20;
+inline constexpr int kStarCharges = 21;
+inline constexpr int kStarCharges2 = 22;
+inline constexpr int kStarCharges3 = 23;

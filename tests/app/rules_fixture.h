@@ -9,7 +9,7 @@
 
 #include "app/achievements.h"
 #include "core_fixture.h"
-#include "play/star_val.h"
+#include "play/stars_check.h"
 #include "save/save_manager.h"
 
 namespace testing_support {

@@ -11,13 +11,14 @@
 #include "arcade/color/color.h"
 #include "arcade/directory.h"
 #include "arcade/fire/fire_allow_4.h"
+#include "arcade/fire/fire_reset.h"
 #include "arcade/game/boot.h"
 #include "arcade/game/flow_4.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game/machine.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
-#include "arcade/item/new_item_4.h"
+#include "arcade/item/new_item.h"
 #include "arcade/key.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
@@ -31,6 +32,7 @@
 #include "play/assert_log.h"
 #include "play/bridge.h"
 #include "play/now_frame.h"
+#include "play/stars_check.h"
 #include "play/stage_part.h"
 #include "save/step_data.h"
 
@@ -46,7 +48,11 @@ void clearEngine() {
     MachineReset();
     Flow4Reset();
     FireAllowClear_4_();
+    FireManagerInit();
     NewItemLogClear_4_();
+    NewItemLogClear();
+    PowerItemNum = 0;
+    StarValClear();
     PlayerResetClear();
     RankReset();
     SeqWorkClear();
@@ -60,8 +66,8 @@ void clearEngine() {
     for (MultiHeroRec& h : multiHero) h = MultiHeroRec{};
     multiMode = multiAction = multiAlive = 0;
     endlessMode = endlessStage = 0;
-    std::fill(std::begin(stepData), std::end(stepData), 0);
-    mapCnt = 0;
+    stepDataClear();
+    mapCnt = patternCnt = playerCount = 0;
     screenFrame = 0;
     National = 0;
     MapVer = 0;

@@ -47,6 +47,10 @@ struct FireWork {
 
 extern FireWork FireBuf[kFireSlots];
 extern std::int16_t FireBlank[kFireSlots];
+// The bullet in use at stack position i (0 .. FireBlankPtr - 1).
+inline FireWork& FireInUse(int i) {
+    return FireBuf[FireBlank[i]];
+}
 extern std::uint32_t FireControl[kFireCounters];
 
 extern std::int16_t FireAnmCnt;

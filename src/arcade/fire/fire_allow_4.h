@@ -1,7 +1,6 @@
 #pragma once
 // The bullet pool's use count that copy 4's game flow reads, and its bullet
-// rank limits (kept with the difficulty rank). Least form: the pool does not
-// set the count yet.
+// rank limits (kept with the difficulty rank).
 #include <cstdint>
 
 #include "arcade/player/rank.h"

@@ -8,6 +8,7 @@ struct ItemWork {
     std::int32_t PosX = 0;         // 16.16 screen position; the integer part is 16-bit
     std::int32_t PosY = 0;
     std::int32_t MagnetSpeed = 0;  // pixels a frame toward player 1; 0 not pulled yet, below 0 never
+    std::uint8_t PowerCount = 0;   // 1: counted in PowerItemNum
 };
 
 // Once per frame, after copy 3's effect sprites. There are no items yet.

@@ -40,3 +40,12 @@ int UsedTame_4_(PlayerRec*) {
     FrameTrace("UsedTame_4_");
     return 0;
 }
+void UsedChargeShot(PlayerRec*) {
+    FrameTrace("UsedChargeShot");
+}
+void UsedChargeShot_4_(PlayerRec*) {
+    FrameTrace("UsedChargeShot_4_");
+}
+void NewChargeShot_2_(PlayerRec*) {
+    FrameTrace("NewChargeShot_2_");
+}

@@ -21,3 +21,7 @@ void JikiChargeKey_4_(PlayerRec* p);
 void JikiBomb_4_(PlayerRec* p);
 // 1 when a melee attack started, else 0.
 int UsedTame_4_(PlayerRec* p);
+// Fires the ship's charge shot at its ChargeLevel: copy 3, copy 4, copy 2.
+void UsedChargeShot(PlayerRec* player);
+void UsedChargeShot_4_(PlayerRec* player);
+void NewChargeShot_2_(PlayerRec* player);

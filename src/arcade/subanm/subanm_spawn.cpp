@@ -17,3 +17,19 @@ void NewDamage_2_(PlayerRec*) {
 void NewKiraKira_4_(std::int16_t, std::int16_t, std::int32_t) {
     FrameTrace("NewKiraKira_4_");
 }
+
+void NewSmallRing(std::int16_t, std::int16_t) {
+    FrameTrace("NewSmallRing");
+}
+void NewSmallRing_4_(std::int16_t, std::int16_t) {
+    FrameTrace("NewSmallRing_4_");
+}
+void NewManyPiece(const std::uint8_t*, std::int16_t, std::int16_t, int) {
+    FrameTrace("NewManyPiece");
+}
+void NewManyPiece_4_(const std::uint8_t*, std::int16_t, std::int16_t, int) {
+    FrameTrace("NewManyPiece_4_");
+}
+void JikiBaku_2_(std::int16_t, std::int16_t) {
+    FrameTrace("JikiBaku_2_");
+}

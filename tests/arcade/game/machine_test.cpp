@@ -27,6 +27,7 @@
 #include "online/multi_mode.h"
 #include "play/assert_log.h"
 #include "play/bridge.h"
+#include "play/gfx_windows.h"
 #include "play/now_frame.h"
 #include "play/stage_part.h"
 #include "support/arcade_engine.h"
@@ -101,7 +102,8 @@ TEST_F(MachineTest, FromTheBootToPlayStepByStep) {
     Trace t = Step();
     EXPECT_EQ(Frames(t), 2) << "the game set-up's frame and the first start frame";
     EXPECT_EQ(NowGameMode_2_, kModeSelect);
-    EXPECT_EQ(SpriteBank2, -1) << "bank 9 has no graphics";
+    EXPECT_EQ(SprIndex_2_, 9) << "the select step's bank";
+    EXPECT_EQ(SprStage_2_.buffer, nullptr) << "bank 9 has no graphics";
     for (int step = 2; step <= 7; ++step) {
         t = Step();
         EXPECT_EQ(Frames(t), 1) << "step " << step;

@@ -188,9 +188,9 @@ TEST_F(StageSetupTest, StartOfPlayTakesTheMapsFlagsAndGraphics) {
         GlobalWork_2_[3] = GlobalWork[3] = GlobalWork_4_[3] = 1;
         PlayResult_2_ = 2;
         G_Game_2_();
-        EXPECT_EQ(SpriteBank2, row.bank2);
-        EXPECT_EQ(SpriteBank3, row.bank3);
-        EXPECT_EQ(SpriteBank4, row.bank4);
+        EXPECT_EQ(SprIndex_2_, row.bank2);
+        EXPECT_EQ(SprIndex_3_, row.bank3);
+        EXPECT_EQ(SprIndex_4_, row.bank4);
         EXPECT_EQ(screenFrame, row.screen);
         EXPECT_EQ(GameExit, row.exit);
         EXPECT_EQ(GameOver | GameBreak | BattleEnd | StageEnd, 0);
