@@ -1,0 +1,10 @@
+#pragma once
+// Copy 3's sub shots of ships 1..6 (called with the player index): 1 for a
+// volley, 0 when refused or the pool ran out.
+
+int Jk0NewSubShot(int player);
+int Jk1NewSubShot(int player);
+int Jk2NewSubShot(int player);
+int Jk3NewSubShot(int player);
+int Jk4NewSubShot(int player);
+int Jk5NewSubShot(int player);
