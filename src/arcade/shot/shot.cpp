@@ -52,7 +52,7 @@ void drawMain_2_(const MainShotWork& s) {
     if (!piece) return;
     if (ShotPrtCnt_2_ > ShotUpperPrtCnt_2_ || ShotPrtCnt_2_ >= kShotPrt_2_) {
         if (!g_shotListFullReported) {
-            AssertLog(0, "shot.cpp ShotManager", "copy 2's shot list is full", ShotPrtCnt_2_);
+            AssertLog(1, "shot.cpp ShotManager", "copy 2's shot list is full", ShotPrtCnt_2_);
             g_shotListFullReported = true;
         }
         return;

@@ -11,7 +11,7 @@ namespace {
 
 bool holds(int copy, const std::uint8_t* p, std::size_t n, const char* what) {
     if (p && DataImageHolds(copy, p, n)) return true;
-    AssertLog(0, "shot_data.cpp", what, std::int64_t(copy));
+    AssertLog(1, "shot_data.cpp", what, std::int64_t(copy));
     return false;
 }
 
