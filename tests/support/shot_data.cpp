@@ -9,6 +9,7 @@
 #include "arcade/directory.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/gamedata.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -91,8 +92,31 @@ void ShotDataTest::SetUp() {
             seq3.put16(at + 16, 3);
         }
     }
+    // The system-graphics table: entry 85 ship 6's sub shots (numbers in the
+    // machine's order, addresses big-endian).
+    const std::size_t sysGraph = seq3.append(4 * 86);
+    jk5At = seq3.append(52);
+    seq3.putAddress(sysGraph + 4 * 85, jk5At);
+    for (std::size_t l = 0; l < 2; ++l) {
+        seq3.putAddress(jk5At + 4 * l, picturesAt);
+        seq3.putAddress(jk5At + 8 + 4 * l, rectsAt);
+    }
     const std::size_t ship = seq3.append(100);
     Install3(res3, seq3);
+    SysGraph = seq3.data() + sysGraph;
+    std::uint8_t* jk5 = seq3.data() + jk5At;
+    WriteHost32(jk5 + 16, 20);
+    WriteHost32(jk5 + 20, 30);
+    WriteHost32(jk5 + 24, 2 * kOne);
+    WriteHost32(jk5 + 28, kOne);
+    WriteHost32(jk5 + 32, 4 * kOne);
+    WriteHost16(jk5 + 36, 2);
+    WriteHost16(jk5 + 38, 4);
+    WriteHost16(jk5 + 40, 0);
+    WriteHost16(jk5 + 42, 64);
+    WriteHost16(jk5 + 44, 5);
+    WriteHost16(jk5 + 46, std::uint16_t(-4));
+    WriteHost16(jk5 + 48, 4);
     shipRecord = seq3.data() + ship;
     WriteHost16(shipRecord + 92, 7);
     WriteHost16(shipRecord + 94, 9);
@@ -107,6 +131,7 @@ void ShotDataTest::SetUp() {
 
 void ShotDataTest::TearDown() {
     SEQPTR_JSHTDAT = nullptr;
+    SysGraph = nullptr;
     SEQPTR_OSHTDAT = nullptr;
     ShotManagerInit();
     FrameTraceReset();

@@ -7,6 +7,10 @@
 //     fires from spawn record i.
 //   The ship record (host order) of every ship: main interval 0 at every
 //     power, sub intervals 7 (power 2) and 9 (power 3), pod interval 5.
+//   Sub shots: 2 a volley, at most 8 live.
+//   Ship 6's sub-shot record (SysGraph entry 85): pictures from picture 0,
+//     power 20 / 30, speed 2 rising by 1 to 4, score 2, 4 pictures a
+//     quarter turn, angles 0 and 64 without a target, offsets (-4, 5), (4, 5).
 //   Pictures: one-part patterns whose code is 0x3100 + their index, every
 //     part 16 x 16 at offset (-8, -8).
 // The sprite memory is open and the value store holds each player's power.
@@ -38,6 +42,7 @@ class ShotDataTest : public ArcadeDataTest {
     std::size_t powerAt = 0;  // ship 1's first power record
     std::size_t picturesAt = 0;
     std::size_t rectsAt = 0;
+    std::size_t jk5At = 0;  // ship 6's sub-shot record
     ArcadeImage seq3{ArcadeWindow::Sequence3};
     ArcadeImage res3{ArcadeWindow::Resource3};
     std::uint8_t* shipRecord = nullptr;

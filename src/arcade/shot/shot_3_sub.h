@@ -8,3 +8,7 @@ int Jk2NewSubShot(int player);
 int Jk3NewSubShot(int player);
 int Jk4NewSubShot(int player);
 int Jk5NewSubShot(int player);
+
+struct ShotWork;
+// Frame routine of ship 6's shots: 0 keep, 1 free.
+int Jk5SubShotFunc(ShotWork* s);
