@@ -101,6 +101,15 @@ void ShotDataTest::SetUp() {
         seq3.putAddress(jk5At + 4 * l, picturesAt);
         seq3.putAddress(jk5At + 8 + 4 * l, rectsAt);
     }
+    // A script shot: picture run, speed 3, angle 40, class 1, score 1, aim 0.
+    seqShotAt = seq3.append(24);
+    seq3.putAddress(seqShotAt, picturesAt);
+    seq3.putAddress(seqShotAt + 4, rectsAt);
+    seq3.put32(seqShotAt + 8, 7);
+    seq3.put32(seqShotAt + 12, 3 * kOne);
+    seq3.put16(seqShotAt + 16, 40);
+    seq3.put16(seqShotAt + 18, 1);
+    seq3.put16(seqShotAt + 20, 1);
     const std::size_t ship = seq3.append(100);
     Install3(res3, seq3);
     SysGraph = seq3.data() + sysGraph;

@@ -42,7 +42,8 @@ class ShotDataTest : public ArcadeDataTest {
     std::size_t powerAt = 0;  // ship 1's first power record
     std::size_t picturesAt = 0;
     std::size_t rectsAt = 0;
-    std::size_t jk5At = 0;  // ship 6's sub-shot record
+    std::size_t jk5At = 0;      // ship 6's sub-shot record
+    std::size_t seqShotAt = 0;  // a script shot's record (angle 40, class 1, aim mode at +22)
     ArcadeImage seq3{ArcadeWindow::Sequence3};
     ArcadeImage res3{ArcadeWindow::Resource3};
     std::uint8_t* shipRecord = nullptr;

@@ -15,6 +15,9 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "play/assert_log.h"
+#include "arcade/actv.h"
+#include "arcade/seq/seq_actv.h"
+#include "arcade/seq/seq_work.h"
 #include "support/shot_data.h"
 
 namespace {
@@ -416,6 +419,63 @@ TEST_F(ShotTest, AnimationStepsForwardAndStopsOrLoops) {
     EXPECT_EQ(once.current, 2);
     EXPECT_TRUE(once.flags & kShotAnmStopped);
     EXPECT_EQ(p, Picture(2));
+}
+
+}  // namespace
+
+namespace {
+
+class SeqShotTest : public ShotTest {
+  protected:
+    void TearDown() override {
+        SrchOldLstCnt = 0;
+        ShotTest::TearDown();
+    }
+    const std::uint8_t* Record(int aim, int kind = kShotSub) {
+        seq3.put16(seqShotAt + 18, std::uint16_t(kind));
+        seq3.put16(seqShotAt + 22, std::uint16_t(aim));
+        return seq3.data() + seqShotAt;
+    }
+};
+
+TEST_F(SeqShotTest, AimModesPickTheAngleAndPicture) {
+    SrchOldLstCnt = 0;
+    ShotWork* fixed = NewSeqShot(1, Record(0), 50, 60);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->pattern, Picture(0));
+    EXPECT_EQ(fixed->angle, 40);
+    EXPECT_EQ(fixed->x + fixed->vx, 50 << 16) << "one step back";
+    EXPECT_EQ(fixed->power, 7);
+    EXPECT_EQ(Player[1].LiveSub, 1);
+    EXPECT_EQ(NewSeqShot(1, Record(1), 50, 60)->pattern, Picture(2)) << "40 / 16";
+    EXPECT_EQ(NewSeqShot(1, Record(2), 50, 60)->pattern, Picture(0)) << "no target";
+
+    ActvTask target{};
+    SeqWorkOf(&target, 0)->x = 50 << 16;
+    SeqWorkOf(&target, 0)->y = 0;
+    SrchOldLstBuf[0] = &target;
+    SrchOldLstCnt = 1;
+    ShotWork* aimed = NewSeqShot(1, Record(2, kShotSpecial), 50, 60);
+    EXPECT_EQ(aimed->angle, 128) << "straight down to the target";
+    EXPECT_EQ(aimed->pattern, Picture(8));
+    EXPECT_EQ(Player[1].LiveSpecial, 1);
+    EXPECT_EQ(Player[1].LiveSub, 3);
+}
+
+TEST_F(SeqShotTest, FreedOnAHitOrOutsideItsArea) {
+    ShotWork* s = NewSeqShot(0, Record(0), 100, 100);
+    ShotManager();
+    EXPECT_EQ(ExShotBlankPtr, 1);
+    EXPECT_EQ(Drawn(), 1);
+    s->hit = 1;
+    ShotManager();
+    EXPECT_EQ(ExShotBlankPtr, 0);
+    EXPECT_EQ(Player[0].LiveSub, 0);
+    NewSeqShot(0, Record(0), 233, 100);  // stored one step back, inside
+    ShotManager();
+    EXPECT_EQ(ExShotBlankPtr, 1) << "drawn at 233";
+    ShotManager();
+    EXPECT_EQ(ExShotBlankPtr, 0);
 }
 
 }  // namespace
