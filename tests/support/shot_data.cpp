@@ -110,6 +110,18 @@ void ShotDataTest::SetUp() {
     seq3.put16(seqShotAt + 16, 40);
     seq3.put16(seqShotAt + 18, 1);
     seq3.put16(seqShotAt + 20, 1);
+    // Ship 1's special shot: 3 pictures of 2 frames, power 9, speed 1 rising
+    // by 1 to 3 after 2 frames.
+    spShotAt = seq3.append(36);
+    seq3.putAddress(spShotAt, picturesAt);
+    seq3.putAddress(spShotAt + 4, rectsAt);
+    seq3.put16(spShotAt + 12, 3);
+    seq3.put16(spShotAt + 14, 2);
+    seq3.put32(spShotAt + 16, 9);
+    seq3.put32(spShotAt + 20, kOne);
+    seq3.put32(spShotAt + 24, 3 * kOne);
+    seq3.put32(spShotAt + 28, kOne);
+    seq3.put16(spShotAt + 32, 2);
     const std::size_t ship = seq3.append(100);
     Install3(res3, seq3);
     SysGraph = seq3.data() + sysGraph;

@@ -43,6 +43,7 @@ class ShotDataTest : public ArcadeDataTest {
     std::size_t picturesAt = 0;
     std::size_t rectsAt = 0;
     std::size_t jk5At = 0;      // ship 6's sub-shot record
+    std::size_t spShotAt = 0;   // ship 1's special shot (3 pictures of 2 frames, speed 1 to 3 after 2 frames)
     std::size_t seqShotAt = 0;  // a script shot's record (angle 40, class 1, aim mode at +22)
     ArcadeImage seq3{ArcadeWindow::Sequence3};
     ArcadeImage res3{ArcadeWindow::Resource3};

@@ -192,3 +192,66 @@ int Jk5SubShotFunc(ShotWork* s) {
         DrawShotPattern(pattern, std::int16_t(s->x >> 16), std::int16_t(s->y >> 16), hflip, vflip, s->mirror);
     return 0;
 }
+
+// --- Ship 1's special shot ------------------------------------------------------
+namespace {
+
+struct Jk0SpWork {
+    const std::uint8_t* rec;
+    std::int16_t picture;
+    std::int16_t pictureWait;
+    std::int16_t delay;
+};
+static_assert(sizeof(Jk0SpWork) <= kShotWorkArea);
+
+constexpr std::size_t kSpShotSize = 34;
+
+}  // namespace
+
+ShotWork* CreateJk0SpShot(int player, std::int16_t x, std::int16_t y, const std::uint8_t* rec) {
+    if (!rec || !DataImageHolds(3, rec, kSpShotSize)) return nullptr;
+    const std::uint8_t* pattern = CheckedShotPattern(3, DataImageAddressAt(3, rec));
+    std::int16_t rect[4];
+    if (!pattern || !ReadShotRect(3, DataImageAddressAt(3, rec + 4), rect, nullptr)) return nullptr;
+    ShotWork* s = ExShotAwake();
+    if (!s) return nullptr;
+    PlayerRec* p = &Player[player & (kPlayers - 1)];
+    subShotBase(s, p);
+    s->kind = kShotSpecial;
+    s->pattern = pattern;
+    std::copy(rect, rect + 4, s->rect);
+    s->form = 1;
+    s->x = std::int32_t(std::uint32_t(x) << 16);
+    s->y = std::int32_t(std::uint32_t(y) << 16);
+    s->angle = 0;
+    s->power = std::int32_t(ReadBE32(rec + 16));
+    s->speed = std::int32_t(ReadBE32(rec + 20));
+    setVelocity(s);
+    new (s->work) Jk0SpWork{rec, 0, std::int16_t(ReadBE16(rec + 14)), std::int16_t(ReadBE16(rec + 32))};
+    s->func = Jk0SpShotFunc;
+    ++p->LiveSpecial;
+    return s;
+}
+
+int Jk0SpShotFunc(ShotWork* s) {
+    Jk0SpWork* w = std::launder(reinterpret_cast<Jk0SpWork*>(s->work));
+    const int ix = std::int16_t(s->x >> 16);
+    const int iy = std::int16_t(s->y >> 16);
+    if (s->hit || ix < -8 || ix > 232 || iy < -16 || iy > 336) return 1;
+    if (w->delay > 0) {
+        --w->delay;
+    } else {
+        const auto top = std::int32_t(ReadBE32(w->rec + 24));
+        if (s->speed < top) s->speed = std::min(top, s->speed + std::int32_t(ReadBE32(w->rec + 28)));
+        setVelocity(s);
+    }
+    s->x += s->vx;
+    s->y += s->vy;
+    if (--w->pictureWait <= 0) {
+        w->pictureWait = std::int16_t(ReadBE16(w->rec + 14));
+        if (++w->picture >= std::int16_t(ReadBE16(w->rec + 12))) w->picture = 0;
+    }
+    const std::uint8_t* piece = CheckedShotPattern(3, s->pattern + kAnmPartSize * std::size_t(w->picture));
+    if (piece) DrawShotPattern(piece, std::int16_t(s->x >> 16), std::int16_t(s->y >> 16), 0, 0, s->mirror);
+    return 0;
+}

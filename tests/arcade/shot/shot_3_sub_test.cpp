@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/skill_value.h"
 #include "app/sound.h"
 #include "arcade/actv.h"
@@ -113,6 +115,37 @@ TEST_F(Ship6SubShotTest, AcceleratesPicksItsPictureByQuadrantAndLeaves) {
     ShotManager();
     EXPECT_EQ(ExShotBlankPtr, 0);
     EXPECT_EQ(Player[0].LiveSub, 1) << "freed as a counted sub shot";
+}
+
+}  // namespace
+
+namespace {
+
+using Jk0SpShotTest = testing_support::ShotDataTest;
+
+TEST_F(Jk0SpShotTest, WaitsThenAcceleratesCyclingItsPictures) {
+    ShotWork* s = CreateJk0SpShot(1, 100, 50, seq3.data() + spShotAt);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Player[1].LiveSpecial, 1);
+    EXPECT_EQ(s->kind, kShotSpecial);
+    EXPECT_EQ(s->power, 9);
+    std::vector<int> ys, codes;
+    for (int f = 0; f < 6; ++f) {
+        NextFrame();
+        ShotManager();
+        ys.push_back(s->y >> 16);
+        codes.push_back(VdcAtbLoad(2).code - 0x3100);
+    }
+    EXPECT_EQ(ys, (std::vector<int>{51, 52, 54, 57, 60, 63}));
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 1, 2, 2, 0}));
+    s->hit = 1;
+    ShotManager();
+    EXPECT_EQ(ExShotBlankPtr, 0);
+    EXPECT_EQ(Player[1].LiveSpecial, 0);
+    ShotManagerInit();
+    for (int i = 0; i < kExShots; ++i) ExShotAwake();
+    EXPECT_EQ(CreateJk0SpShot(1, 100, 50, seq3.data() + spShotAt), nullptr);
+    EXPECT_EQ(Player[1].LiveSpecial, 0);
 }
 
 }  // namespace
