@@ -19,9 +19,6 @@ void SetOptionWork(PlayerRec*, int) {
 void DispOpInit(int) {
     FrameTrace("DispOpInit");
 }
-void NewOptionShot(PlayerRec*) {
-    FrameTrace("NewOptionShot");
-}
 
 void OpSetAllDispFlag(PlayerRec* p) {
     showAll(p, 1);

@@ -10,7 +10,7 @@ void OptionStartupInit(PlayerRec* p);
 void SetOptionWork(PlayerRec* p, int keep);
 // The pod sprites of player n. Least form for now: traced.
 void DispOpInit(int n);
-// The pods' volley. Least form for now: traced.
+// The pods' volley (built with the shots).
 void NewOptionShot(PlayerRec* p);
 
 // Every pod of the ship shown (both pairs do the same).

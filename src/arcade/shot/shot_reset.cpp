@@ -1,5 +1,25 @@
 #include "arcade/shot/shot_reset.h"
 
-void ShotManagerInit_2_() {}
-void ShotManagerInit() {}
-void ShotManagerInit_4_() {}
+#include "arcade/directory.h"
+#include "arcade/player/player.h"
+#include "arcade/shot/shot.h"
+#include "arcade/shot/shot_2.h"
+#include "arcade/shot/shot_4.h"
+#include "arcade/shot/shot_pool.h"
+
+void ShotManagerInit_2_() {
+    ShotPoolReset(ShotBlank_2_, kShots_2_, ShotBlankPtr_2_);
+}
+
+void ShotManagerInit() {
+    ShotDt = SEQPTR_JSHTDAT;
+    OptShotDt = SEQPTR_OSHTDAT;
+    ShotPoolReset(MainShotBlank, kMainShots, MainShotBlankPtr);
+    ShotPoolReset(ExShotBlank, kExShots, ExShotBlankPtr);
+    pl_shotwork_init(Player1);
+    pl_shotwork_init(Player2);
+}
+
+void ShotManagerInit_4_() {
+    ShotPoolReset(ExShotBlank_4_, kExShots_4_, ExShotBlankPtr_4_);
+}
