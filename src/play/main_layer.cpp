@@ -6,6 +6,7 @@
 
 #include "app/records.h"
 #include "map/tutorial_data.h"
+#include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "online/multi_mode.h"
 #include "online/native_utils.h"
@@ -39,6 +40,7 @@ constexpr int kMultiStateStop = 10;
 }  // namespace
 
 void InitTouchValue() {
+    FrameTrace("InitTouchValue");
     MainLayer::touchMove = -1;
     MainLayer::touchDist = 14;
     MainLayer::touchBool = false;

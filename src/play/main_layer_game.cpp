@@ -74,16 +74,27 @@ void clampToField(PlayerRec* p, int fixedY) {
     }
 }
 
-// The roll direction 0..7 of an angle in radians, counted from +x.
-int rollOfAngle(double angle) {
-    const int v = int(angle * 180.0 / std::numbers::pi * 255.0 / 360.0);
+}  // namespace
+
+int PlayerMoveDirection(double dx, double dy) {
+    if (dx == 0 && dy == 0) return kNoDirection;
+    const int v = int(std::atan2(dy, dx) * 180.0 / std::numbers::pi * 255.0 / 360.0);
     int u = v + 16;
     if (v < -16) u += 255;
     return u / 32;
 }
-}  // namespace
 
-bool MainLayerPaused(const eng::Node* node) { return MainLayer::touchPause || (node && node->isPaused()); }
+int PartnerMoveDirection(std::int32_t dx, std::int32_t dy) {
+    if (dx == 0 && dy == 0) return kNoDirection;
+    // The angle's 0 lies along +y; swapped, it counts from +x like player 1's.
+    int u = GetTrueAngle_2_(dy, dx) + 16;
+    if (u > 255) u -= 255;
+    return u / 32;
+}
+
+bool MainLayerPaused(const eng::Node* node) {
+    return MainLayer::touchPause || (node && node->isRunning() && node->isPaused());
+}
 
 bool MainLayerGame::init() {
     if (!eng::Node::init()) return false;
@@ -196,7 +207,7 @@ void MainLayerGame::movePlayer1() {
             MainLayer::touchBool = false;
             MainLayer::touchDist = 14;
         }
-        if (d2 != 0) direction = rollOfAngle(angle);
+        direction = PlayerMoveDirection(dx, dy);
     }
     JikiDirect1_2_(direction);
     clampToField(p, kind == kAiFixedY ? 48 : -1);
@@ -220,14 +231,7 @@ void MainLayerGame::movePartners() {
         }
         const std::int32_t x0 = p->PosX, y0 = p->PosY;
         MovePartner[i](i);
-        const std::int32_t dx = p->PosX - x0, dy = p->PosY - y0;
-        int direction = kNoDirection;
-        if (dx != 0 || dy != 0) {
-            // The angle's 0 lies along +y; swapped, it counts from +x like player 1's.
-            int u = GetTrueAngle_2_(dy, dx) + 16;
-            if (u > 255) u -= 255;
-            direction = u / 32;
-        }
+        const int direction = PartnerMoveDirection(p->PosX - x0, p->PosY - y0);
         JikiDirect2_2_(p, direction);
         clampToField(p, aiKind(i) == kAiFixedY ? 24 : -1);
         if (direction != kNoDirection && p->Copy == 3) PlayerPosHstRegist(p);

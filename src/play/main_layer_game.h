@@ -27,5 +27,11 @@ private:
     void movePartners();
 };
 
+// The roll direction 0..7 of a move (0 along +x, 2 along +y, 4 along -x,
+// 6 along -y), 0xFFFF for none: player 1's from its step toward the touch
+// target, a partner's from its moved distance (16.16).
+int PlayerMoveDirection(double dx, double dy);
+int PartnerMoveDirection(std::int32_t dx, std::int32_t dy);
+
 // True while the scene must not step: the host's pause or the node paused.
 bool MainLayerPaused(const eng::Node* node);
