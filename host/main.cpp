@@ -41,8 +41,8 @@ struct Options {
     int arcadePngEvery = 1;
 };
 
-constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--play COPY] [--arcade-png DIR]\n"
-    "               [--arcade-png-every N] [--verbose] [--help]\n";
+constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--play COPY] [--arcade-png DIR] "
+    "[--arcade-png-every N] [--verbose] [--help]\n";
 
 // A folder named on the command line that the host cannot use: one line, status 2.
 int refuse(const char* option, const char* what, const std::string& dir) {
