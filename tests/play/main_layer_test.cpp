@@ -23,6 +23,8 @@
 #include "play/partner.h"
 #include "platform/base/system.h"
 #include "platform/engine/event.h"
+#include "platform/engine/gl_record.h"
+#include "platform/engine/renderer.h"
 #include "save/option_info.h"
 #include "save/step_data.h"
 #include "support/fresh_platform.h"
@@ -498,6 +500,45 @@ TEST_F(MainLayerTouchTest, TutorialOpensAtItsFrames) {
         layer_->update(1.0f / 60);
     }
     EXPECT_TRUE(testing_support::recordedCalls({"MainSubmenu"}).empty());
+}
+
+TEST_F(MainLayerTouchTest, ClipsToThePlayRectangleInsideAnOpenScissor) {
+    CZEMGrp::rcPlay = eng::Rect(10, 20, 100, 200);
+    eng::GLRecord& gl = eng::GLRecord::instance();
+    auto scissors = [&] {
+        std::vector<std::vector<double>> out;
+        for (const auto& c : gl.calls())
+            if (c.name == "glScissor") out.push_back(c.args);
+        return out;
+    };
+    auto drawFrame = [&] {
+        gl.beginFrame();
+        eng::Renderer r;
+        layer_->visit(r, eng::AffineTransform::IDENTITY, 0);
+        r.render();
+    };
+    struct Case {
+        bool open;
+        GLint box[4];
+        std::vector<std::vector<double>> scissors;
+    } cases[] = {
+        {false, {0, 0, 0, 0}, {{10, 20, 100, 200}}},
+        {true, {50, 0, 200, 100}, {{50, 20, 60, 80}, {50, 0, 200, 100}}},
+        {true, {500, 500, 10, 10}, {{500, 500, 10, 10}}},  // apart: nothing new, the box put back
+    };
+    for (const Case& c : cases) {
+        gl.reset();
+        if (c.open) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(c.box[0], c.box[1], c.box[2], c.box[3]);
+        }
+        drawFrame();
+        EXPECT_EQ(scissors(), c.scissors) << c.box[0];
+        EXPECT_EQ(gl.scissorOn, c.open);
+        if (c.open) {
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(gl.scissorBox[i], c.box[i]);
+        }
+    }
 }
 
 TEST_F(MainLayerTouchTest, MultiplayerStateTenPausesTheScene) {
