@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/endless.h"
@@ -22,7 +23,9 @@
 #include "play/now_frame.h"
 #include "play/partner.h"
 #include "platform/base/system.h"
+#include "platform/engine/director.h"
 #include "platform/engine/event.h"
+#include "play/raster.h"
 #include "platform/engine/gl_record.h"
 #include "platform/engine/renderer.h"
 #include "save/option_info.h"
@@ -251,6 +254,41 @@ TEST_F(MainLayerTest, AutoFirePeriods) {
     Player1->ShotTimer = 0;
     g.doing();
     EXPECT_TRUE(IOKey[0] & kIOKeyShot);
+}
+
+TEST_F(MainLayerTest, DrawShowsThePausedFrameOrTheDrawnOne) {
+    auto gp = NewGame();
+    eng::Renderer r;
+    // No screen object: nothing to show, and nothing breaks.
+    RealDrawing = 1;
+    gp->draw(r, eng::AffineTransform::IDENTITY, 0);
+    MainLayer::touchPause = true;
+    gp->draw(r, eng::AffineTransform::IDENTITY, 0);
+
+    eng::GLView* view = eng::GLView::create("test");
+    view->setFrameSize(720, 1280);
+    view->setDesignResolutionSize(720, 1280, eng::ResolutionPolicy::EXACT_FIT);
+    eng::Director::getInstance()->setOpenGLView(view);
+    CZEMGrp::AppOn();
+    auto screen = std::make_unique<CZEMGrp>();
+    g_pGrp = screen.get();
+    int uploads = 0;
+    CZEMGrp::uploadObserver = [&](const std::uint32_t* pixels, int w, int h) {
+        ++uploads;
+        EXPECT_EQ(pixels, screen->frame());
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 224);
+    };
+    gp->draw(r, eng::AffineTransform::IDENTITY, 0);  // paused: the frame as it is
+    EXPECT_EQ(uploads, 1);
+    MainLayer::touchPause = false;
+    RealDrawing = 0;
+    gp->draw(r, eng::AffineTransform::IDENTITY, 0);  // not drawn by the engine: nothing new
+    EXPECT_EQ(uploads, 1);
+    CZEMGrp::uploadObserver = nullptr;
+    g_pGrp = nullptr;
+    screen.reset();
+    g_bitmap.reset();
 }
 
 TEST_F(MainLayerTest, MoveDirections) {
