@@ -73,6 +73,8 @@ private:
     void onAfterDraw();
     void beginMove(eng::Touch* touch);
     void smokeEnd(eng::Vec2 location);
+    // The target eased along the glide with that many ms of it left.
+    void smokeStep(std::int64_t remaining);
 
     std::int32_t m_smokeStart[2] = {};  // 16.16 arcade pixels
     std::int32_t m_smokeEnd[2] = {};

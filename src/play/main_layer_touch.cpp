@@ -213,11 +213,17 @@ bool MainLayer::touchSmokeDelay() {
     const std::int64_t remaining = smokeLastMillis - uptime();
     // A glide of no length has nothing to ease along.
     if (remaining <= 0 || m_smokeDuration <= 0) return false;
-    const double b = std::clamp(2.0 * double(m_smokeDuration - remaining) / double(m_smokeDuration), 0.0, 2.0);
+    smokeStep(remaining);
+    return true;
+}
+
+void MainLayer::smokeStep(std::int64_t remaining) {
+    const double b = m_smokeDuration > 0
+                         ? std::clamp(2.0 * double(m_smokeDuration - remaining) / double(m_smokeDuration), 0.0, 2.0)
+                         : 2.0;
     const double e = smokeEase(b);
     for (int i = 0; i < 2; ++i)
         Player1->PartRef[i] = m_smokeStart[i] + std::int32_t(e * double(m_smokeEnd[i] - std::int64_t(m_smokeStart[i])));
-    return true;
 }
 
 void MainLayer::touchMoveJiki(eng::Touch* touch) {
@@ -231,13 +237,7 @@ void MainLayer::touchMoveJiki(eng::Touch* touch) {
             p->PartRef[0] = m_smokeEnd[0];
             p->PartRef[1] = m_smokeEnd[1];
         } else {
-            const std::int64_t remaining = smokeLastMillis - uptime();
-            const double b = m_smokeDuration > 0
-                                 ? std::clamp(2.0 * double(m_smokeDuration - remaining) / double(m_smokeDuration), 0.0, 2.0)
-                                 : 2.0;
-            const double e = smokeEase(b);
-            for (int i = 0; i < 2; ++i)
-                p->PartRef[i] = m_smokeStart[i] + std::int32_t(e * double(m_smokeEnd[i] - std::int64_t(m_smokeStart[i])));
+            smokeStep(smokeLastMillis - uptime());
         }
     } else {
         static constexpr double kSensitivity[5] = {1.1, 1.3, 1.5, 1.7, 1.9};

@@ -420,6 +420,34 @@ TEST_F(MainLayerTouchTest, BombButtonTouchAlsoSteersAndBombsOnRelease) {
     EXPECT_EQ(MainLayer::touchMove, -1);
 }
 
+TEST_F(MainLayerTouchTest, ButtonsActOnlyWhenReleasedOnThemselves) {
+    TakeButtons();
+    Player1->ChargeStep1 = 1;
+    Player1->ChargeValue = 1 << 16;
+    Begin(Finger(1, 100, 100));  // the move finger
+    eng::Touch* tame = Finger(2, 270, 160);
+    eng::Touch* charge = Finger(3, 270, 100);
+    layer_->onTouchesBegan({tame, charge}, nullptr);
+    EXPECT_EQ(MainLayer::touchTame, tame);
+    EXPECT_EQ(MainLayer::touchCharge, charge);
+    EXPECT_EQ(IOKey[0], 0) << "a button finger is no free touch";
+    // The charge finger slides off its button: dropped, its release does nothing.
+    MainLayer::touchDoubleCount = 2;
+    charge->moveTo({100, 300});
+    layer_->onTouchesMoved({charge}, nullptr);
+    EXPECT_EQ(MainLayer::touchCharge, nullptr);
+    EXPECT_EQ(MainLayer::touchDoubleCount, 0);
+    layer_->onTouchesEnded({charge, tame}, nullptr);
+    EXPECT_FALSE(MainLayer::touchKey1more);
+    EXPECT_EQ(IOKey[0], kIOKeySecond);
+    EXPECT_EQ(MainLayer::touchTame, nullptr);
+    // A charge finger released on its button requests the charge shot.
+    eng::Touch* again = Finger(4, 270, 100);
+    Begin(again);
+    End(again);
+    EXPECT_TRUE(MainLayer::touchKey1more);
+}
+
 TEST_F(MainLayerTouchTest, WithoutHudTheButtonIsAFreeTouch) {
     optionInfo.twoTap = 1;
     Begin(Finger(1, 100, 100));
