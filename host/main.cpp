@@ -12,6 +12,7 @@
 
 #include "app/app_delegate.h"
 #include "app/app_exit.h"
+#include "host/arcade_png.h"
 #include "host/builtin_assets.h"
 #include "app/price_table.h"
 #include "app/values.h"
@@ -21,6 +22,9 @@
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "play/czemgrp.h"
+#include "save/step_data.h"
+#include "ui/menu_load.h"
 #include "ui/menu_layer.h"
 
 namespace {
@@ -32,9 +36,13 @@ struct Options {
     std::string writable;
     bool verbose = false;
     bool help = false;
+    int play = 0;  // the copy whose stage to play once the title runs; 0 none
+    std::string arcadePng;
+    int arcadePngEvery = 1;
 };
 
-constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--verbose] [--help]\n";
+constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--play COPY] [--arcade-png DIR] "
+    "[--arcade-png-every N] [--verbose] [--help]\n";
 
 // A folder named on the command line that the host cannot use: one line, status 2.
 int refuse(const char* option, const char* what, const std::string& dir) {
@@ -75,6 +83,21 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = value();
             if (!v) return false;
             o.writable = v;
+        } else if (a == "--play") {
+            const char* v = value();
+            if (!v || (std::strcmp(v, "2") && std::strcmp(v, "3") && std::strcmp(v, "4"))) return false;
+            o.play = *v - '0';
+        } else if (a == "--arcade-png") {
+            const char* v = value();
+            if (!v || !*v) return false;
+            o.arcadePng = v;
+        } else if (a == "--arcade-png-every") {
+            const char* v = value();
+            if (!v) return false;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*end || n < 1 || n > 10'000'000) return false;
+            o.arcadePngEvery = int(n);
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {
@@ -101,6 +124,8 @@ int main(int argc, char** argv) {
     if (opt.assetsGiven && !isFolder(opt.assets)) return refuse("--assets", "no such folder", opt.assets);
     if (!opt.writable.empty() && !platform::Files::makeDirs(opt.writable))
         return refuse("--writable", "cannot be made", opt.writable);
+    if (!opt.arcadePng.empty() && !platform::Files::makeDirs(opt.arcadePng))
+        return refuse("--arcade-png", "cannot be made", opt.arcadePng);
     platform::setLogEchoFrom(opt.verbose ? platform::LogLevel::Debug : platform::LogLevel::Error);
     setExitHandler(stopped);
     auto& files = platform::Files::instance();
@@ -122,13 +147,27 @@ int main(int argc, char** argv) {
     if (opt.verbose)
         for (const std::string& line : launchTrace()) std::printf("  %s\n", line.c_str());
 
+    ArcadePng pictures(opt.arcadePng, opt.arcadePngEvery);
+    if (!opt.arcadePng.empty())
+        CZEMGrp::uploadObserver = [&pictures](const std::uint32_t* pixels, int width, int height) {
+            pictures.upload(pixels, width, height);
+        };
+
     auto& loop = platform::FrameLoop::instance();
+    bool playRouted = false;
     // The running layer's class at each change, with the frame.
     std::string shown;
     for (int f = 0; f < opt.frames; ++f) {
         loop.step();
         MenuLayer* layer = MenuLayer::getLayerNoTransition();
         std::string now = layer ? layer->getClassName() : "";
+        if (opt.play && !playRouted && now == "LogoTitle") {
+            // Straight into a stage of the copy, as the map would start one.
+            playRouted = true;
+            stepDataClear();
+            stepData[step_at::kGame] = std::uint8_t(opt.play);
+            eng::Director::getInstance()->replaceScene(MenuLoad::scene(2));
+        }
         if (now.empty() || now == shown) continue;
         shown = now;
         std::printf("frame %lld: running layer %s\n", static_cast<long long>(loop.frames()), now.c_str());
@@ -137,5 +176,8 @@ int main(int argc, char** argv) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     std::printf("frames: %lld, time: %.3f s, running scene: %s\n", static_cast<long long>(loop.frames()),
                 loop.nowSeconds(), scene ? scene->getClassName().c_str() : "none");
+    if (!opt.arcadePng.empty())
+        std::printf("arcade pictures: %d uploads, %d written\n", pictures.uploads(), pictures.written());
+    CZEMGrp::uploadObserver = nullptr;
     return launched ? 0 : 1;
 }

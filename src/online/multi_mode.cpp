@@ -3,3 +3,4 @@
 std::int32_t multiMode = 0;
 std::int32_t multiAction = 0;
 std::int32_t multiAlive = 0;
+std::int32_t multiStateNew = 0;

@@ -31,6 +31,14 @@ bool reached(const char* method) {
 
 void NativeUtils::requestPermission() { record("requestPermission"); }
 
+void NativeUtils::multiMainThread() { record("multiMainThread"); }
+
+void NativeUtils::multiSendDone(std::int32_t score) {
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiSendDone %d", int(score));
+}
+
+void NativeUtils::multiSendAlive() { record("multiSendAlive"); }
+
 void NativeUtils::requestPermissionProgress() { record("requestPermissionProgress"); }
 
 void NativeUtils::multiClearInvite() {

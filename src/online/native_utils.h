@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The developer's bridge to the Java side's services. Only the start-up
 // steps exist so far.
 
@@ -28,4 +29,11 @@ public:
     static bool showInHouseAd();
     // A quick multiplayer game of the mode.
     static void startMultiGame(int mode);
+
+    // The multiplayer game's hooks into the Java side, recorded until the
+    // multiplayer service is built: the per-frame watch, the final score of a
+    // stage and the keep-alive.
+    static void multiMainThread();
+    static void multiSendDone(std::int32_t score);
+    static void multiSendAlive();
 };

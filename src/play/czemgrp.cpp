@@ -222,6 +222,8 @@ void CZEMGrp::Display() {
     }
 }
 
+std::function<void(const std::uint32_t*, int, int)> CZEMGrp::uploadObserver;
+
 void CZEMGrp::DisplayPause() { draw(m_pFrame.get(), m_nWidth, m_nHeight, m_corners); }
 
 void CZEMGrp::draw(const void* pixels, int width, int height, const eng::Vec2* corners) {
@@ -232,6 +234,7 @@ void CZEMGrp::draw(const void* pixels, int width, int height, const eng::Vec2* c
     eng::gl::bindTexture2D(m_pTexture->getName());
     // Whole each time: the pause shows the plain frame in the doubled texture too.
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(GL_RGBA), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (uploadObserver) uploadObserver(static_cast<const std::uint32_t*>(pixels), width, height);
     glVertexAttribPointer(eng::kAttribPosition, 2, GL_FLOAT, GL_FALSE, 0, corners);
     glVertexAttribPointer(eng::kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, 0, m_texCoords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

@@ -7,6 +7,7 @@
 // (doubled and smoothed in the high-quality mode) and places it on the
 // device: the play rectangle and its scales.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/engine/ref.h"
@@ -90,6 +91,10 @@ public:
     void Display();
     // The frame as it is: no doubling, no shake.
     void DisplayPause();
+
+    // Sees the bytes of every upload (width x height pixels, as uploaded):
+    // the host's picture output. Empty when off.
+    static std::function<void(const std::uint32_t* pixels, int width, int height)> uploadObserver;
 
     int width() const { return m_nWidth; }
     int height() const { return m_nHeight; }

@@ -3,3 +3,7 @@
 #include "platform/base/log.h"
 
 void MainSubmenu::onBackPressed() { platform::log(platform::LogLevel::Debug, "MainSubmenu", "onBackPressed"); }
+
+void MainSubmenu::setTutorial(int frame) {
+    platform::log(platform::LogLevel::Debug, "MainSubmenu", "setTutorial %d", frame);
+}

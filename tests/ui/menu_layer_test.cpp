@@ -53,7 +53,7 @@ protected:
     // The in-play root with its popup host (when host) and the host's HUD child.
     MenuLayer* runPlay(bool host) {
         auto* play = eng::createAutoreleased<MainLayer>();
-        if (host) play->addChild(eng::createAutoreleased<MainSubmenu>(), 0, MenuLayer::kTagPlayHost);
+        if (!host) play->removeChildByTag(MenuLayer::kTagPlayHost);
         scene = eng::Scene::create();
         scene->addChild(play, 0, 0);
         eng::Director::getInstance()->runWithScene(scene);

@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial's keeper: the chapter being shown and the row look-up over the
+// tutorial table (the built-in one unless a test gives its own). Engine
+// thread only.
+#include "app/tutorial_data.h"
+
+class PopupTutorialDataManager {
+public:
+    static PopupTutorialDataManager* In();
+
+    int chapter = 0;  // the chapter being shown; 0 none
+
+    // The row of that chapter and step in the table, or null.
+    const TutorialRow* getTutorialData(int chapter, int step) const;
+    // Compares the shown step with the game's state; the tutorial popups fill it in.
+    void getTutorialDataComapre() {}
+
+    // The table rows, ended by a row with a negative chapter; null: the built-in table.
+    void setTable(const TutorialRow* rows) { m_pTable = rows; }
+
+private:
+    const TutorialRow* m_pTable = nullptr;
+};

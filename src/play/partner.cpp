@@ -1,0 +1,7 @@
+#include "play/partner.h"
+
+namespace {
+void StayPut(int) {}
+}  // namespace
+
+MovePartnerFn MovePartner[4] = {StayPut, StayPut, StayPut, StayPut};
