@@ -17,8 +17,10 @@ Texture2D* Texture2D::create(const std::string& key, float pixelsWide, float pix
 }
 
 TextureCache* TextureCache::getInstance() {
-    static TextureCache cache;
-    return &cache;
+    // Lives until the process ends: destroying it at exit would drop the
+    // references it holds without releasing them.
+    static TextureCache* cache = new TextureCache();
+    return cache;
 }
 
 namespace {
@@ -108,8 +110,8 @@ SpriteFrame::~SpriteFrame() {
 }
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    static SpriteFrameCache cache;
-    return &cache;
+    static SpriteFrameCache* cache = new SpriteFrameCache();  // as the texture cache
+    return cache;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

@@ -66,9 +66,7 @@ TEST(ArcadePngTest, HostPlaysACopyAndWritesItsPictures) {
     const fs::path root = fs::path(::testing::TempDir()) / "qv_arcade_png_host";
     fs::remove_all(root);
     fs::create_directories(root / "assets");
-    // The run checks the pictures; a stand-in sheet texture the engine keeps
-    // to the end of the process is not this test's concern.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + QV_HOST_BINARY + "' --frames 600 --assets '" +
+    const std::string command = std::string("'") + QV_HOST_BINARY + "' --frames 600 --assets '" +
                                 (root / "assets").string() + "' --writable '" + (root / "writable").string() +
                                 "' --play 2 --arcade-png '" + (root / "png").string() +
                                 "' --arcade-png-every 30 >/dev/null 2>&1";
