@@ -33,6 +33,7 @@ struct SubAnmWork {
     const std::int32_t* actorX = nullptr;
     const std::int32_t* actorY = nullptr;
     std::int16_t callerMode = 0;         // the explosion caller's mode value
+    std::uint8_t layer = 0;              // copies 2 and 4: the list it is drawn in
 };
 
 inline constexpr int kSubAnm = 256;
@@ -73,7 +74,8 @@ inline int SubAnmIndex(const SubAnmWork* e) {
 // reported) when the table or the entry lies outside the data image.
 const std::uint8_t* SubAnmPicture(int entry);
 
-// Once per frame each.
+// Once per frame each. Copies 2 and 4 write their own records and list them
+// by the effect's layer (subanm_copies.h).
 void SubAnmManager_2_();
 void SubAnmManager();
 void SubAnmManager_4_();

@@ -7,6 +7,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq_actv.h"
+#include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
 #include "play/assert_log.h"
 #include "play/now_frame.h"
@@ -100,36 +101,10 @@ int NewExplosion(const std::uint8_t* d, std::int16_t x, std::int16_t y, int mode
         return 0;
     }
     const int set = d[1] & 0x7F;
-    const int motion = d[8];
-    if (!explSetKnown(set) || motion > 2) return 0;
-    SubAnmWork* e = SubAnmTake(kSubAnm);
-    if (!e) return 0;
-    start(e, 0, 0, ReadBE16(d + 2), x, y);
-    e->display = std::uint8_t(((d[1] & 0x80) ? blinkParity(x) : 3) | randomFlips());
-    SetSubAnmParam(e, set);
-    e->zoomX = e->zoomY = d[0];
-    e->loop = kSubAnmLoopOnce;
-    e->callerMode = std::int16_t(mode);
-    e->priority = d[9];
-    ActvTask* actor = NowActv;
-    SeqWork* w = actor ? SeqWorkOf(actor, 0) : nullptr;
-    if (w) {
-        e->offX = std::int16_t(x - (w->x >> 16));
-        e->offY = std::int16_t(y - (w->y >> 16));
-    }
-    if (motion == 0) {
-        e->angle = std::uint16_t(d[4]);
-        e->speed = std::int16_t(ReadBE16(d + 6));
-        SubAnmVelocity(e);
-    } else if (motion == 1 && w) {
-        e->vx = DMul(Sin(w->angle), w->speed);
-        e->vy = DMul(Cos(w->angle), w->speed);
-    } else if (motion == 2 && w) {
-        e->mode = kSubAnmFixed;
-        e->actor = actor;
-        e->actorX = &w->x;
-        e->actorY = &w->y;
-    }
+    if (!explSetKnown(set) || d[8] > 2) return 0;
+    const ExplSet& s = kExplSets[set];
+    if (!subanm::Explosion(subanm::kCopy3, d, s.entry, s.frames, x, y, mode)) return 0;
+    if (s.noFlipY) SubAnm[SubAnmBlank[SubBlankPtr - 1]].display &= std::uint8_t(~kSubAnmFlipY);
     return 1;
 }
 
@@ -294,19 +269,4 @@ SubAnmWork* NewStg2Snow() {
     e->priority = 108;
     e->colour = 139;
     return e;
-}
-
-// --- Copies 2 and 4 (least forms) --------------------------------------------
-
-void NewHitMarkPosi_2_(std::int16_t, std::int16_t) {
-    FrameTrace("NewHitMarkPosi_2_");
-}
-void NewHitMarkPosi_4_(std::int16_t, std::int16_t) {
-    FrameTrace("NewHitMarkPosi_4_");
-}
-void NewDamage_2_(PlayerRec*) {
-    FrameTrace("NewDamage_2_");
-}
-void NewKiraKira_4_(std::int16_t, std::int16_t, std::int32_t) {
-    FrameTrace("NewKiraKira_4_");
 }
