@@ -1,5 +1,5 @@
 #pragma once
-// Copy 3's effect data for tests: a picture table whose every entry is a frame
+// Effect data of one copy for tests: a picture table whose every entry is a frame
 // table of one-part frames (entry e, frame f: code 100 e + f, offsets 2 and 3,
 // one 16 x 16 tile), with chosen entries replaced by their own patterns, plus
 // explosion descriptors and debris lists. Add everything, then install; the
@@ -14,9 +14,13 @@
 
 namespace testing_support {
 
-class EffectImage3 {
+class EffectImage {
   public:
-    static constexpr int kEntries = 64;
+    // Copy 2's data lie in its resource image, copy 3's in its resource
+    // image, copy 4's in its sequence image.
+    explicit EffectImage(int copy);
+
+    static constexpr int kEntries = 256;
     static constexpr int kFrames = 24;
 
     // Entry `entry` shows these frames instead.
@@ -33,15 +37,23 @@ class EffectImage3 {
     };
     std::size_t debris(const std::vector<ListEntry>& entries);
     // Builds the picture table, hands the images to the engine and points
-    // SEQPTR_SUBANM at the table (SubAnmInit is left to the test).
+    // the copy's table at it: SEQPTR_SUBANM, or word 11 of the sequence
+    // header of copies 2 and 4 (the copy's SubAnmInit is left to the test).
     void install();
-    const std::uint8_t* at(std::size_t offset) { return resource_.data() + offset; }
-    ArcadeImage& resource() { return resource_; }
+    const std::uint8_t* at(std::size_t offset) { return data_->data() + offset; }
+    ArcadeImage& resource() { return *data_; }
 
   private:
-    ArcadeImage resource_{ArcadeWindow::Resource3, 64};
-    ArcadeImage sequence_{ArcadeWindow::Sequence3, 64};
+    int copy_;
+    ArcadeImage resource_;
+    ArcadeImage sequence_;
+    ArcadeImage* data_;
     std::map<int, std::vector<AnmPatternDesc>> custom_;
+};
+
+class EffectImage3 : public EffectImage {
+  public:
+    EffectImage3() : EffectImage(3) {}
 };
 
 // The code of frame f of entry e in the default pictures.
