@@ -58,13 +58,17 @@ bool Step(SubAnmWork& e, Lost&& lost) {
 // when it has none or the table runs past its image (reported).
 inline const std::uint8_t* CurrentFrame(int copy, const SubAnmWork& e, int& parts, const char* where) {
     const std::uint8_t* p = e.picture;
+    // One look-up of the image's room; the walk then counts within it.
+    std::size_t room = DataImageRoom(copy, p);
     for (int f = 0;; ++f) {
-        if (!DataImageHolds(copy, p, kAnmPartSize)) break;
+        if (room < std::size_t(kAnmPartSize)) break;
         parts = AnmPatternParts(p);
-        if (!DataImageHolds(copy, p, std::size_t(kAnmPartSize) * std::size_t(parts ? parts : 1))) break;
+        const std::size_t bytes = std::size_t(kAnmPartSize) * std::size_t(parts ? parts : 1);
+        if (room < bytes) break;
         if (f == e.frame) return parts ? p : nullptr;
         if (parts == 0) return nullptr;
-        p = AnmNextPattern(p);
+        p += bytes;
+        room -= bytes;
     }
     AssertLog(1, where, "effect frame table runs past the data image", e.frame);
     return nullptr;
