@@ -20,7 +20,7 @@ class EffectImage {
     // image, copy 4's in its sequence image.
     explicit EffectImage(int copy);
 
-    static constexpr int kEntries = 256;
+    static constexpr int kEntries = 400;
     static constexpr int kFrames = 24;
 
     // Entry `entry` shows these frames instead.

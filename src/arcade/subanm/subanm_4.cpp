@@ -6,6 +6,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copy.h"
+#include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "play/assert_log.h"
@@ -117,14 +118,7 @@ int Jiki5SubHitMark_4_(std::int16_t x, std::int16_t y, int kind, int vx) {
 
 void NewHitMarkPosi_4_(std::int16_t x, std::int16_t y) {
     FrameTrace("NewHitMarkPosi_4_");
-    SubAnmWork* e = subanm::TakeBanded(subanm::kCopy4, x, kSubAnmBandSparks);
-    if (!e) return;
-    subanm::Start(subanm::kCopy4, e, 58, 18, 2, x, y);
-    e->loop = kSubAnmLoopOnce;
-    e->priority = 56;
-    e->display = std::uint8_t(3 | (Random(2) ? kSubAnmFlipX : 0));
-    e->zoomX = std::uint8_t(63 - Random(20));
-    e->zoomY = std::uint8_t(63 - Random(10));
+    subanm::Spark(subanm::kCopy4, 58, x, y);
 }
 
 // Sparkles: picture 79, 9 frames.
@@ -136,4 +130,34 @@ void NewKiraKira_4_(std::int16_t x, std::int16_t y, std::int32_t phase) {
     e->frame = std::uint16_t(phase >= 0 ? phase % 9 : 0);
     e->loop = kSubAnmLoopOnce;
     e->priority = 56;
+}
+
+// --- Copy 4's marks ----------------------------------------------------------
+
+SubAnmWork* NewNicePoint_4_(int n, std::int16_t x, std::int16_t y) {
+    return subanm::Floating(subanm::kCopy4, 255 + (n < 9 ? (n < 0 ? 0 : n) : 9), 10, 0x10000, 85, x, y);
+}
+
+SubAnmWork* NewNiceBom_4_(std::int16_t x, std::int16_t y) {
+    return subanm::Floating(subanm::kCopy4, 273, 10, 0x10000, 85, x, y);
+}
+
+SubAnmWork* NewChainMsg_4_(std::int16_t x, std::int16_t y) {
+    return subanm::Floating(subanm::kCopy4, 399, 2, 0x10000, 56, x, y);
+}
+
+int Jiki2SpHitMark_4_(std::int16_t x, std::int16_t y, bool right) {
+    return subanm::Spark(subanm::kCopy4, 83, std::int16_t(x + (right ? 12 : -12)), y) ? 1 : 0;
+}
+
+SubAnmWork* NewKiraKiraBomb_4_(std::int16_t x, std::int16_t y, int angle, int speed) {
+    SubAnmWork* e = subanm::TakeGeneral(subanm::kCopy4, x);
+    if (!e) return nullptr;
+    subanm::Start(subanm::kCopy4, e, 79, 9, 2, x, y);
+    e->angle = std::uint16_t(angle & 0xFF);
+    e->speed = std::int16_t(speed);
+    SubAnmVelocity(e);
+    e->loop = kSubAnmLoopOnce;
+    e->priority = 56;
+    return e;
 }

@@ -60,3 +60,12 @@ SubAnmWork* ShellErase_4_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* NewPower_4_(int mode, std::int16_t x, std::int16_t y);
 // Ship 5's sub-shot mark, kinds 0..2 (another is refused); 1 when placed.
 int Jiki5SubHitMark_4_(std::int16_t x, std::int16_t y, int kind, int vx);
+// Copy 4's marks: a "nice" number (picture 255 + min(n, 9)) and the bomb
+// one (273) float like bonus numbers; the chain message (399); ship 2's
+// special spark (83) 12 px right of x with `right`, else left; sparkles of
+// a bomb (79, 9 frames) along an angle.
+SubAnmWork* NewNicePoint_4_(int n, std::int16_t x, std::int16_t y);
+SubAnmWork* NewNiceBom_4_(std::int16_t x, std::int16_t y);
+SubAnmWork* NewChainMsg_4_(std::int16_t x, std::int16_t y);
+int Jiki2SpHitMark_4_(std::int16_t x, std::int16_t y, bool right);
+SubAnmWork* NewKiraKiraBomb_4_(std::int16_t x, std::int16_t y, int angle, int speed);

@@ -121,6 +121,55 @@ SubAnmWork* Generic(const Copy& c, int picture, int frames, int interval, int lo
     return e;
 }
 
+SubAnmWork* Floating(const Copy& c, int entry, int interval, std::int32_t vy, int priority, std::int16_t x,
+                     std::int16_t y) {
+    SubAnmWork* e = TakeGeneral(c, x);
+    if (!e) return nullptr;
+    Start(c, e, entry, 2, interval, x, y);
+    e->vy = vy;
+    e->loop = kSubAnmLoopRepeat;
+    e->life = 36;
+    e->priority = std::uint8_t(priority);
+    return e;
+}
+
+SubAnmWork* Spark(const Copy& c, int entry, std::int16_t x, std::int16_t y) {
+    SubAnmWork* e = TakeBanded(c, x, kSubAnmBandSparks);
+    if (!e) return nullptr;
+    Start(c, e, entry, 18, 2, x, y);
+    e->loop = kSubAnmLoopOnce;
+    e->priority = 56;
+    e->display = std::uint8_t(3 | (Random(2) ? kSubAnmFlipX : 0));
+    e->zoomX = std::uint8_t(63 - Random(20));
+    e->zoomY = std::uint8_t(63 - Random(10));
+    return e;
+}
+
+SubAnmWork* SmallRing(const Copy& c, int entry, std::int16_t x, std::int16_t y) {
+    SubAnmWork* e = TakeGeneral(c, x);
+    if (!e) return nullptr;
+    Start(c, e, entry, 10, 4, x, y);
+    e->loop = kSubAnmLoopOnce;
+    e->priority = 28;
+    e->display = std::uint8_t((1 + BlinkCheckV(x)) | (Random(4) << 6));
+    return e;
+}
+
+SubAnmWork* Smoke(const Copy& c, int entry, std::int16_t x, std::int16_t y, int angle, int speed) {
+    SubAnmWork* e = TakeGeneral(c, x);
+    if (!e) return nullptr;
+    Start(c, e, entry, 14, 2, x, y);
+    e->angle = std::uint16_t(angle & 0xFF);
+    e->speed = std::int16_t(speed);
+    SubAnmVelocity(e);
+    e->loop = kSubAnmLoopOnce;
+    e->life = 56;
+    e->priority = 5;
+    e->colour = 187;
+    e->display = std::uint8_t((1 + BlinkCheckV(x)) | (NowFrame2 == 1 ? kSubAnmFlipY : 0));
+    return e;
+}
+
 int Explosion(const Copy& c, const std::uint8_t* d, int entry, int frames, std::int16_t x, std::int16_t y,
               int mode) {
     SubAnmWork* e = Take(c, c.explosionLimit);

@@ -38,6 +38,15 @@ void Start(const Copy& c, SubAnmWork* e, int entry, int frames, int interval, st
            std::int16_t y);
 SubAnmWork* Generic(const Copy& c, int picture, int frames, int interval, int loop, int lifetime, int vx,
                     int vy, std::int16_t x, std::int16_t y, int priority);
+// Shared spawners: a number or mark floating for 36 frames (2 frames), a
+// hit spark (18 frames / 2, band-counted, random x flip and zoom), a small
+// ring (10 / 4, blinking, random flips) and stage smoke (14 / 2 along the
+// angle, 56 frames, colour 187).
+SubAnmWork* Floating(const Copy& c, int entry, int interval, std::int32_t vy, int priority, std::int16_t x,
+                     std::int16_t y);
+SubAnmWork* Spark(const Copy& c, int entry, std::int16_t x, std::int16_t y);
+SubAnmWork* SmallRing(const Copy& c, int entry, std::int16_t x, std::int16_t y);
+SubAnmWork* Smoke(const Copy& c, int entry, std::int16_t x, std::int16_t y, int angle, int speed);
 // An explosion with its set's picture and frames already chosen.
 int Explosion(const Copy& c, const std::uint8_t* d, int entry, int frames, std::int16_t x, std::int16_t y,
               int mode);

@@ -50,26 +50,8 @@ SubAnmWork* takeGeneral(std::int16_t x) {
     return SubAnmTake(kSubAnmGeneralLimit);
 }
 
-std::uint8_t randomFlips() {
-    return std::uint8_t(Random(4) << 6);
-}
 
-std::uint8_t blinkParity(std::int16_t x) {
-    return std::uint8_t(1 + BlinkCheckV(x));
-}
 
-// A number or mark rising (or falling) for its lifetime.
-SubAnmWork* floating(int entry, int interval, std::int32_t vy, int priority, std::int16_t x,
-                     std::int16_t y) {
-    SubAnmWork* e = takeGeneral(x);
-    if (!e) return nullptr;
-    start(e, entry, 2, interval, x, y);
-    e->vy = vy;
-    e->loop = kSubAnmLoopRepeat;
-    e->life = 36;
-    e->priority = std::uint8_t(priority);
-    return e;
-}
 
 }  // namespace
 
@@ -195,39 +177,25 @@ SubAnmWork* NewBonusPoint(std::int32_t value, std::int16_t x, std::int16_t y) {
         entry = 38 + value / 1000;
     else
         return nullptr;  // no picture for it
-    return floating(entry, 10, kOnePixel, 85, x, y);
+    return subanm::Floating(subanm::kCopy3, entry, 10, kOnePixel, 85, x, y);
 }
 
 SubAnmWork* NewPower(int mode, std::int16_t x, std::int16_t y) {
     if (mode != 0 && mode != 1) return nullptr;
-    return floating(mode == 0 ? 50 : 51, 6, mode == 0 ? kOnePixel : -kOnePixel, 80, x, y);
+    return subanm::Floating(subanm::kCopy3, mode == 0 ? 50 : 51, 6, mode == 0 ? kOnePixel : -kOnePixel, 80, x, y);
 }
 
 SubAnmWork* NewChainMsg(std::int16_t x, std::int16_t y) {
-    return floating(52, 2, kOnePixel, 56, x, y);
+    return subanm::Floating(subanm::kCopy3, 52, 2, kOnePixel, 56, x, y);
 }
 
 int NewHitMarkPosi(std::int16_t x, std::int16_t y) {
     FrameTrace("NewHitMarkPosi");
-    SubAnmWork* e = SubAnmTakeBanded(x, kSubAnmBandSparks);
-    if (!e) return 0;
-    start(e, 7, 18, 2, x, y);
-    e->loop = kSubAnmLoopOnce;
-    e->priority = 56;
-    e->display = std::uint8_t(3 | (Random(2) ? kSubAnmFlipX : 0));
-    e->zoomX = std::uint8_t(63 - Random(20));
-    e->zoomY = std::uint8_t(63 - Random(10));
-    return 1;
+    return subanm::Spark(subanm::kCopy3, 7, x, y) ? 1 : 0;
 }
 
 SubAnmWork* NewSmallRing(std::int16_t x, std::int16_t y) {
-    SubAnmWork* e = takeGeneral(x);
-    if (!e) return nullptr;
-    start(e, 8, 10, 4, x, y);
-    e->loop = kSubAnmLoopOnce;
-    e->priority = 28;
-    e->display = std::uint8_t(blinkParity(x) | randomFlips());
-    return e;
+    return subanm::SmallRing(subanm::kCopy3, 8, x, y);
 }
 
 SubAnmWork* ShellErase(int kind, std::int16_t x, std::int16_t y) {
@@ -240,18 +208,7 @@ SubAnmWork* ShellErase(int kind, std::int16_t x, std::int16_t y) {
 }
 
 SubAnmWork* NewStg0Smk(std::int16_t x, std::int16_t y, int angle, int speed) {
-    SubAnmWork* e = takeGeneral(x);
-    if (!e) return nullptr;
-    start(e, 6, 14, 2, x, y);
-    e->angle = std::uint16_t(angle & 0xFF);
-    e->speed = std::int16_t(speed);
-    SubAnmVelocity(e);
-    e->loop = kSubAnmLoopOnce;
-    e->life = 56;
-    e->priority = 5;
-    e->colour = 187;
-    e->display = std::uint8_t(blinkParity(x) | (NowFrame2 == 1 ? kSubAnmFlipY : 0));
-    return e;
+    return subanm::Smoke(subanm::kCopy3, 6, x, y, angle, speed);
 }
 
 SubAnmWork* NewStg2Snow() {

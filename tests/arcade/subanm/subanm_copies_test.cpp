@@ -217,3 +217,37 @@ TEST_F(SubAnmCopiesTest, Copy2DamageDrifts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SubAnmCopiesTest, Copy4MarksPictures) {
+    EffectImage four(4);
+    four.install();
+    SubAnmInit_4_();
+    struct Case {
+        SubAnmWork* (*spawn)();
+        int entry;
+    } cases[] = {
+        {[] { return NewNicePoint_4_(3, 10, 10); }, 258},
+        {[] { return NewNicePoint_4_(12, 10, 10); }, 264},
+        {[] { return NewNiceBom_4_(10, 10); }, 273},
+        {[] { return NewChainMsg_4_(10, 10); }, 399},
+        {[] { return NewPower_4_(0, 10, 10); }, 200},
+        {[] { return NewKiraKiraBomb_4_(10, 10, 64, 16); }, 79},
+    };
+    for (const Case& c : cases) {
+        SubAnmInit_4_();
+        newFrame();
+        ASSERT_NE(c.spawn(), nullptr) << c.entry;
+        SubAnmManager_4_();
+        EXPECT_EQ(VdcAtbLoad(2).code, EffectCode(c.entry, 0)) << c.entry;
+    }
+    SubAnmInit_4_();
+    ASSERT_EQ(Jiki2SpHitMark_4_(100, 10, true), 1);
+    EXPECT_EQ(SubAnm_4_[SubAnmBlank_4_[0]].x >> 16, 112);
+    ASSERT_EQ(Jiki2SpHitMark_4_(100, 10, false), 1);
+    EXPECT_EQ(SubAnm_4_[SubAnmBlank_4_[1]].x >> 16, 88);
+    EXPECT_EQ(SubAnmBandCnt_4_, 2);
+}
+
+}  // namespace
