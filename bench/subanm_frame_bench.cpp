@@ -1,6 +1,6 @@
 // One frame of the effect managers of the three copies at full pools (256 +
 // 224 + 256), in mixed modes: moving, looping, decelerating, blinking, fixed
-// to an actor, band-counted ones at their limits. A second case refills the
+// to an actor, orbiting (copy 4), band-counted ones at their limits. A second case refills the
 // pools with effects that all end in the same frame. The baseline writes as
 // many sprite records as the full frame does, each after one velocity update
 // (Sin, Cos, DMul). A frame must allocate nothing.
@@ -109,6 +109,13 @@ void fillPools(std::int16_t life) {
             e.life = life;
             e.layer = std::uint8_t(i % 3);
             if (i % 5 == 0 && e.mode != kSubAnmFixed) e.decel = 1, e.speed = 100;
+            if (c == 2 && i % 7 == 0 && e.mode == kSubAnmFree) {
+                e.mode = kSubAnmOrbit;
+                e.centreX = e.centreY = 100 << 16;
+                e.r1Max = e.r2Max = 40 << 16;
+                e.r1Grow = e.r2Grow = 1 << 16;
+                e.tilt = 40, e.turn = 3, e.zoomSpeed = 1;
+            }
         }
 }
 

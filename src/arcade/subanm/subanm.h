@@ -34,6 +34,12 @@ struct SubAnmWork {
     const std::int32_t* actorY = nullptr;
     std::int16_t callerMode = 0;         // the explosion caller's mode value
     std::uint8_t layer = 0;              // copies 2 and 4: the list it is drawn in
+    // Copy 4's orbit (mode 4): centre, radii with their limits and growth
+    // (16.16), tilt, turn speed and the zoom's growth per frame.
+    std::int32_t centreX = 0, centreY = 0;
+    std::int32_t r1 = 0, r2 = 0, r1Max = 0, r2Max = 0, r1Grow = 0, r2Grow = 0;
+    std::uint16_t tilt = 0, turn = 0;
+    std::uint8_t zoomSpeed = 0;
 };
 
 inline constexpr int kSubAnm = 256;
@@ -52,6 +58,7 @@ inline constexpr std::uint16_t kSubAnmFree = 0;
 inline constexpr std::uint16_t kSubAnmCarried = 1;
 inline constexpr std::uint16_t kSubAnmFixed = 2;
 inline constexpr std::uint16_t kSubAnmBanded = 3;
+inline constexpr std::uint16_t kSubAnmOrbit = 4;  // copy 4
 
 inline constexpr std::uint8_t kSubAnmFlipY = 0x40;
 inline constexpr std::uint8_t kSubAnmFlipX = 0x80;

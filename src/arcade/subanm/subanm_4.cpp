@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
@@ -160,4 +162,26 @@ SubAnmWork* NewKiraKiraBomb_4_(std::int16_t x, std::int16_t y, int angle, int sp
     e->loop = kSubAnmLoopOnce;
     e->priority = 56;
     return e;
+}
+
+bool SubAnmOrbit_4_(SubAnmWork* e, const std::uint8_t* r, std::int16_t x, std::int16_t y,
+                    std::uint8_t zoomSpeed) {
+    constexpr std::size_t kOrbitRecord = 28;
+    if (!e) return false;
+    if (!r || !DataImageHolds(4, r, kOrbitRecord)) {
+        AssertLog(1, kWhere, "orbit record outside the data image", x);
+        return false;
+    }
+    e->mode = kSubAnmOrbit;
+    e->centreX = std::int32_t(x) * 0x10000;
+    e->centreY = std::int32_t(y) * 0x10000;
+    e->tilt = ReadBE16(r + 2);
+    e->turn = ReadBE16(r + 6);
+    e->r1 = e->r2 = 0;
+    e->r1Max = std::int32_t(ReadBE32(r + 12));
+    e->r2Max = std::int32_t(ReadBE32(r + 16));
+    e->r2Grow = std::int32_t(ReadBE32(r + 20));
+    e->r1Grow = std::int32_t(ReadBE32(r + 24));
+    e->zoomSpeed = zoomSpeed;
+    return true;
 }

@@ -69,3 +69,9 @@ SubAnmWork* NewNiceBom_4_(std::int16_t x, std::int16_t y);
 SubAnmWork* NewChainMsg_4_(std::int16_t x, std::int16_t y);
 int Jiki2SpHitMark_4_(std::int16_t x, std::int16_t y, bool right);
 SubAnmWork* NewKiraKiraBomb_4_(std::int16_t x, std::int16_t y, int angle, int speed);
+// Puts a copy-4 effect on an orbit round (x, y) from its big-endian motion
+// record: tilt at byte 2, turn speed at 6, radius limits at 12 and 16 and
+// their growth at 24 and 20 (16.16); the zoom grows by zoomSpeed a frame.
+// False (the effect unchanged) when the record lies outside the image.
+bool SubAnmOrbit_4_(SubAnmWork* e, const std::uint8_t* record, std::int16_t x, std::int16_t y,
+                    std::uint8_t zoomSpeed);

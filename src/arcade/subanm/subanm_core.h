@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/subanm/subanm.h"
@@ -12,6 +13,22 @@
 #include "play/assert_log.h"
 
 namespace subanm {
+
+// One frame of an orbit: round the centre on a circle tilted toward the
+// viewer, the radii growing to their limits and the zoom toward 1:1; the
+// far half of the turn is listed with the information sprites.
+inline void Orbit(SubAnmWork& e) {
+    const std::int32_t sinTilt = Sin(e.tilt & 0xFF);
+    const std::int32_t depth = DMul(DMul(e.r1, Cos(e.angle & 0xFF)), sinTilt);
+    e.x = e.centreX + DMul(e.r1, Sin(e.angle & 0xFF));
+    e.y = e.centreY + DMul(e.r2, sinTilt) + depth;
+    e.layer = depth < 0 ? 3 : 0;
+    e.angle = std::uint16_t((e.angle + e.turn) & 0xFF);
+    e.r1 = e.r1 + e.r1Grow < e.r1Max ? e.r1 + e.r1Grow : e.r1Max;
+    e.r2 = e.r2 + e.r2Grow < e.r2Max ? e.r2 + e.r2Grow : e.r2Max;
+    for (std::uint8_t* z : {&e.zoomX, &e.zoomY})
+        *z = std::uint8_t(*z + e.zoomSpeed < 63 ? *z + e.zoomSpeed : 63);
+}
 
 // Moves one effect a frame; false when it ends. `lost` is told of a fixed
 // effect whose actor has gone.
@@ -24,6 +41,8 @@ bool Step(SubAnmWork& e, Lost&& lost) {
         }
         e.x = *e.actorX + std::int32_t(e.offX) * 0x10000;
         e.y = *e.actorY + std::int32_t(e.offY) * 0x10000;
+    } else if (e.mode == kSubAnmOrbit) {
+        Orbit(e);
     } else {
         e.x += e.vx;
         e.y += e.vy;

@@ -251,3 +251,39 @@ TEST_F(SubAnmCopiesTest, Copy4MarksPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SubAnmCopiesTest, Copy4OrbitTurnsAndSwitchesLayerByDepth) {
+    EffectImage four(4);
+    testing_support::ArcadeImage& data = four.resource();
+    const std::size_t rec = data.append(28);
+    data.put16(rec + 2, 64);         // tilt: sin 1
+    data.put16(rec + 6, 64);         // a quarter turn a frame
+    data.put32(rec + 12, 10 << 16);  // r1 up to 10, all at once
+    data.put32(rec + 24, 10 << 16);
+    data.put32(rec + 16, 20 << 16);  // r2 up to 20 by 5
+    data.put32(rec + 20, 5 << 16);
+    four.install();
+    SubAnmInit_4_();
+    SubAnmWork* e = NewSubAnm_4_(0, 1, 1, kSubAnmLoopStill, 0, 0, 0, 100, 100, 1);
+    ASSERT_NE(e, nullptr);
+    e->zoomX = e->zoomY = 50;
+    ASSERT_TRUE(SubAnmOrbit_4_(e, four.at(rec), 100, 100, 8));
+    struct Expect {
+        int x, y, layer, zoom;
+    } frames[] = {{100, 100, 0, 58}, {110, 105, 0, 63}, {100, 100, 3, 63}, {90, 115, 0, 63}};
+    for (const Expect& f : frames) {
+        newFrame();
+        SubAnmManager_4_();
+        EXPECT_EQ(e->x >> 16, f.x);
+        EXPECT_EQ(e->y >> 16, f.y);
+        EXPECT_EQ(e->layer, f.layer);
+        EXPECT_EQ(e->zoomX, f.zoom);
+        EXPECT_EQ(InfoPrtCnt_4_, f.layer == 3 ? 1 : 0);
+    }
+    EXPECT_FALSE(SubAnmOrbit_4_(e, four.at(data.size() - 8), 100, 100, 8));
+    EXPECT_TRUE(AssertLogHas("orbit record outside the data image"));
+}
+
+}  // namespace
