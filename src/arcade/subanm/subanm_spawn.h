@@ -1,8 +1,9 @@
 #pragma once
 // Effect spawners. Copy 3's place effects in its pool (subanm.h); each takes
 // the next free effect and refuses (none or 0) at x >= 224 or with 232 in
-// use unless told otherwise. Positions are play-field pixels; the calls of
-// copies 2 and 4 are still least forms that go into the frame trace.
+// use unless told otherwise. Positions are play-field pixels. The spawners
+// the player side calls also go into the frame trace. Copies 2 and 4's own
+// spawners are in subanm_copies.h.
 #include <cstdint>
 
 #include "arcade/actv.h"
