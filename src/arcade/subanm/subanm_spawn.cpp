@@ -132,6 +132,7 @@ void placePiece(const std::uint8_t* r, const PieceTask& t) {
 const ActvDesc ManyPiecesEntry = {ManyPieces, nullptr, nullptr, nullptr};
 
 void NewManyPiece(const std::uint8_t* list, std::int16_t x, std::int16_t y, std::uint8_t colour) {
+    FrameTrace("NewManyPiece");
     if (!list) return;
     ActvTask* a = Summon(&ManyPiecesEntry, nullptr);
     if (!a) return;
@@ -195,6 +196,7 @@ int NewHitMarkPosi(std::int16_t x, std::int16_t y) {
 }
 
 SubAnmWork* NewSmallRing(std::int16_t x, std::int16_t y) {
+    FrameTrace("NewSmallRing");
     return subanm::SmallRing(subanm::kCopy3, 8, x, y);
 }
 
@@ -228,14 +230,8 @@ SubAnmWork* NewStg2Snow() {
     return e;
 }
 
-void NewSmallRing(std::int16_t, std::int16_t) {
-    FrameTrace("NewSmallRing");
-}
 void NewSmallRing_4_(std::int16_t, std::int16_t) {
     FrameTrace("NewSmallRing_4_");
-}
-void NewManyPiece(const std::uint8_t*, std::int16_t, std::int16_t, int) {
-    FrameTrace("NewManyPiece");
 }
 void NewManyPiece_4_(const std::uint8_t*, std::int16_t, std::int16_t, int) {
     FrameTrace("NewManyPiece_4_");
