@@ -141,6 +141,9 @@ void PlayerDataTest::SetUp() {
                                          {134, 2},  {136, 2}, {138, 2}, {140, 8}, {142, 216}, {144, 16},
                                          {146, 300}};
         for (const auto& w : words) putHost16(seq3_, rec + std::size_t(w[0]), w[1]);
+        // Bomb and charge-attack scripts: idle actors.
+        seq3_.putAddress(rec + 148, seq3_.append(16));
+        seq3_.putAddress(rec + 160, seq3_.append(16));
         for (std::size_t l = 0; l < 3; ++l) {
             putList(seq3_, rec, 168 + 4 * l, 3, 8, 2);
             putList(seq3_, rec, 180 + 4 * l, 3, 10, 2);

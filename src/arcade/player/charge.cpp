@@ -6,14 +6,8 @@ void JikiChargeCancel(PlayerRec*, int) {
     FrameTrace("JikiChargeCancel");
 }
 
-void JikiSeqEnd(PlayerRec*) {
-    FrameTrace("JikiSeqEnd");
-}
 void JikiChargeKey(PlayerRec*) {
     FrameTrace("JikiChargeKey");
-}
-void JikiBomb(PlayerRec*) {
-    FrameTrace("JikiBomb");
 }
 void JikiRapidShot(PlayerRec*, int) {
     FrameTrace("JikiRapidShot");
