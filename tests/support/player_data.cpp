@@ -165,6 +165,8 @@ void PlayerDataTest::SetUp() {
         records_[2][s] = rec;
         seq4_.putAddress(table4 + 4 * std::size_t(s), rec);
         putSpeeds(seq4_, rec, 0, 2 * kOne, 3 * kOne, 3 * kOne / 2, kOne);
+        putSpeeds(seq4_, rec, 16, kOne, kOne, kOne, kOne);
+        seq4_.putAddress(rec + 120, seq4_.append(16));  // bomb script: an idle actor
         putList(seq4_, rec, 64, 4, 10);
         for (std::size_t at = 92; at <= 108; at += 4) {
             putHost16(seq4_, rec + at, 2);

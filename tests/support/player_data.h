@@ -17,7 +17,7 @@
 //     entry 79 names a script.
 //   copy 2: normal 2, 3, 1.5, 1; charge delay 10; aura time 2; 120 body
 //     pictures; aura start and loop lists of 16 pictures by level.
-//   copy 4: normal 2, 3, 1.5, 1; 2 frames a pose (five poses) and frame time
+//   copy 4: normal 2, 3, 1.5, 1; bomb speeds 1; a bomb script (120); 2 frames a pose (five poses) and frame time
 //     3 for every status; lists of 8 pictures.
 // The value store is open, with the slot of the active items (itemOpus).
 // The constant tables give every ship 120, 200, 360 (copy 3) and 50, 100,

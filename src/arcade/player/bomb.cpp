@@ -41,15 +41,21 @@ bool pressed(const PlayerRec* p, std::uint16_t key) {
 
 }  // namespace
 
-ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script) {
-    ActvTask* a = SequenceAwake(kind, script);
+ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a) {
     if (!a) return nullptr;
     SeqActv* s = SeqActvOf(a);
     s->x = s->frameX = std::int16_t(p->PosX >> 16);
     s->y = s->frameY = std::int16_t(p->PosY >> 16);
+    s->playerMade = 1;
+    return a;
+}
+
+ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script) {
+    ActvTask* a = PlayerActionPlace(p, SequenceAwake(kind, script));
+    if (!a) return nullptr;
+    SeqActv* s = SeqActvOf(a);
     s->anti = p->ShipAnti ? 1 : 0;
     if (p->ShipAnti && s->sprite >= 0) AnmObjAnti(s->sprite);
-    s->playerMade = 1;
     return a;
 }
 

@@ -27,9 +27,6 @@ void JikiSeqEnd_4_(PlayerRec*) {
 void JikiChargeKey_4_(PlayerRec*) {
     FrameTrace("JikiChargeKey_4_");
 }
-void JikiBomb_4_(PlayerRec*) {
-    FrameTrace("JikiBomb_4_");
-}
 int UsedTame_4_(PlayerRec*) {
     FrameTrace("UsedTame_4_");
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Bombs, charge and melee attacks of the ships. Built: copy 3's script-end
-// acknowledgement and bomb (a bomb is paid, booked and counted only once its
+// acknowledgement and bomb, copy 4's bomb (a bomb is paid, booked and counted only once its
 // actor runs). The other steps are least forms for now: traced, changing
 // nothing.
 #include <cstdint>
@@ -13,6 +13,9 @@ struct ActvTask;
 // the kind at the ship's integer position, mirrored with the ship and marked
 // as the player's. The actor, or null when none could start.
 ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script);
+// Puts a started action actor at the ship and marks it as the player's
+// (null passes through).
+ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a);
 
 // Ends a copy-3 ship's charge.
 void JikiChargeCancel(PlayerRec* player, int flag);

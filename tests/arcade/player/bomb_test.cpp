@@ -10,6 +10,7 @@
 #include "arcade/player/charge.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
+#include "arcade/fire/fire_allow_4.h"
 #include "play/star_val.h"
 #include "support/manager_fixture.h"
 
@@ -28,6 +29,9 @@ class BombTest : public ManagerTest {
         ownPool_ = ActvBlank == nullptr;
         if (ownPool_) ActvBlankAlloc();
         ActvInit();
+        ActvInit_4_();
+        GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
+        GlobalWork[19] = 0;
         AnmObjInit();
         starVal[kStarBombs] = 0;
         GlobalWork[21] = GlobalWork[23] = 0;
@@ -161,6 +165,69 @@ TEST_F(BombTest, TheScriptsEndBringsTheShipBackToNormal) {
     JikiSeqEnd(&p);
     EXPECT_EQ(p.NowStatus, kStatusOptions);
     EXPECT_EQ(p.SeqDone[0], 0);
+}
+
+TEST_F(BombTest, Copy4BombsTakeTheirStatusByShipAndSaveACharge) {
+    struct Row {
+        int ship;
+        std::uint16_t before, status, saved, flags, guard;
+    };
+    for (const Row r : {Row{2, 8, 2, 8, 0x8021, 1}, Row{1, 7, 2, 8, 0x8001, 1}, Row{5, 3, 3, 3, 0, 0}}) {
+        SCOPED_TRACE(r.ship);
+        PlayerRec& p = Fly(0, 4, r.ship, 80, 120);
+        p.PlayerNo = 0;
+        p.NowStatus = r.before;
+        p.SavedStatus = 3;
+        p.BombWait = 0;
+        p.JikiFlags = 0;
+        p.Guard = 0;
+        p.SeqDone[2] = 1;
+        setNMS(p.BombsSlot, 1);
+        p.KeyOld = 0;
+        p.KeyNow = kKeyBomb;
+        GlobalWork[19] = GlobalWork[21] = 0;
+        starVal[kStarBombs] = 0;
+        const int actors = ActvCnt_4_;
+        JikiBomb_4_(&p);
+        EXPECT_EQ(p.NowStatus, r.status);
+        EXPECT_EQ(p.SavedStatus, r.saved);
+        EXPECT_EQ(p.JikiFlags, r.flags);
+        EXPECT_EQ(p.Guard, r.guard);
+        EXPECT_EQ(p.SeqDone[2], 0);
+        EXPECT_EQ(ActvCnt_4_, actors + 1);
+        EXPECT_EQ(GlobalWork[19], 1);
+        EXPECT_EQ(GlobalWork[21], 1);
+        EXPECT_EQ(starVal[kStarBombs], 1);
+        EXPECT_EQ(getNMS(p.BombsSlot), 0);
+        EXPECT_EQ(p.SpeedH, 0x10000) << "bomb speeds";
+    }
+}
+
+TEST_F(BombTest, Copy4HoldsTheBombDuringATalkWithoutBulletsAndWithoutAScript) {
+    enum Case { Talk, NoScript, BombRunning };
+    for (const Case c : {Talk, NoScript, BombRunning}) {
+        SCOPED_TRACE(int(c));
+        PlayerRec& p = Fly(0, 4, 3);
+        p.PlayerNo = 0;
+        p.NowStatus = c == BombRunning ? 2 : 3;
+        p.BombWait = 0;
+        p.JikiFlags = 0;
+        setNMS(p.BombsSlot, 1);
+        p.KeyOld = 0;
+        p.KeyNow = kKeyBomb;
+        GlobalWork_4_[kGlobalWorkTalk_4_] = c == Talk ? 1 : 0;
+        FireBlankPtr = 0;
+        if (c == NoScript) std::memset(Record(4, 3) + 120, 0, 4);
+        const int actors = ActvCnt_4_;
+        JikiBomb_4_(&p);
+        EXPECT_EQ(p.NowStatus, c == BombRunning ? 2 : 3);
+        EXPECT_EQ(p.JikiFlags, 0);
+        EXPECT_EQ(ActvCnt_4_, actors);
+        EXPECT_EQ(getNMS(p.BombsSlot), 1);
+        EXPECT_EQ(starVal[kStarBombs], 0);
+        EXPECT_EQ(p.BombWait, 0);
+    }
+    GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
 }
 
 }  // namespace
