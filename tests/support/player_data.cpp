@@ -114,6 +114,8 @@ void PlayerDataTest::SetUp() {
         putList(res2_, rec, 16, 2, 120);
         putHost16(res2_, rec + 28, 10);
         putHost16(res2_, rec + 50, 2);
+        res2_.putAddress(rec + 20, res2_.append(16));  // pre-bomb and bomb scripts: idle actors
+        res2_.putAddress(rec + 52, res2_.append(16));
         for (std::size_t l = 0; l < 3; ++l) {
             putList(res2_, rec, 64 + 4 * l, 2, 16);
             putList(res2_, rec, 76 + 4 * l, 2, 16);

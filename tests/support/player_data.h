@@ -15,7 +15,7 @@
 //     2/2 a pose, options shown 3/2 for every level; limits x 8..216,
 //     y 16..300; bomb (148) and charge-attack (160) scripts. SysGraph's
 //     entry 79 names a script.
-//   copy 2: normal 2, 3, 1.5, 1; charge delay 10; aura time 2; 120 body
+//   copy 2: normal 2, 3, 1.5, 1; pre-bomb (20) and bomb (52) scripts; charge delay 10; aura time 2; 120 body
 //     pictures; aura start and loop lists of 16 pictures by level.
 //   copy 4: normal 2, 3, 1.5, 1; bomb speeds 1; a bomb script (120); 2 frames a pose (five poses) and frame time
 //     3 for every status; lists of 8 pictures.

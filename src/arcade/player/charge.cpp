@@ -15,9 +15,6 @@ void JikiRapidShot(PlayerRec*, int) {
 void JikiChargeKey_2_(PlayerRec*) {
     FrameTrace("JikiChargeKey_2_");
 }
-void JikiBomb_2_(PlayerRec*) {
-    FrameTrace("JikiBomb_2_");
-}
 void JikiRapidShot_2_(PlayerRec*, int) {
     FrameTrace("JikiRapidShot_2_");
 }

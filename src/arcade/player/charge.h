@@ -1,6 +1,6 @@
 #pragma once
 // Bombs, charge and melee attacks of the ships. Built: copy 3's script-end
-// acknowledgement and bomb, copy 4's bomb (a bomb is paid, booked and counted only once its
+// acknowledgement and bomb, copy 4's and copy 2's bombs (a bomb is paid, booked and counted only once its
 // actor runs). The other steps are least forms for now: traced, changing
 // nothing.
 #include <cstdint>
@@ -16,6 +16,9 @@ ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script);
 // Puts a started action actor at the ship and marks it as the player's
 // (null passes through).
 ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a);
+
+// The player whose copy-2 bomb ran last.
+extern std::int16_t BombPlayerNo_2_;
 
 // Ends a copy-3 ship's charge.
 void JikiChargeCancel(PlayerRec* player, int flag);

@@ -30,6 +30,7 @@ class BombTest : public ManagerTest {
         if (ownPool_) ActvBlankAlloc();
         ActvInit();
         ActvInit_4_();
+        ActvInit_2_();
         GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
         GlobalWork[19] = 0;
         AnmObjInit();
@@ -228,6 +229,42 @@ TEST_F(BombTest, Copy4HoldsTheBombDuringATalkWithoutBulletsAndWithoutAScript) {
         EXPECT_EQ(p.BombWait, 0);
     }
     GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
+}
+
+TEST_F(BombTest, Copy2BombsCarryThePairAndThePowerAndNeedTheirScript) {
+    PlayerRec& p = Fly(0, 2, 1, 60, 90);
+    p.PlayerNo = 0;
+    p.BombWait = 0;
+    p.Roll = 12;
+    setNMS(p.BombsSlot, 1);
+    setNMS(p.PowerSlot, 3);
+    Player[1].PlayFlags = kPlayPlaying;
+    p.KeyOld = 0;
+    p.KeyNow = kKeyBomb;
+    Put16(Record(2, 1), 30, 20);
+    const int actors = ActvCnt_2_;
+    JikiBomb_2_(&p);
+    ASSERT_EQ(ActvCnt_2_, actors + 2) << "the pre-bomb script and the bomb";
+    EXPECT_EQ(p.Guard, 1);
+    EXPECT_EQ(p.Roll, 0);
+    EXPECT_EQ(BombPlayerNo_2_, 0);
+    EXPECT_EQ(getNMS(p.BombsSlot), 0);
+    EXPECT_EQ(starVal[kStarBombs], 1);
+    EXPECT_EQ(p.BombWait, 20);
+
+    PlayerRec& q = Fly(0, 2, 2);
+    q.PlayerNo = 0;
+    q.BombWait = 0;
+    q.Guard = 0;
+    setNMS(q.BombsSlot, 1);
+    q.KeyOld = 0;
+    q.KeyNow = kKeyBomb;
+    std::memset(Record(2, 2) + 52, 0, 4);
+    JikiBomb_2_(&q);
+    EXPECT_EQ(ActvCnt_2_, actors + 2);
+    EXPECT_EQ(getNMS(q.BombsSlot), 1) << "no bomb script: nothing booked";
+    EXPECT_EQ(starVal[kStarBombs], 1);
+    EXPECT_EQ(q.BombWait, 0);
 }
 
 }  // namespace
