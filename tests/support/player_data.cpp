@@ -114,6 +114,8 @@ void PlayerDataTest::SetUp() {
         putList(res2_, rec, 16, 2, 120);
         putHost16(res2_, rec + 28, 10);
         putHost16(res2_, rec + 50, 2);
+        res2_.putAddress(rec + 20, res2_.append(16));  // pre-bomb and bomb scripts: idle actors
+        res2_.putAddress(rec + 52, res2_.append(16));
         for (std::size_t l = 0; l < 3; ++l) {
             putList(res2_, rec, 64 + 4 * l, 2, 16);
             putList(res2_, rec, 76 + 4 * l, 2, 16);
@@ -141,6 +143,9 @@ void PlayerDataTest::SetUp() {
                                          {134, 2},  {136, 2}, {138, 2}, {140, 8}, {142, 216}, {144, 16},
                                          {146, 300}};
         for (const auto& w : words) putHost16(seq3_, rec + std::size_t(w[0]), w[1]);
+        // Bomb and charge-attack scripts: idle actors.
+        seq3_.putAddress(rec + 148, seq3_.append(16));
+        seq3_.putAddress(rec + 160, seq3_.append(16));
         for (std::size_t l = 0; l < 3; ++l) {
             putList(seq3_, rec, 168 + 4 * l, 3, 8, 2);
             putList(seq3_, rec, 180 + 4 * l, 3, 10, 2);
@@ -162,6 +167,8 @@ void PlayerDataTest::SetUp() {
         records_[2][s] = rec;
         seq4_.putAddress(table4 + 4 * std::size_t(s), rec);
         putSpeeds(seq4_, rec, 0, 2 * kOne, 3 * kOne, 3 * kOne / 2, kOne);
+        putSpeeds(seq4_, rec, 16, kOne, kOne, kOne, kOne);
+        seq4_.putAddress(rec + 120, seq4_.append(16));  // bomb script: an idle actor
         putList(seq4_, rec, 64, 4, 10);
         for (std::size_t at = 92; at <= 108; at += 4) {
             putHost16(seq4_, rec + at, 2);

@@ -13,10 +13,11 @@
 //     speeds 1 and 4 in every field; pattern base 2 (five poses), 2 frames a
 //     pose, frame time 3; leaving 8 frames, time 1; charging 3/2, released
 //     2/2 a pose, options shown 3/2 for every level; limits x 8..216,
-//     y 16..300. SysGraph's entry 79 names a script.
-//   copy 2: normal 2, 3, 1.5, 1; charge delay 10; aura time 2; 120 body
+//     y 16..300; bomb (148) and charge-attack (160) scripts. SysGraph's
+//     entry 79 names a script.
+//   copy 2: normal 2, 3, 1.5, 1; pre-bomb (20) and bomb (52) scripts; charge delay 10; aura time 2; 120 body
 //     pictures; aura start and loop lists of 16 pictures by level.
-//   copy 4: normal 2, 3, 1.5, 1; 2 frames a pose (five poses) and frame time
+//   copy 4: normal 2, 3, 1.5, 1; bomb speeds 1; a bomb script (120); 2 frames a pose (five poses) and frame time
 //     3 for every status; lists of 8 pictures.
 // The value store is open, with the slot of the active items (itemOpus).
 // The constant tables give every ship 120, 200, 360 (copy 3) and 50, 100,

@@ -6,23 +6,14 @@ void JikiChargeCancel(PlayerRec*, int) {
     FrameTrace("JikiChargeCancel");
 }
 
-void JikiSeqEnd(PlayerRec*) {
-    FrameTrace("JikiSeqEnd");
-}
 void JikiChargeKey(PlayerRec*) {
     FrameTrace("JikiChargeKey");
-}
-void JikiBomb(PlayerRec*) {
-    FrameTrace("JikiBomb");
 }
 void JikiRapidShot(PlayerRec*, int) {
     FrameTrace("JikiRapidShot");
 }
 void JikiChargeKey_2_(PlayerRec*) {
     FrameTrace("JikiChargeKey_2_");
-}
-void JikiBomb_2_(PlayerRec*) {
-    FrameTrace("JikiBomb_2_");
 }
 void JikiRapidShot_2_(PlayerRec*, int) {
     FrameTrace("JikiRapidShot_2_");
@@ -32,9 +23,6 @@ void JikiSeqEnd_4_(PlayerRec*) {
 }
 void JikiChargeKey_4_(PlayerRec*) {
     FrameTrace("JikiChargeKey_4_");
-}
-void JikiBomb_4_(PlayerRec*) {
-    FrameTrace("JikiBomb_4_");
 }
 int UsedTame_4_(PlayerRec*) {
     FrameTrace("UsedTame_4_");

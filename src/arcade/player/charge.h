@@ -1,7 +1,24 @@
 #pragma once
-// Bombs, charge and melee attacks of the ships. Least forms for now: each
-// step is traced and changes nothing.
+// Bombs, charge and melee attacks of the ships. Built: copy 3's script-end
+// acknowledgement and bomb, copy 4's and copy 2's bombs (a bomb is paid, booked and counted only once its
+// actor runs). The other steps are least forms for now: traced, changing
+// nothing.
+#include <cstdint>
+
 #include "arcade/player/player.h"
+
+struct ActvTask;
+
+// Starts a copy-3 ship's action script (bomb, charge attack) as an actor of
+// the kind at the ship's integer position, mirrored with the ship and marked
+// as the player's. The actor, or null when none could start.
+ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script);
+// Puts a started action actor at the ship and marks it as the player's
+// (null passes through).
+ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a);
+
+// The player whose copy-2 bomb ran last.
+extern std::int16_t BombPlayerNo_2_;
 
 // Ends a copy-3 ship's charge.
 void JikiChargeCancel(PlayerRec* player, int flag);

@@ -32,3 +32,7 @@ void OpClrAllDispFlag(PlayerRec* p) {
 void OpObjAllUndisp(PlayerRec* p) {
     showAll(p, 0);
 }
+
+void OpAnmCntClr(PlayerRec*) {
+    FrameTrace("OpAnmCntClr");
+}

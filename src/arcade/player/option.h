@@ -13,6 +13,9 @@ void DispOpInit(int n);
 // The pods' volley (built with the shots).
 void NewOptionShot(PlayerRec* p);
 
+// The pods' animation counters back to their first frame.
+void OpAnmCntClr(PlayerRec* p);
+
 // Every pod of the ship shown (both pairs do the same).
 void OpSetAllDispFlag(PlayerRec* p);
 void OpObjAllDisp(PlayerRec* p);
