@@ -1,0 +1,156 @@
+#include <cstdint>
+
+#include "arcade/actv.h"
+#include "arcade/math.h"
+#include "seqcode_fixture.h"
+#include "support/seq_harness.h"
+
+using namespace seqcode_test;
+using testing_support::SeqLive;
+
+namespace {
+
+class SeqMotionTest : public SeqCodeTest {};
+
+ActvFunc* task(int copy, ActvTask* a, ActvFunc three, ActvFunc four) {
+    return copy == 3 ? ActvChkTask(a, three) : ActvChkTask_4_(a, four);
+}
+int px(ActvTask* a) { return std::int16_t(std::uint32_t(W(a)->x) >> 16); }
+
+TEST_F(SeqMotionTest, SpeedAndAngleMoveOnePixelAFrameToTheRight) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        ActvTask* a = run(copy, "SpeedCode 16\nAngleCode 64\nwait 1000", 2);
+        EXPECT_EQ(W(a)->speed, 0x10000);
+        const int x = px(a);
+        const std::int32_t y = W(a)->y;
+        SeqWorld::frame();
+        SeqWorld::frame();
+        EXPECT_EQ(px(a), x + 2);
+        EXPECT_EQ(W(a)->y, y);
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+// Frames from the one running the instruction until the task ends.
+struct ChangeCase {
+    const char* text;
+    bool speed;
+    std::int32_t end;
+    int frames;
+};
+
+TEST_F(SeqMotionTest, TurnAndSpeedChangeStopAtTheirLimit) {
+    const ChangeCase cases[] = {
+        {"AngleCode 64\nTurnCode 128 4 8\nwait 1000", false, 128, 32},
+        {"AngleCode 64\nTurnCode 0 4 -8\nwait 1000", false, 0, 32},
+        {"SpeedCode 0\nAccelCode 32 1 4\nwait 1000", true, 32 * 4096, 8},
+        {"SpeedCode 64\nDecelCode 32 1 4\nwait 1000", true, 32 * 4096, 8},
+    };
+    for (int copy : {3, 4}) {
+        for (const ChangeCase& k : cases) {
+            SCOPED_TRACE(std::to_string(copy) + ": " + k.text);
+            ActvTask* a = run(copy, k.text, 1);
+            ActvFunc three = k.speed ? SpeedChangeTask : TurnTask;
+            ActvFunc four = k.speed ? SpeedChangeTask_4_ : TurnTask_4_;
+            ASSERT_NE(task(copy, a, three, four), nullptr);
+            int frames = 0;
+            while (task(copy, a, three, four) && frames < 100) {
+                SeqWorld::frame();
+                ++frames;
+            }
+            EXPECT_EQ(frames, k.frames);
+            EXPECT_EQ(k.speed ? W(a)->speed : std::int32_t(W(a)->angle), k.end);
+            // The vector follows the last change.
+            EXPECT_EQ(W(a)->vx, DMul(Sin(W(a)->angle), W(a)->speed));
+            copy == 3 ? dismiss(a) : dismiss_4_(a);
+        }
+    }
+}
+
+TEST_F(SeqMotionTest, SpeedAndAngleRemoveTheChangeTasksAndANewTaskReplacesTheOld) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        ActvTask* a = run(copy, "TurnCode 128 4 8\nTurnCode 128 4 8\nAccelCode 32 1 4\nwait 1\n"
+                                "SpeedCode 4\nAngleCode 3\nwait 1000", 1);
+        int turns = 0;
+        for (int i = 0; i < kActvMaxTasks; ++i) {
+            turns += a->stack[i].func == (copy == 3 ? TurnTask : TurnTask_4_);
+        }
+        EXPECT_EQ(turns, 1);
+        SeqWorld::frame();
+        SeqWorld::frame();
+        EXPECT_EQ(task(copy, a, TurnTask, TurnTask_4_), nullptr);
+        EXPECT_EQ(task(copy, a, SpeedChangeTask, SpeedChangeTask_4_), nullptr);
+        EXPECT_EQ(W(a)->angle, 3);
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+TEST_F(SeqMotionTest, BounceTurnsAtTheWallsAndStops) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        // The actor starts at the left wall moving left and down-left.
+        ActvTask* a = run(copy, "SpeedCode 16\nAngleCode 200\nBounceCode 1000 -1000 2000 1000\nwait 1000", 1);
+        SeqWorld::frame();
+        EXPECT_EQ(W(a)->angle, 56);
+        assemble(copy, "BounceStopCode\nwait 1000", 0x600);
+        W(a)->cursor = world.at(copy, 0x600);
+        W(a)->wait = 0;
+        SeqWorld::frame();
+        EXPECT_EQ(task(copy, a, BounceTask, BounceTask_4_), nullptr);
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+TEST_F(SeqMotionTest, BoxFollowAndAge) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        ActvTask* a = run(copy, "BoxCode 0x10102020\nFollowCode 3 -1 0x8000\nwait 3\nAgeToRegCode 5\nwait 1000", 1);
+        S(a)->age = -5;
+        S(a)->ageFreeze = 1;
+        for (int i = 0; i < 4; ++i) SeqWorld::frame();
+        EXPECT_EQ(S(a)->boxX0, -16);
+        EXPECT_EQ(S(a)->boxY0, -16);
+        EXPECT_EQ(S(a)->boxX1, 256);
+        EXPECT_EQ(S(a)->boxY1, 352);
+        EXPECT_EQ(S(a)->offScreen & 1, 1);
+        EXPECT_EQ(W(a)->followMode, 3);
+        EXPECT_EQ(W(a)->followTarget, -1);
+        EXPECT_EQ(W(a)->followFactor, 0x8000);
+        EXPECT_EQ(S(a)->Work[5], -5) << "sign-extended";
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+TEST_F(SeqMotionTest, SyncDismissHitsOnlyTheActorItWasSetTo) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        ActvTask** sync = copy == 3 ? SyncSeq : SyncSeq_4_;
+        // The first actor sets pointer 2 and ends; a second takes a slot.
+        ActvTask* first = run(copy, "SyncSetCode 2\nwait 1000", 1);
+        EXPECT_EQ(sync[2], first);
+        copy == 3 ? dismiss(first) : dismiss_4_(first);
+        SeqWorld::frame();
+        ActvTask* other = world.spawn(copy, 2, world.at(copy, kMain + 4));
+        sync[2] = other;  // the slot, or any actor the stale pointer reaches
+        const std::uint16_t serial = other->serial;
+        assemble(copy, "SyncDismissCode 2\nSyncDismissCode 16\nwait 1000", 0x600);
+        ActvTask* killer = world.spawn(copy, 2, world.at(copy, 0x600));
+        SeqWorld::frame();
+        EXPECT_TRUE(SeqLive(other, serial));
+        EXPECT_EQ(sync[2], nullptr);
+        EXPECT_TRUE(AssertLogHas("SyncDismissCode: sync number"));
+        EXPECT_EQ(AssertLogLast()->value, 16);
+        AssertLogClear();
+        // A pointer still holding its actor dismisses it.
+        W(killer)->cursor = world.at(copy, 0x600);
+        W(killer)->wait = 0;
+        copy == 3 ? SyncSeqSet(2, other) : SyncSeqSet_4_(2, other);
+        SeqWorld::frame();
+        EXPECT_FALSE(SeqLive(other, serial));
+        copy == 3 ? dismiss(killer) : dismiss_4_(killer);
+    }
+}
+
+}  // namespace
