@@ -4,6 +4,7 @@
 // function (ActvChkDel flag 16 on word 2 low).
 #include <cstdint>
 
+#include "arcade/math.h"
 #include "arcade/seq/seqcode_ops.h"
 
 namespace seq_detail {
@@ -243,13 +244,88 @@ void ageToRegCode() {
     x.s->Work[r] = x.s->age;
 }
 
+// A typed operand whose field is 32 bits whatever its kind; the raw field
+// when it cannot be worked out.
+template <int C>
+bool wideTyped(SeqWork* w, int kind, std::int32_t& v) {
+    std::uint32_t field = 0;
+    if (!op32<C>(w, field)) return false;
+    v = std::int32_t(field);
+    if (!argGet<C>(kind & 15, v)) v = std::int32_t(field);
+    return true;
+}
+template <int C>
+bool wideTypedPair(SeqWork* w, std::int32_t& a, std::int32_t& b) {
+    std::uint16_t kinds = 0;
+    return op16<C>(w, kinds) && wideTyped<C>(w, kinds >> 4, a) && wideTyped<C>(w, kinds, b);
+}
+inline std::int16_t whole(std::int32_t v) {
+    return std::int16_t(std::uint32_t(v) >> 16);
+}
+inline std::int32_t withWhole(std::int32_t v, std::int32_t i) {
+    return std::int32_t((std::uint32_t(std::uint16_t(i)) << 16) | (std::uint32_t(v) & 0xFFFF));
+}
+
+// 66: moves the work, the actor and its displacement by (dx, dy).
+template <int C>
+void moveByCode() {
+    const Ctx x = ctx<C>();
+    std::int32_t dx = 0, dy = 0;
+    if (!wideTypedPair<C>(x.w, dx, dy)) return;
+    x.w->x = withWhole(x.w->x, whole(x.w->x) + dx);
+    x.w->y = withWhole(x.w->y, whole(x.w->y) + dy);
+    x.s->x = std::int16_t(x.s->x + dx);
+    x.s->y = std::int16_t(x.s->y + dy);
+    x.s->dispX = std::int16_t(x.s->dispX + dx);
+    x.s->dispY = std::int16_t(x.s->dispY + dy);
+    if constexpr (C == 4) anmMove<C>(x.s->sprite, x.s->x, x.s->y);
+}
+
+// 68: places the work and the actor at (px, py); the jump counts as this
+// frame's displacement.
+template <int C>
+void moveToCode() {
+    const Ctx x = ctx<C>();
+    std::int32_t px = 0, py = 0;
+    if (!wideTypedPair<C>(x.w, px, py)) return;
+    x.s->dispX = std::int16_t(x.s->dispX + px - whole(x.w->x));
+    x.s->dispY = std::int16_t(x.s->dispY + py - whole(x.w->y));
+    x.s->x = std::int16_t(px);
+    x.s->y = std::int16_t(py);
+    x.w->x = withWhole(0, px);
+    x.w->y = withWhole(0, py);
+    if (C == 4 || x.s->kind != kSeqKindBg) anmMove<C>(x.s->sprite, x.s->x, x.s->y);
+}
+
+// 75: heads for a point and holds the script until the move-to task arrives.
+template <int C>
+void moveToPointCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t ux = 0, uy = 0;
+    if (!op16<C>(x.w, ux) || !op16<C>(x.w, uy)) return;
+    x.w->flags |= kSeqHold;
+    const std::int32_t dx = std::int32_t(std::int16_t(ux)) - whole(x.w->x);
+    const std::int32_t dy = std::int32_t(std::int16_t(uy)) - whole(x.w->y);
+    const std::int32_t near = whole(x.w->speed);
+    if ((dx < 0 ? -dx : dx) <= near && (dy < 0 ? -dy : dy) <= near) {
+        x.w->flags &= std::uint16_t(~kSeqHold);
+        return;
+    }
+    x.w->angle = std::uint16_t(GetAngle(dx, dy));
+    calcSpeedVector<C>(x.w);
+    restartTask<C>(x, moveTraceFn<C>(), std::int16_t(ux), std::int16_t(uy));
+}
+
 template <int C>
 void install(SeqFunc* t) {
     t[64] = speedCode<C>;
     t[65] = angleCode<C>;
+    t[66] = moveByCode<C>;
     t[67] = turnCode<C>;
+    t[68] = moveToCode<C>;
     t[72] = accelCode<C>;
     t[73] = decelCode<C>;
+    t[75] = moveToPointCode<C>;
     t[77] = bounceCode<C>;
     t[78] = bounceStopCode<C>;
     t[79] = boxCode<C>;

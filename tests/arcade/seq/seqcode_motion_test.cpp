@@ -154,3 +154,43 @@ TEST_F(SeqMotionTest, SyncDismissHitsOnlyTheActorItWasSetTo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeqMotionTest, MoveToPlacesAndMoveByShiftsKeepingTheFraction) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        ActvTask* a = run(copy, "wait 1\nMoveToCode 0 100 200\nwait 1\nMoveByCode 0 5 -3\nwait 1000", 1);
+        W(a)->x |= 0x4000;  // a fraction before the jump is dropped
+        SeqWorld::frame();
+        EXPECT_EQ(W(a)->x, 100 << 16);
+        EXPECT_EQ(W(a)->y, 200 << 16);
+        EXPECT_EQ(S(a)->x, 100);
+        W(a)->x |= 0x4000;  // the move keeps it
+        SeqWorld::frame();
+        EXPECT_EQ(W(a)->x, (105 << 16) | 0x4000);
+        EXPECT_EQ(W(a)->y, 197 << 16);
+        EXPECT_EQ(S(a)->x, 105);
+        EXPECT_EQ(S(a)->y, 197);
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+TEST_F(SeqMotionTest, MoveToPointNearbyOnlyClearsTheHold) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        ActvTask* a = run(copy, "MoveToCode 0 50 50\nSpeedCode 48\nMoveToPointCode 53 47\nwait 1000", 1);
+        EXPECT_EQ(W(a)->flags & kSeqHold, 0);
+        EXPECT_EQ(task(copy, a, MoveTraceTask, MoveTraceTask_4_), nullptr);
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+        a = run(copy, "MoveToCode 0 50 50\nSpeedCode 16\nMoveToPointCode 60 50\nwait 1000", 1);
+        EXPECT_NE(W(a)->flags & kSeqHold, 0);
+        EXPECT_EQ(W(a)->angle, 64);
+        ASSERT_NE(task(copy, a, MoveTraceTask, MoveTraceTask_4_), nullptr);
+        for (int i = 0; i < 20; ++i) SeqWorld::frame();
+        EXPECT_EQ(W(a)->flags & kSeqHold, 0) << "arrived";
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+}  // namespace
