@@ -316,6 +316,50 @@ void moveToPointCode() {
     restartTask<C>(x, moveTraceFn<C>(), std::int16_t(ux), std::int16_t(uy));
 }
 
+// A local register number of an operand; out of range is reported.
+template <int C>
+bool localReg(int r, const char* what) {
+    if (r >= 0 && r < kSeqLocalWords) return true;
+    report<C>(what, r);
+    return false;
+}
+
+// 83 and 85: turns the angle in register r (r < 0: the work's) toward the
+// point by at most the limit, snapping when within it.
+template <int C>
+void turnToPoint(const Ctx& x, std::int16_t limit, std::int16_t r, std::int32_t px, std::int32_t py) {
+    if (r >= 0 && !localReg<C>(r, "TurnToPointCode: register")) return;
+    const int current = (r >= 0 ? x.s->Work[r] : x.w->angle) & 0xFF;
+    const int target = GetTrueAngle(px - x.s->x, py - x.s->y) & 0xFF;
+    const int d = target - current;
+    int turn = d;
+    if ((d < 0 ? -d : d) > limit) turn = (d & 0x80) ? -(limit & 0xFF) : (limit & 0xFF);
+    const int now = (current + turn) & 0xFF;
+    if (r >= 0) {
+        x.s->Work[r] = now;
+    } else {
+        x.w->angle = std::uint16_t(now);
+        calcSpeedVector<C>(x.w);
+    }
+}
+template <int C>
+void turnToPointCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t limit = 0, r = 0, px = 0, py = 0;
+    if (!op16<C>(x.w, limit) || !op16<C>(x.w, r) || !op16<C>(x.w, px) || !op16<C>(x.w, py)) return;
+    turnToPoint<C>(x, std::int16_t(limit), std::int16_t(r), std::int16_t(px), std::int16_t(py));
+}
+template <int C>
+void turnToRegPointCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t limit = 0, r = 0, xr = 0, yr = 0;
+    if (!op16<C>(x.w, limit) || !op16<C>(x.w, r) || !op16<C>(x.w, xr) || !op16<C>(x.w, yr)) return;
+    if (!localReg<C>(xr, "TurnToRegPointCode: register") || !localReg<C>(yr, "TurnToRegPointCode: register")) {
+        return;
+    }
+    turnToPoint<C>(x, std::int16_t(limit), std::int16_t(r), x.s->Work[xr], x.s->Work[yr]);
+}
+
 template <int C>
 void install(SeqFunc* t) {
     t[64] = speedCode<C>;
@@ -329,7 +373,9 @@ void install(SeqFunc* t) {
     t[77] = bounceCode<C>;
     t[78] = bounceStopCode<C>;
     t[79] = boxCode<C>;
+    t[83] = turnToPointCode<C>;
     t[84] = followCode<C>;
+    t[85] = turnToRegPointCode<C>;
     t[86] = syncSetCode<C>;
     t[87] = syncDismissCode<C>;
     t[88] = ageToRegCode<C>;

@@ -194,3 +194,36 @@ TEST_F(SeqMotionTest, MoveToPointNearbyOnlyClearsTheHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeqMotionTest, TurnToPointTurnsByTheLimitOrSnaps) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        // From 5 toward 192 (left): d = 187 has bit 7 set, so 4 back to 1;
+        // from 60 toward 64 (right) within 8: snapped. Register 3 from 200
+        // toward 0 (up the field, +y) by 16 the short way round: 216; the
+        // work's angle is kept.
+        ActvTask* a = run(copy,
+                          "MoveToCode 0 100 100\nAngleCode 5\nTurnToPointCode 4 -1 50 100\nwait 1\n"
+                          "AngleCode 60\nTurnToPointCode 8 -1 150 100\nwait 1\n"
+                          "TurnToRegPointCode 16 3 6 7\nwait 1\nTurnToRegPointCode 16 3 6 30\nwait 1000",
+                          1);
+        EXPECT_EQ(W(a)->angle, 1);
+        SeqWorld::frame();
+        EXPECT_EQ(W(a)->angle, 64);
+        EXPECT_EQ(W(a)->vx, W(a)->speed) << "the vector follows";
+        S(a)->Work[3] = 200;
+        S(a)->Work[6] = 100;
+        S(a)->Work[7] = 150;
+        SeqWorld::frame();
+        EXPECT_EQ(S(a)->Work[3], 216);
+        EXPECT_EQ(W(a)->angle, 64);
+        SeqWorld::frame();
+        EXPECT_EQ(S(a)->Work[3], 216);
+        EXPECT_TRUE(AssertLogHas("TurnToRegPointCode: register"));
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
+    }
+}
+
+}  // namespace
