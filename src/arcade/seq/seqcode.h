@@ -42,12 +42,19 @@ int ArgGet_4_(int kind, std::int32_t& value);
 void SpawnSkipCheck(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
 void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
 
-// The look-follow and turn tasks of a work block (the motion instructions
-// fill them in; until then they do nothing).
+// The motion tasks of a work block: word 2 low is the block. Turn and speed
+// change: word 0 step (low) and limit (high), word 1 countdown (low) and
+// interval (high), speeds in 1/16 px; they end at the limit. Bounce: word 0
+// low x and low y, word 1 high x and high y, pixels; it never ends itself.
+// The look-follow task does nothing yet.
 void LookFollowTask();
 void LookFollowTask_4_();
 void TurnTask();
 void TurnTask_4_();
+void SpeedChangeTask();
+void SpeedChangeTask_4_();
+void BounceTask();
+void BounceTask_4_();
 
 // Every entry of SeqTbl and SeqTbl_4_ back to its instruction (the tables
 // are filled so at start; tests that put probes in call it again).
@@ -55,6 +62,7 @@ void SeqCodeTablesFill();
 // The instructions of each file put into a copy's table (3 or 4).
 void SeqCodeFlowInstall(SeqFunc* table, int copy);
 void SeqCodeChildInstall(SeqFunc* table, int copy);
+void SeqCodeMotionInstall(SeqFunc* table, int copy);
 
 // The name of an opcode of copy 3 or 4, or null for a number without one.
 const char* SeqCodeName(int copy, int op);

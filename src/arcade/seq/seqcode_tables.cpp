@@ -19,6 +19,8 @@ void SeqCodeTablesFill() {
     SeqCodeFlowInstall(SeqTbl_4_, 4);
     SeqCodeChildInstall(SeqTbl, 3);
     SeqCodeChildInstall(SeqTbl_4_, 4);
+    SeqCodeMotionInstall(SeqTbl, 3);
+    SeqCodeMotionInstall(SeqTbl_4_, 4);
 }
 
 namespace {
