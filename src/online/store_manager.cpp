@@ -1,8 +1,11 @@
 #include "online/store_manager.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/stage_score.h"
 #include "platform/base/log.h"
+#include "save/score_info.h"
 
 StoreManager* StoreManager::In() {
     static StoreManager* instance = new StoreManager();  // lives until the process ends
@@ -27,7 +30,7 @@ void StoreManager::putAppFriend(long long id, std::string& name, std::string& ur
     auto& list = In()->friends;
     auto it = std::find_if(list.begin(), list.end(), [&](const AppFriend& f) { return f.id == id; });
     if (it == list.end()) {
-        list.push_back(AppFriend{id, name, url, score, owner});
+        list.push_back(profileFriend(id, name, url, score, owner));
         if (!owner) ++In()->friendCount;
         return;
     }
@@ -46,4 +49,26 @@ void StoreManager::renewFriends() {
     platform::log(platform::LogLevel::Debug, "StoreManager", "renewFriends");
     In()->friends.clear();
     In()->friendCount = 0;
+}
+
+bool StoreManager::loadFriendProfile(AppFriend* f) {
+    // The picture read belongs to the online services; until then the call is only logged.
+    platform::log(platform::LogLevel::Debug, "StoreManager", "loadFriendProfile %lld", f ? f->id : 0LL);
+    return false;
+}
+
+void StoreManager::analyzeScores(AppFriend* f, std::string text) {
+    if (!f) return;
+    f->words.clear();
+    for (std::uint32_t v : splitScoreWords(text)) f->words.push_back(scoreWordOf(v));
+}
+
+std::string StoreManager::combineScores(AppFriend* f) {
+    std::string text;
+    if (!f) return text;
+    for (std::size_t i = 0; i < f->words.size(); ++i) {
+        if (i > 0) text += ',';
+        text += fScoreString(std::int32_t(f->words[i]));
+    }
+    return text;
 }

@@ -10,17 +10,9 @@
 #include <vector>
 
 #include "infinite/area_score.h"
+#include "online/app_friend.h"
 #include "infinite/infinite_ranking.h"
 
-struct AppFriend {
-    long long id = 0;
-    std::string name;
-    std::string url;  // picture
-    std::int32_t score = 0;
-    bool owner = false;  // the signed-in player's own entry
-
-    bool operator==(const AppFriend&) const = default;
-};
 
 class StoreManager {
 public:
@@ -33,6 +25,12 @@ public:
     static void putAppScoresForOwner();
     // Releases every friend and resets the friend counter.
     static void renewFriends();
+    // The friend's picture from the picture folder into its bytes; true when read.
+    static bool loadFriendProfile(AppFriend* f);
+    // The friend's packed stage words from a stage score string (an empty
+    // text leaves none), and back ("" when none).
+    static void analyzeScores(AppFriend* f, std::string text);
+    static std::string combineScores(AppFriend* f);
 
     std::vector<AppFriend> friends;
     // Friends other than the owner added since the last reset.

@@ -200,8 +200,10 @@ public:
     // The stage score string of the record, and its application to it.
     std::string saveScoreString();
     void loadScoreString(std::string text);
+    // The friends file under the signed-in user's id. The save is true when
+    // the file was written or there was nothing to write.
     void loadFriendsInfo();
-    void saveFriendsInfo();
+    bool saveFriendsInfo();
     void loadRealStep(int number);
     bool saveRealStep(int number);
     // How often the score, achievement, profile and option files were saved

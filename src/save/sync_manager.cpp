@@ -49,3 +49,23 @@ void SyncManager::takeCounter(SyncSection s, const Json::Value& file) {
     if (!key) return;
     if (auto v = jsonInt32(file, key)) local(s) = *v;
 }
+
+void SyncManager::combineCocAll(Json::Value& out) const {
+    Json::Value list(Json::objectValue);
+    for (int i = 0; i < kSyncSections; ++i) list[kSyncSectionTable[std::size_t(i)].name] = localCounters[std::size_t(i)];
+    out["cocList"] = list;
+}
+
+void SyncManager::analyzeCocCore(const Json::Value& cocList) {
+    if (!cocList.isObject()) return;
+    for (int i = 0; i < kSyncSections; ++i)
+        if (auto v = jsonInt32(cocList, kSyncSectionTable[std::size_t(i)].name)) localCounters[std::size_t(i)] = *v;
+}
+
+void SyncManager::clearAll() {
+    localCounters.fill(0);
+    remoteCounters.fill(0);
+    pushMask = 0;
+    pullMask = 0;
+    failureShown = false;
+}

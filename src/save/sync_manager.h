@@ -47,6 +47,16 @@ public:
     // integer of 32 bits; anything else leaves the counter as it was.
     void takeCounter(SyncSection s, const Json::Value& file);
 
+    // ---- cloud counters ----
+    // Adds "cocList" to the object: the nine local counters by section name.
+    void combineCocAll(Json::Value& out) const;
+    // A "cocList" object: each section name holding an integer sets that
+    // section's LOCAL counter; other keys and types are passed over.
+    void analyzeCocCore(const Json::Value& cocList);
+    // Every counter, both masks and the failure-shown flag back to 0, as after
+    // the device has been emptied for an account transfer.
+    void clearAll();
+
     std::array<std::int32_t, kSyncSections> localCounters{};
     std::uint32_t pushMask = 0;
     std::array<std::int32_t, kSyncSections> remoteCounters{};

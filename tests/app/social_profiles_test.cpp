@@ -37,7 +37,7 @@ TEST_F(SocialProfilesTest, TheOwnProfileFillsTheOwnersEntryAndTheCachedNameAndCo
     hFetchMe(R"({"name":"Ann","locale":"en_US","picture":{"data":{"url":"u"}}})");
     EXPECT_TRUE(friends().empty());
     frame();
-    EXPECT_EQ(friends(), (std::vector<AppFriend>{{1001, "Ann", "u", 0, true}}));
+    EXPECT_EQ(friends(), (std::vector<AppFriend>{profileFriend(1001, "Ann", "u", 0, true)}));
     EXPECT_EQ(calls(), (Calls{"StoreManager.putAppFriend 1001 0 1", "StoreManager.putAppScoresForOwner"}));
     EXPECT_EQ(FBManager::In()->m_userName, "Ann");
     EXPECT_EQ(FBManager::In()->m_userCountry, kUS);
@@ -51,7 +51,7 @@ TEST_F(SocialProfilesTest, AnOwnProfileWithoutUsableValuesKeepsTheCachedOnes) {
         SCOPED_TRACE(json);
         StoreManager::renewFriends();
         fetchMeStep(json);
-        EXPECT_EQ(friends(), (std::vector<AppFriend>{{1001, "cached", "", 0, true}}));
+        EXPECT_EQ(friends(), (std::vector<AppFriend>{profileFriend(1001, "cached", "", 0, true)}));
         EXPECT_EQ(FBManager::In()->m_userName, "cached");
         EXPECT_EQ(FBManager::In()->m_userCountry, kCachedCountry);
     }
@@ -137,12 +137,12 @@ TEST_F(SocialProfilesTest, TheFriendsListStoresEveryFriendWithADecimalIdAndSaves
         {"id":"7","scores":{"data":{"score":-3,"user":{"name":8}}}}
     ]})");
     frame();
-    EXPECT_EQ(friends(), (std::vector<AppFriend>{{1, "Al", "a.jpg", 120, false},
-                                                 {2, "B", "", 0, false},
-                                                 {4, "", "", 0, false},
-                                                 {5, "", "", 0, false},
-                                                 {6, "", "", 0, false},
-                                                 {7, "", "", -3, false}}));
+    EXPECT_EQ(friends(), (std::vector<AppFriend>{profileFriend(1, "Al", "a.jpg", 120, false),
+                                                 profileFriend(2, "B", "", 0, false),
+                                                 profileFriend(4, "", "", 0, false),
+                                                 profileFriend(5, "", "", 0, false),
+                                                 profileFriend(6, "", "", 0, false),
+                                                 profileFriend(7, "", "", -3, false)}));
     EXPECT_EQ(StoreManager::In()->friendCount, 6);
     EXPECT_EQ(count("SaveManager.saveFriendsInfo"), 1);
 }

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <climits>
+#include <string>
 
 #include "save/json_read.h"
 #include "save_fixture.h"
@@ -86,6 +87,53 @@ TEST_F(SyncManagerTest, EverySectionSaveMovesItsOwnCounter) {
     EXPECT_EQ(SyncManager::In()->localCounters, (std::array<std::int32_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
     SaveManager::resetForTests();
     EXPECT_EQ(SyncManager::In()->localCounters, (std::array<std::int32_t, 9>{})) << "a new start counts from 0";
+}
+
+}  // namespace
+
+namespace {
+
+class CloudCountersTest : public testing_support::SaveFixture {};
+
+TEST_F(CloudCountersTest, TheCounterListCarriesTheNineLocalCountersAndSetsOnlyIntegers) {
+    SyncManager* sync = SyncManager::In();
+    for (int i = 0; i < kSyncSections; ++i) sync->localCounters[std::size_t(i)] = 10 + i;
+    Json::Value out(Json::objectValue);
+    out["keep"] = 1;
+    sync->combineCocAll(out);
+    EXPECT_EQ(compactJson(out),
+              "{\"cocList\":{\"achieve\":12,\"item\":15,\"mail\":16,\"operate\":13,\"option\":17,\"plane\":14,"
+              "\"score\":10,\"stroke\":11,\"struct\":18},\"keep\":1}\n");
+
+    const std::string text = R"({"item":9,"mail":"7","score":1.5,"plane":-4,"stroke":null,"other":3})";
+    auto list = parseJson(text.c_str(), text.size());
+    ASSERT_TRUE(list);
+    sync->analyzeCocCore(*list);
+    EXPECT_EQ(sync->local(SyncSection::Item), 9);
+    EXPECT_EQ(sync->local(SyncSection::Plane), -4);
+    EXPECT_EQ(sync->local(SyncSection::Mail), 16);
+    EXPECT_EQ(sync->local(SyncSection::Score), 10);
+    EXPECT_EQ(sync->local(SyncSection::Stroke), 11);
+    EXPECT_EQ(sync->remote(SyncSection::Item), 0);  // the remote counters are not the list's
+    sync->analyzeCocCore(Json::Value(5));            // not an object: nothing
+    EXPECT_EQ(sync->local(SyncSection::Item), 9);
+}
+
+TEST_F(CloudCountersTest, ClearingZeroesEveryCounterBothMasksAndTheFailureFlag) {
+    SyncManager* sync = SyncManager::In();
+    sync->localCounters.fill(3);
+    sync->remoteCounters.fill(4);
+    sync->pushMask = 0x1FF;
+    sync->pullMask = 0x020;
+    sync->failureShown = true;
+    sync->clearAll();
+    for (int i = 0; i < kSyncSections; ++i) {
+        EXPECT_EQ(sync->localCounters[std::size_t(i)], 0);
+        EXPECT_EQ(sync->remoteCounters[std::size_t(i)], 0);
+    }
+    EXPECT_EQ(sync->pushMask, 0u);
+    EXPECT_EQ(sync->pullMask, 0u);
+    EXPECT_FALSE(sync->failureShown);
 }
 
 }  // namespace

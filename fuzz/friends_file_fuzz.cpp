@@ -1,0 +1,42 @@
+// Fuzz target of the friends file: the input is the plain file of a scripted
+// signed-in user. The friend list comes back the same from its save.
+#include <string>
+
+#include "online/fb_manager.h"
+#include "online/store_manager.h"
+#include "save_harness.h"
+
+namespace {
+
+std::string friendsText() {
+    std::string all;
+    for (auto& f : StoreManager::In()->friends) {
+        all += std::to_string(f.id) + "/" + std::to_string(f.name.size()) + ":" + f.name + "/" +
+               std::to_string(f.url.size()) + ":" + f.url + "/" + std::to_string(f.tag) + "/" +
+               StoreManager::combineScores(&f) + ";";
+    }
+    return all;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace save_fuzz;
+    SaveManager* s = store();
+    FBManager::In()->m_bSignedIn = true;
+    FBManager::In()->m_userId = "1001";
+    const std::string path = platform::Files::instance().writablePath() + "1001.bin";
+    plantFile(path, data, size, 0);
+    s->loadFriendsInfo();
+    std::string before = friendsText();
+    for (int round = 0; round < 2; ++round) {
+        check(s->saveFriendsInfo());
+        StoreManager::renewFriends();
+        s->loadFriendsInfo();
+        const std::string after = friendsText();
+        // The first save may mend texts that are not UTF-8 or scores past a bad piece.
+        if (round == 1) check(after == before);
+        before = after;
+    }
+    return 0;
+}
