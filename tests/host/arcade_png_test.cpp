@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,7 @@ TEST(ArcadePngTest, UprightAsTheQuadShowsIt) {
 }
 
 TEST(ArcadePngTest, EveryNthUploadAndOneReportOfAFailure) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "qv_arcade_png_every";
+    const fs::path dir = fs::path(::testing::TempDir()) / ("qv_arcade_png_every_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::vector<std::uint32_t> up(4 * 2, 0xFF112233u);
@@ -63,7 +64,7 @@ TEST(ArcadePngTest, EveryNthUploadAndOneReportOfAFailure) {
 }
 
 TEST(ArcadePngTest, HostPlaysACopyAndWritesItsPictures) {
-    const fs::path root = fs::path(::testing::TempDir()) / "qv_arcade_png_host";
+    const fs::path root = fs::path(::testing::TempDir()) / ("qv_arcade_png_host_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "assets");
     const std::string command = std::string("'") + QV_HOST_BINARY + "' --frames 600 --assets '" +
