@@ -50,7 +50,7 @@ void eachObject(const Json::Value& object, const char* key, F&& f) {
 // What the pull of each section resets and applies, by SyncSection.
 struct Pull {
     void (SaveManager::*reset)();
-    void (SyncManager::*apply)(const Json::Value&);
+    bool (SyncManager::*apply)(const Json::Value&);
 };
 constexpr Pull kPulls[kSyncSections] = {
     {&SaveManager::initScoreInfo, &SyncManager::analyzeScoreCore},
@@ -141,33 +141,33 @@ void SyncManager::combineStruct(Json::Value& out) {
 
 // ---- Apply ----
 
-void SyncManager::analyzeScoreCore(const Json::Value& object) {
+bool SyncManager::analyzeScoreCore(const Json::Value& object) {
     takeScoreProfile(object);
     if (auto text = jsonText(object, "scores")) store().loadScoreString(*text);
     boundScoreStages();
-    store().saveScoreInfo(0);
+    return store().saveScoreInfo(0);
 }
 
-void SyncManager::analyzeStrokeCore(const Json::Value& object) {
+bool SyncManager::analyzeStrokeCore(const Json::Value& object) {
     if (const Json::Value* list = jsonArray(object, "strokes")) takeStrokePairs(*list);
-    store().saveStrokeInfo(0);
+    return store().saveStrokeInfo(0);
 }
 
-void SyncManager::analyzeAchieveCore(const Json::Value& object) {
+bool SyncManager::analyzeAchieveCore(const Json::Value& object) {
     if (const Json::Value* list = jsonArray(object, "achieves")) takeAchievementCounters(*list);
-    store().saveAchievementsInfo(0);
+    return store().saveAchievementsInfo(0);
 }
 
-void SyncManager::analyzeOperateCore(const Json::Value& object) {
+bool SyncManager::analyzeOperateCore(const Json::Value& object) {
     SaveManager& s = store();
     eachObject(object, "operates", [&](const Json::Value& o) {
         if (auto card = readOperatorObject(o, kOperatorCloudKeys, "cloud operators")) s.operatorList.push_back(std::move(card));
     });
     s.newOperatorInfo();
-    s.saveOperatorInfo(0);
+    return s.saveOperatorInfo(0);
 }
 
-void SyncManager::analyzePlaneCore(const Json::Value& object) {
+bool SyncManager::analyzePlaneCore(const Json::Value& object) {
     SaveManager& s = store();
     takeSlotFlags(object, s.slotOpen);
     eachObject(object, "planes", [&](const Json::Value& o) {
@@ -178,31 +178,31 @@ void SyncManager::analyzePlaneCore(const Json::Value& object) {
         s.planeList.push_back(std::move(plane));
     });
     s.newPlaneInfo();
-    s.savePlaneInfo(0);
+    return s.savePlaneInfo(0);
 }
 
-void SyncManager::analyzeItemCore(const Json::Value& object) {
+bool SyncManager::analyzeItemCore(const Json::Value& object) {
     SaveManager& s = store();
     if (const Json::Value* list = jsonArray(object, "items")) takeItemCounters(*list);
     appendTexts(jsonArray(object, "wmailList"), s.broadcastMailList);
     appendTexts(jsonArray(object, "wcouponList"), s.couponList);
     takeShownAmounts();
-    s.saveItemInfo(0);
+    return s.saveItemInfo(0);
 }
 
-void SyncManager::analyzeMailCore(const Json::Value& object) {
+bool SyncManager::analyzeMailCore(const Json::Value& object) {
     eachObject(object, "mails", [](const Json::Value& o) { mailInfo.push_back(newMailFromObject(o)); });
-    store().saveMailInfo(0);
+    return store().saveMailInfo(0);
 }
 
-void SyncManager::analyzeOptionCore(const Json::Value& object) {
+bool SyncManager::analyzeOptionCore(const Json::Value& object) {
     takeOptionKeys(object, false);
-    store().saveOptionInfo(0);
+    return store().saveOptionInfo(0);
 }
 
-void SyncManager::analyzeStructCore(const Json::Value& object) {
+bool SyncManager::analyzeStructCore(const Json::Value& object) {
     takeProfileObject(object, false);
-    store().saveDataStruct();
+    return store().saveDataStruct();
 }
 
 // ---- Compare and pull ----

@@ -73,16 +73,17 @@ public:
     void combineStruct(Json::Value& out);
     // Each apply takes the keys of the right type from a section object, with
     // the bounds the section's file loader uses, and saves the section with
-    // increment 0. No counter or mask moves; the caller resets the section first.
-    void analyzeScoreCore(const Json::Value& object);
-    void analyzeStrokeCore(const Json::Value& object);
-    void analyzeAchieveCore(const Json::Value& object);
-    void analyzeOperateCore(const Json::Value& object);
-    void analyzePlaneCore(const Json::Value& object);
-    void analyzeItemCore(const Json::Value& object);
-    void analyzeMailCore(const Json::Value& object);
-    void analyzeOptionCore(const Json::Value& object);
-    void analyzeStructCore(const Json::Value& object);
+    // increment 0 (true when its file was written). No counter or mask moves;
+    // the caller resets the section first.
+    bool analyzeScoreCore(const Json::Value& object);
+    bool analyzeStrokeCore(const Json::Value& object);
+    bool analyzeAchieveCore(const Json::Value& object);
+    bool analyzeOperateCore(const Json::Value& object);
+    bool analyzePlaneCore(const Json::Value& object);
+    bool analyzeItemCore(const Json::Value& object);
+    bool analyzeMailCore(const Json::Value& object);
+    bool analyzeOptionCore(const Json::Value& object);
+    bool analyzeStructCore(const Json::Value& object);
     // The compare step over the cloud's counter list: an empty text uploads the
     // local counters; then the newer side of each section gets its mask bit,
     // and when nothing is to be pulled but something to be pushed, the push starts.

@@ -26,7 +26,7 @@ namespace testing_support {
 struct CloudSectionOps {
     SyncSection section;
     void (SyncManager::*combine)(Json::Value&);
-    void (SyncManager::*apply)(const Json::Value&);
+    bool (SyncManager::*apply)(const Json::Value&);
     void (SyncManager::*pull)(const std::string&);
     std::function<void()> reset;
     std::function<bool(int)> save;  // the profile ignores the increment
