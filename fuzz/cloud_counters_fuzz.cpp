@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint32_t bit = syncSection(section).bit;
         const std::uint32_t pullBefore = sync->pullMask;
         const std::int32_t localBefore = sync->local(section);
-        (sync->*cloud_fuzz::kSections[std::size_t(i)].pull)(answer);
+        const cloud_fuzz::Section& ops = cloud_fuzz::kSections[std::size_t(i)];
+        (sync->*ops.pull)(answer);
         if (applies) {
             check(sync->local(section) == sync->remote(section));
             check(sync->pullMask == (pullBefore & ~bit));

@@ -12,7 +12,8 @@ namespace {
 
 // The section as its cloud object's text; the push mask is kept.
 std::string sectionText(SyncSection s) {
-    static constexpr void (SyncManager::*kCombine[kSyncSections])(Json::Value&) = {
+    using Combine = void (SyncManager::*)(Json::Value&);
+    static constexpr Combine kCombine[kSyncSections] = {
         &SyncManager::combineScore, &SyncManager::combineStroke, &SyncManager::combineAchieve,
         &SyncManager::combineOperate, &SyncManager::combinePlane, &SyncManager::combineItem,
         &SyncManager::combineMail, &SyncManager::combineOption, &SyncManager::combineStruct,
@@ -20,7 +21,8 @@ std::string sectionText(SyncSection s) {
     SyncManager* sync = SyncManager::In();
     const std::uint32_t push = sync->pushMask;
     Json::Value out(Json::objectValue);
-    (sync->*kCombine[std::size_t(s)])(out);
+    const Combine combine = kCombine[std::size_t(s)];
+    (sync->*combine)(out);
     sync->pushMask = push;
     return compactJson(out);
 }
