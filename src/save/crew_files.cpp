@@ -111,6 +111,8 @@ void takeSlotFlags(const Json::Value& root, std::array<std::int8_t, kSlotOpenFla
 
 void SaveManager::initOperatorInfo() {
     traceStep("initOperatorInfo");
+    // The filtered list points into the owned one: it goes with it.
+    operatorFilterList.clear();
     operatorList.clear();
 }
 
@@ -170,6 +172,7 @@ bool SaveManager::saveOperatorInfo(int inc) {
 
 void SaveManager::initPlaneInfo() {
     traceStep("initPlaneInfo");
+    planeFilterList.clear();
     planeList.clear();
     // Per job kind the first slot is open.
     slotOpen = {1, 0, 0, 1, 0, 0, 1, 0, 0};

@@ -276,6 +276,18 @@ TEST_F(CloudSectionsTest, ProfileStrokeAndAchievementElementsOfTheRightType) {
     EXPECT_EQ(written("achievements.bin")["achievements"].size(), std::size_t(kAchievementCounters));
 }
 
+TEST_F(CloudSectionsTest, ACrewPullLeavesNoFilteredEntryPointingAtTheOldRecords) {
+    SaveManager* s = store();
+    for (const auto& c : s->operatorList) s->operatorFilterList.push_back(c.get());
+    for (const auto& p : s->planeList) s->planeFilterList.push_back(p.get());
+    sync()->analyzeOperate(R"({"operates":[{"id":2005,"us":1}]})");
+    sync()->analyzePlane(R"({"planes":[{"id":12,"used":1}]})");
+    EXPECT_TRUE(s->operatorFilterList.empty());
+    EXPECT_TRUE(s->planeFilterList.empty());
+    EXPECT_EQ(s->operatorList[0]->id, 2005);
+    EXPECT_EQ(s->planeList[0]->id, 12);
+}
+
 // ---- compare ----
 
 TEST_F(CloudSectionsTest, TheCompareMarksTheNewerSideOfEachSection) {
