@@ -31,6 +31,9 @@ constexpr ExplSet kExplSets[21] = {
     {57, 7, false},
 };
 
+// The set whose record holds one frame table a frame.
+constexpr int kChainSet = 6;
+
 bool explSetKnown(int set) {
     return set >= 1 && set <= 20 && kExplSets[set].entry >= 0;
 }
@@ -68,6 +71,7 @@ bool SetSubAnmParam(SubAnmWork* e, int set) {
     if (!e || !explSetKnown(set)) return false;
     const ExplSet& s = kExplSets[set];
     e->picture = SubAnmPicture(s.entry);
+    e->chain = set == kChainSet ? e->picture : nullptr;
     e->frames = std::uint16_t(s.frames);
     if (s.noFlipY) e->display = std::uint8_t(e->display & ~kSubAnmFlipY);
     return true;
@@ -82,7 +86,9 @@ int NewExplosion(const std::uint8_t* d, std::int16_t x, std::int16_t y, int mode
     if (!explSetKnown(set) || d[8] > 2) return 0;
     const ExplSet& s = kExplSets[set];
     if (!subanm::Explosion(subanm::kCopy3, d, s.entry, s.frames, x, y, mode)) return 0;
-    if (s.noFlipY) SubAnm[SubAnmBlank[SubBlankPtr - 1]].display &= std::uint8_t(~kSubAnmFlipY);
+    SubAnmWork& e = SubAnm[SubAnmBlank[SubBlankPtr - 1]];
+    if (set == kChainSet) e.chain = e.picture;
+    if (s.noFlipY) e.display &= std::uint8_t(~kSubAnmFlipY);
     return 1;
 }
 
