@@ -21,8 +21,9 @@ SubAnmWork* Jiki3SpSmk_4_(std::int16_t x, std::int16_t y, int angle, std::int32_
     SubAnmWork* e = subanm::Mark(subanm::kCopy4, 306, 14, 2, x, y);
     if (!e) return nullptr;
     e->angle = std::uint16_t(angle & 0xFF);
-    e->speed = std::int16_t(speed);
-    SubAnmVelocity(e);
+    e->speed = std::int16_t(speed >> 12);
+    e->vx = DMul(Sin(e->angle), speed);
+    e->vy = DMul(Cos(e->angle), speed);
     if (side & 1) e->display = std::uint8_t(e->display | kSubAnmFlipY);
     return e;
 }

@@ -91,7 +91,7 @@ SubAnmWork* NewPower_4_(int mode, std::int16_t x, std::int16_t y);
 // Ship 5's sub-shot mark, kinds 0..2 (another is refused); 1 when placed,
 // with sound 560.
 int Jiki5SubHitMark_4_(std::int16_t x, std::int16_t y, int kind, int vx);
-// Ship 3's special smoke (picture 306) along the angle at speed (1/16 px),
+// Ship 3's special smoke (picture 306) along the angle at speed (16.16),
 // mirrored vertically on side 1; none while the pause level is 35.
 SubAnmWork* Jiki3SpSmk_4_(std::int16_t x, std::int16_t y, int angle, std::int32_t speed, int side);
 // Ship 5's bomb petal: one of pictures 265..268 (flag set) or 269..272 at

@@ -316,7 +316,7 @@ TEST_F(SubAnmCopiesTest, Copy4ShipMarksAndNumbers) {
         {[](PlayerRec* p) { return NewDamage_4_(p); }, 76},
         {[](PlayerRec*) { return NewDamage_4_(nullptr); }, -1},
         {[](PlayerRec*) { return NewStg0Smk_4_(10, 10, 0, 16); }, kStg0SmkPicture_4_},
-        {[](PlayerRec*) { return Jiki3SpSmk_4_(10, 10, 128, 16, 1); }, 306},
+        {[](PlayerRec*) { return Jiki3SpSmk_4_(10, 10, 128, 1 << 16, 1); }, 306},
     };
     for (const Case& c : cases) {
         SubAnmInit_4_();
@@ -340,12 +340,13 @@ TEST_F(SubAnmCopiesTest, Copy4ShipMarksAndNumbers) {
     EXPECT_EQ(damage->vy, -0x10000);
     // Ship 3's smoke runs backward along its angle, flipped on side 1, and
     // is not started at pause level 35.
-    SubAnmWork* smoke = Jiki3SpSmk_4_(50, 50, 128, 16, 1);
-    EXPECT_EQ(smoke->vy, -0x10000);
+    SubAnmWork* smoke = Jiki3SpSmk_4_(50, 50, 128, 3 << 15, 1);
+    EXPECT_EQ(smoke->vy, -3 << 15);
+    EXPECT_EQ(smoke->vx, 0);
     EXPECT_TRUE(smoke->display & kSubAnmFlipY);
-    EXPECT_FALSE(Jiki3SpSmk_4_(50, 50, 128, 16, 0)->display & kSubAnmFlipY);
+    EXPECT_FALSE(Jiki3SpSmk_4_(50, 50, 128, 1 << 16, 0)->display & kSubAnmFlipY);
     NowPause = 35;
-    EXPECT_EQ(Jiki3SpSmk_4_(50, 50, 128, 16, 0), nullptr);
+    EXPECT_EQ(Jiki3SpSmk_4_(50, 50, 128, 1 << 16, 0), nullptr);
     NowPause = 0;
 
     // Ship 5's sub-shot mark asks for its sound when placed only.
