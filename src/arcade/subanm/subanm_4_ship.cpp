@@ -10,8 +10,7 @@
 
 namespace {
 
-// No smoke is started at this pause level (the ship's special attack holds
-// the play there).
+// No smoke is started at this one pause level.
 constexpr std::uint16_t kNoSmokePause = 35;
 
 }  // namespace
