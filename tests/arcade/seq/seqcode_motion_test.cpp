@@ -362,8 +362,14 @@ TEST_F(SeqAimTest, TurnToPlayerTurnsTheShortWayByTheLimit) {
             EXPECT_EQ(S(a)->target, Player1);
             copy == 3 ? dismiss(a) : dismiss_4_(a);
         }
+        // Toward 250 from 5: d = 245 has bit 7 set, so back by 4.
+        place(Player1, 85, 200);
+        ActvTask* a = once(copy, "TurnToPlayerCode 4 -1 0", 5);
+        EXPECT_EQ(W(a)->angle, 1);
+        copy == 3 ? dismiss(a) : dismiss_4_(a);
         // In a register: the work's angle stays; out of range: reported.
-        ActvTask* a = once(copy, "TurnToPlayerCode 4 3 0\nTurnToPlayerCode 4 24 0", 77, 5 + 0x300);
+        place(Player1, 40, 100);
+        a = once(copy, "TurnToPlayerCode 4 3 0\nTurnToPlayerCode 4 24 0", 77, 5 + 0x300);
         EXPECT_EQ(S(a)->Work[3], 1);
         EXPECT_EQ(W(a)->angle, 77);
         EXPECT_TRUE(AssertLogHas("TurnToPlayerCode: register"));
