@@ -13,7 +13,9 @@
 #include "arcade/gamedata.h"
 #include "arcade/key.h"
 #include "arcade/phoneptr.h"
+#include "arcade/player/charge.h"
 #include "arcade/player/jiki.h"
+#include "arcade/player/option.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
 #include "arcade/player/ship_rec.h"
@@ -85,6 +87,8 @@ void PlayerDataTest::SetUp() {
     ArcadeDataTest::SetUp();
     PlayerRecordsClear();
     JikiStateClear();
+    ChargeStateClear();
+    OptionStateClear();
     Jiki2StateClear();
     Jiki4StateClear();
     GameStateClear();
@@ -200,6 +204,8 @@ void PlayerDataTest::TearDown() {
     itemOpus = 0;
     PlayerRecordsClear();
     JikiStateClear();
+    ChargeStateClear();
+    OptionStateClear();
     Jiki2StateClear();
     Jiki4StateClear();
     GameStateClear();
