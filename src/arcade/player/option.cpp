@@ -45,7 +45,7 @@ constexpr std::uint16_t kStatusBurning = kStatusCharge | kStatusChargeOver;
 constexpr std::uint16_t kStatusSpread = kStatusCharging6 | kStatusReleased;
 constexpr std::uint16_t kJikiAttack = 0x4000;
 constexpr std::uint16_t kPlayAway = 0x38;
-constexpr RollSteps kTrailRoll{6, 4, 3, 51, true};
+constexpr RollSteps kTrailRoll{6, 4, 3, 51, false};  // settles at level
 constexpr const char* kWhere = "option  OptionManager()";
 
 std::int16_t g_frame[kPlayers];
