@@ -2,6 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
+
+#include "app/values.h"
+#include "arcade/key.h"
+#include "arcade/player/jiki.h"
+#include "arcade/player/manager.h"
+#include "arcade/player/player_manager.h"
 
 #include "arcade/actv.h"
 #include "arcade/player/charge.h"
@@ -304,6 +311,41 @@ TEST_F(ChargeTest, ASetCancelMovesTheBurnToItsEnd) {
     EXPECT_EQ(p.ChargeCancel, 1);
     EXPECT_EQ(p.ChargeHold2, 0);
     EXPECT_EQ(GaugeOf(p), 400) << "the gauge stays";
+}
+
+TEST_F(ChargeTest, AChargeRunsItsWholeCourseThroughTheManagers) {
+    PlayerRec& p = Ready(1, 400);
+    setNMS(p.LivesSlot, 2);
+    SetOptionWork(&p, 0);
+    DispJkInit(0);
+    DispOpInit(0);
+    p.Invincible = 0;
+    std::vector<std::uint16_t> course{p.NowStatus};
+    std::vector<int> at{0};
+    const auto frame = [&](int f, std::uint8_t keys) {
+        Key[0] = keys;
+        PlayerManager();
+        OptionManager();
+        if (p.NowStatus != course.back()) {
+            course.push_back(p.NowStatus);
+            at.push_back(f);
+        }
+    };
+    int f = 1;
+    for (; f <= 15; ++f) frame(f, std::uint8_t(kFire));
+    for (; f <= 120; ++f) frame(f, 0);
+    const std::vector<std::uint16_t> want{kStatusNormal,   kStatusCharging, kStatusCharging6,
+                                          kStatusReleased, kStatusCharge,   kStatusChargeOver};
+    EXPECT_EQ(course, want);
+    EXPECT_EQ(at, (std::vector<int>{0, 5, 7, 13, 14, 93})) << "delay 4, gather 3, spread 6, release, 80 burning";
+    EXPECT_EQ(starVal[kStarCharges], 1);
+    EXPECT_EQ(p.JikiFlags & 0x4000, 0x4000) << "the attack runs";
+    AddNowStatus(&p, kStatusAttackOver);  // as the attack script does at its end
+    p.SeqDone[0] = 1;
+    frame(f, 0);
+    EXPECT_EQ(p.NowStatus, kStatusNormal);
+    EXPECT_EQ(p.SeqDone[0], 0);
+    EXPECT_EQ(p.ChargeCancel, 0);
 }
 
 }  // namespace
