@@ -14,7 +14,9 @@
 #include "arcade/item/new_item.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/charge.h"
+#include "arcade/player/jiki.h"
 #include "arcade/player/jiki_2.h"
+#include "arcade/player/option.h"
 #include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/random.h"
@@ -114,7 +116,13 @@ void NewSpecialShot() {
         if (!(p.PlayFlags & kPlayBody)) continue;
         p.ChargeFrame = 0;
         p.ChargeCount = 0;
-        if (p.Copy == 3) p.NowStatus = std::uint16_t((p.NowStatus & ~kStatusReleased) | kStatusCharge);
+        if (p.Copy == 3) {
+            // The group rule hides the pods; they appear again after the attack.
+            p.NowStatus = std::uint16_t(p.NowStatus & ~kStatusReleased);
+            AddNowStatus(&p, kStatusCharge);
+            JkAnmCntClr(i);
+            OpAnmCntClr(&p);
+        }
         if (p.Copy == 2) {
             // The released charge ends the ship's charge (its bit 0x08), so the
             // release is not taken again in the next frame.
