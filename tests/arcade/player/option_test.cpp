@@ -86,6 +86,10 @@ TEST_F(OptionTest, PodSpritesStartInFormationWithTheirFirstPicture) {
     const std::uint16_t first = p.Opt[0].OptSprite;
     DispOpInit(0);
     EXPECT_EQ(p.Opt[0].OptSprite, first) << "existing sprites are kept";
+    const std::int16_t objects = AnmObjCnt;
+    DispJikiClean(0);
+    EXPECT_EQ(AnmObjCnt, objects - 6) << "body, mark and four pods freed";
+    EXPECT_EQ(p.Opt[3].OptSprite, 0xFFFF);
 
     PlayerRec& q = Fly(1, 3, 6);
     setNMS(q.LivesSlot, 2);
