@@ -8,6 +8,7 @@
 #include "app/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
+#include "arcade/directory.h"
 #include "arcade/game_state.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/option.h"
@@ -68,6 +69,18 @@ TEST_F(OptionTest, ThePodCountComesFromThePodDataCappedAtFourSlots) {
             EXPECT_EQ(p.Opt[0].OptShotLive, 0);
         }
     }
+}
+
+TEST_F(OptionTest, PodDataOutsideTheImageIsReportedAndGivesNoPods) {
+    std::memset(SEQPTR_OPTDAT + 4 * 2, 0xFF, 4);  // ship 3's entry
+    PlayerRec& p = Fly(0, 3, 3);
+    const std::int64_t before = AssertLogCount();
+    SetOptionWork(&p, 0);
+    EXPECT_GT(AssertLogCount(), before);
+    EXPECT_EQ(p.OptData, nullptr);
+    EXPECT_EQ(fastNMS(p.SubPowerSlot), 0);
+    DispOpInit(0);
+    EXPECT_EQ(p.Opt[0].OptSprite, 0xFFFF);
 }
 
 TEST_F(OptionTest, PodSpritesStartInFormationWithTheirFirstPicture) {
