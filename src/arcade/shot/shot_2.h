@@ -12,3 +12,8 @@ extern std::uint16_t ShotBlankPtr_2_;
 
 // Frees copy 2's shot `index` (a frame routine that ends its shot calls it).
 void ShotInawake_2_(int index);
+
+struct PlayerRec;
+// A copy-2 ship's charge attack at its ChargeLevel (NewSpecialShot calls
+// it). Comes with copy 2's shots; until then it is traced only.
+void NewChargeShot_2_(PlayerRec* player);
