@@ -34,6 +34,3 @@ void UsedChargeShot(PlayerRec*) {
 void UsedChargeShot_4_(PlayerRec*) {
     FrameTrace("UsedChargeShot_4_");
 }
-void NewChargeShot_2_(PlayerRec*) {
-    FrameTrace("NewChargeShot_2_");
-}

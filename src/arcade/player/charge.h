@@ -41,4 +41,6 @@ int UsedTame_4_(PlayerRec* p);
 // Fires the ship's charge shot at its ChargeLevel: copy 3, copy 4, copy 2.
 void UsedChargeShot(PlayerRec* player);
 void UsedChargeShot_4_(PlayerRec* player);
-void NewChargeShot_2_(PlayerRec* player);
+// Copy 2's charge attack (with its shots, shot_2.cpp): the started actor, or
+// null when none could start.
+ActvTask* NewChargeShot_2_(PlayerRec* player);

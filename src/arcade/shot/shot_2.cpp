@@ -392,6 +392,54 @@ void NewSubShot_2_(PlayerRec* p) {
     }
 }
 
+// --- The charge attack -----------------------------------------------------------
+namespace {
+
+constexpr std::size_t kRecChargeScript = 60;
+constexpr std::size_t kRecGuardScript = 20;
+constexpr int kChargeSpeedWord = 69;
+constexpr std::uint16_t kJikiNoCharge = 0x02;
+constexpr int kChargeEffectFrames = 3;
+
+std::int32_t constWord(int index) {
+    return ConstTbl_2_ && index >= 0 && index < kConstWords_2_ ? ConstTbl_2_[index] : 0;
+}
+
+ActvTask* chargeActor(PlayerRec* p, std::size_t at) {
+    const std::uint8_t* script = p->ShipData2 ? ShipAddress(2, p->ShipData2, at) : nullptr;
+    return script ? PlayerActionPlace(p, SequenceAwake_2_(0, script)) : nullptr;
+}
+
+}  // namespace
+
+ActvTask* NewChargeShot_2_(PlayerRec* p) {
+    FrameTrace("NewChargeShot_2_");
+    const int n = p->PlayerNo;
+    ActvTask* a = chargeActor(p, kRecChargeScript);
+    // Without an actor the ship keeps its speeds and holds no charge actor.
+    if (!a) return nullptr;
+    SeqActv* s = SeqActvOf(a);
+    const int level = std::clamp(int(p->ChargeLevel), 0, 3);
+    s->Work[0] = p->ChargeLevel;
+    s->Work[1] = n;
+    if (p->Ship == 5 && p->ChargeLevel == 3) {
+        p->Guard = 1;
+        if (ActvTask* guard = chargeActor(p, kRecGuardScript)) SeqActvOf(guard)->Work[0] = n;
+    }
+    if (p->Ship == 2) {
+        p->ChargeActor = a;
+        s->Work[2] = s->Work[3] = s->Work[4] = 0;
+        p->ChargeHold = 0;
+        p->JikiFlags |= kJikiNoCharge;
+        p->SpeedH = constWord(kChargeSpeedWord + 3 * level);
+        p->SpeedV = constWord(kChargeSpeedWord + 3 * level + 1);
+        p->SpeedDiagV = constWord(kChargeSpeedWord + 3 * level + 2);
+        p->SpeedDiagH = constWord(kChargeSpeedWord + 3 * level + 3);
+    }
+    p->ChargeCount = kChargeEffectFrames;
+    return a;
+}
+
 // --- Script shots ---------------------------------------------------------------
 namespace {
 
