@@ -21,6 +21,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "play/assert_log.h"
 #include "play/now_frame.h"
+#include "support/arcade_image.h"
 #include "support/shot_data_2.h"
 
 namespace {
@@ -443,6 +444,30 @@ TEST_F(Copy2ShotTest, ChargeAttackStartsItsScriptAndShip2TakesTheChargeSpeeds) {
     EXPECT_EQ(q.SpeedH, 7);
     EXPECT_EQ(q.ChargeCount, 0);
     ConstTbl_2_ = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Copy2ShotTest, TablesOutsideTheImageAreReportedAndMakeNothing) {
+    res2.put32(testing_support::kArcadeSeqHeader2 + 52, 0x7FFFFFF0u);
+    res2.put32(std::size_t(SysGraph_2_ - res2.data()) + 192, 0x7FFFFFF0u);
+    AssertLogClear();
+    ShotManagerInit_2_();
+    EXPECT_EQ(ShotDt_2_, nullptr);
+    EXPECT_EQ(Jiki0SubShotTemp_2_, nullptr);
+    EXPECT_NE(Jiki1SubShotTemp_2_, nullptr);
+    EXPECT_TRUE(AssertLogHas("copy 2's shot table outside the image"));
+    EXPECT_TRUE(AssertLogHas("ship 1's missile record outside the image"));
+    PlayerRec& p = Fly(0, 1, 1);
+    NewMainShot_2_(&p);
+    EXPECT_EQ(MainShotBlankPtr, 0);
+    skillValue[kSkillSubPower] = 1;  // counts from the skill tables, no power record needed
+    NewSubShot_2_(&p);
+    EXPECT_EQ(ShotBlankPtr_2_, 0);
+    EXPECT_EQ(p.LiveSub, 0);
+    EXPECT_FALSE(Sounded(78));
 }
 
 }  // namespace
