@@ -127,12 +127,6 @@ void NewSubShot(PlayerRec* p) {
     if (p->ShipData) p->SubShotWait = ShipWord16(p->ShipData, kRecSubInterval + 2 * std::size_t(power - 2));
 }
 
-void NewMainShot_2_(PlayerRec*) {
-    FrameTrace("NewMainShot_2_");
-}
-void NewSubShot_2_(PlayerRec*) {
-    FrameTrace("NewSubShot_2_");
-}
 void NewMainShot_4_(PlayerRec*) {
     FrameTrace("NewMainShot_4_");
 }

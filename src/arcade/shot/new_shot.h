@@ -1,6 +1,6 @@
 #pragma once
-// The volleys the player managers start. Copy 3's are built here; copy 2's
-// and copy 4's are traced until their shots come.
+// The volleys the player managers start. Copy 3's are built here, copy 2's
+// with its shots (shot_2.cpp); copy 4's are traced until its shots come.
 struct PlayerRec;
 
 void NewMainShot(PlayerRec* p);

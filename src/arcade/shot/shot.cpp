@@ -25,9 +25,6 @@ const std::uint8_t* OptShotDt = nullptr;
 
 namespace {
 
-// Whether the copy-2 list ran full in this frame (reported once).
-bool g_shotListFullReported = false;
-
 PlayerRec* owner(int player) {
     return &Player[player & (kPlayers - 1)];
 }
@@ -50,13 +47,7 @@ void freeMain(int index) {
 void drawMain_2_(const MainShotWork& s) {
     const std::uint8_t* piece = s.pattern;
     if (!piece) return;
-    if (ShotPrtCnt_2_ > ShotUpperPrtCnt_2_ || ShotPrtCnt_2_ >= kShotPrt_2_) {
-        if (!g_shotListFullReported) {
-            AssertLog(1, "shot.cpp ShotManager", "copy 2's shot list is full", ShotPrtCnt_2_);
-            g_shotListFullReported = true;
-        }
-        return;
-    }
+    if (!shot2_detail::ListRecord(0, -1)) return;
     const bool mirrored = s.flags != 0;
     const int ix = std::int16_t(s.x >> 16);
     const int iy = std::int16_t(s.y >> 16);
@@ -74,7 +65,7 @@ void drawMain_2_(const MainShotWork& s) {
     r.bank = piece[9];
     r.code = AnmPartCode(piece);
     const int n = VdcAtbAppend(r);
-    if (n >= 0) Shot_Prt_2_[ShotPrtCnt_2_++] = std::uint16_t(n);
+    if (n >= 0) shot2_detail::ListRecord(0, n);
 }
 
 void mainPass() {
@@ -117,8 +108,9 @@ void extraPass(ShotWork (&buf)[N], std::uint16_t* blank, std::uint16_t& used, vo
 // Copy 2's frame routines free their own records.
 void pass_2_() {
     for (int i = 0; i < ShotBlankPtr_2_;) {
-        ShotWork& s = ShotBuf_2_[ShotBlank_2_[i]];
-        if (s.func && s.func(&s)) continue;
+        const int index = ShotBlank_2_[i];
+        const ShotFunc_2_ func = ShotBuf_2_[index].func;
+        if (func && func(index)) continue;
         ++i;
     }
 }
@@ -206,7 +198,7 @@ void SubShotCountDec(int player) {
 }
 
 void ShotManager() {
-    g_shotListFullReported = false;
+    shot2_detail::ListFrame();
     pass_2_();
     extraPass(ExShotBuf, ExShotBlank, ExShotBlankPtr, ExShotInawake);
     extraPass(ExShotBuf_4_, ExShotBlank_4_, ExShotBlankPtr_4_, ExShotInawake_4_);

@@ -7,10 +7,6 @@
 #include "arcade/shot/shot_4.h"
 #include "arcade/shot/shot_pool.h"
 
-void ShotManagerInit_2_() {
-    ShotPoolReset(ShotBlank_2_, kShots_2_, ShotBlankPtr_2_);
-}
-
 void ShotManagerInit() {
     ShotDt = SEQPTR_JSHTDAT;
     OptShotDt = SEQPTR_OSHTDAT;
