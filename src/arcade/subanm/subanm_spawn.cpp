@@ -190,6 +190,11 @@ SubAnmWork* NewChainMsg(std::int16_t x, std::int16_t y) {
     return subanm::Floating(subanm::kCopy3, 52, 2, kOnePixel, 56, x, y);
 }
 
+int NewHitMark() {
+    FrameTrace("NewHitMark");
+    return 0;
+}
+
 int NewHitMarkPosi(std::int16_t x, std::int16_t y) {
     FrameTrace("NewHitMarkPosi");
     return subanm::Spark(subanm::kCopy3, 7, x, y) ? 1 : 0;

@@ -33,6 +33,9 @@ SubAnmWork* NewChainMsg(std::int16_t x, std::int16_t y);
 SubAnmWork* NewStg0Smk(std::int16_t x, std::int16_t y, int angle, int speed);
 SubAnmWork* NewStg2Snow();
 
+// A hit spark in the collision layer's last overlap (HitRegion); 1 when
+// placed. Least form until the spark is built: traced, places nothing.
+int NewHitMark();
 // A hit spark at a point of the play field; 1 when placed.
 int NewHitMarkPosi(std::int16_t x, std::int16_t y);
 void NewHitMarkPosi_2_(std::int16_t x, std::int16_t y);
