@@ -55,12 +55,11 @@ struct BeamWork {
 
 // Entry k of the pattern list (null, reported, outside the image).
 const std::uint8_t* listed(const BeamWork* w, int k) {
-    const std::uint8_t* at = w->patterns ? w->patterns + 4 * std::size_t(k) : nullptr;
-    if (!at || !DataImageHolds(3, at, 4)) {
+    if (!w->patterns || k < 0 || DataImageRoom(3, w->patterns) < 4 * std::size_t(k + 1)) {
         AssertLog(1, "shot_3_beam.cpp", "beam pattern list outside the image", k);
         return nullptr;
     }
-    return CheckedShotPattern(3, DataImageAddressAt(3, at));
+    return CheckedShotPattern(3, DataImageAddressAt(3, w->patterns + 4 * std::size_t(k)));
 }
 
 // Pattern k of the run that starts at `first` (null past the image).

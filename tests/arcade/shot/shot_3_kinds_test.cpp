@@ -11,6 +11,7 @@
 #include "arcade/player/player_reset.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
+#include "arcade/shot/new_shot.h"
 #include "arcade/shot/shot.h"
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_reset.h"
@@ -258,6 +259,16 @@ TEST_F(SubKindsTest, Ship3BeamRunsItsCourseAndShowsOnEvenFramesOnly) {
     // end pictures' runs (from 3 and 4); freed undrawn.
     EXPECT_EQ(lastCodes, (std::vector<int>{0, 1, 2, 8, 8, 18, 18, 8, 8, 18, 18, 11, 12, -1}));
 
+    // The pilot skill makes the sustain 9 frames: two more cycles.
+    skillValue[kSkillSubPower] = 1;
+    ASSERT_EQ(Jk2NewSubShot(0), 1);
+    int withSkill = 0;
+    while (ExShotBlankPtr && withSkill < 30) {
+        Frame();
+        ++withSkill;
+    }
+    EXPECT_EQ(withSkill, frames + 4);
+
     ShotManagerInit();
     p.LiveSub = 0;
     ASSERT_EQ(Jk2NewSubShot(0), 1);
@@ -408,6 +419,28 @@ TEST_F(SubKindsTest, Ship5HitEndsTheLaunchAtOnce) {
     Frame();
     EXPECT_EQ(Shot(0).power, 0);
     EXPECT_EQ(Shot(0).speed, 1 << 16);
+}
+
+// --- Damaged records -------------------------------------------------------------
+
+TEST_F(SubKindsTest, APictureOrRectangleOutsideTheImageIsReportedAndNothingIsMade) {
+    struct Case {
+        int ship;
+        std::size_t field;  // the address that is damaged (level index 1)
+    } cases[] = {{1, jk0At}, {1, jk0At + 4}, {3, jk2At + 4}, {4, jk3At + 12}, {5, jk4At + 4}, {5, jk4At + 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ship " << c.ship << " field " << c.field);
+        ShotManagerInit();
+        PlayerRec& p = Fly(0, c.ship, 3);
+        const std::uint32_t kept = seq3.get32(c.field);
+        seq3.putAddress(c.field, seq3.size() - 4);
+        AssertLogClear();
+        EXPECT_EQ(NewSubShotFncTbl[c.ship - 1](0), 0);
+        EXPECT_EQ(ExShotBlankPtr, 0);
+        EXPECT_EQ(p.LiveSub, 0);
+        EXPECT_GT(AssertLogCount(), 0);
+        seq3.put32(c.field, kept);
+    }
 }
 
 // --- Ship 5's special shot ------------------------------------------------------
