@@ -150,10 +150,11 @@ void draw(const ShotWork* s, const BeamWork* w) {
         return;
     }
     const int first = firstSegment(y);
+    const int count = std::min(9 - first, kSegments);
     const std::uint8_t* p = runPattern(w->picture, std::max(first, 0));
-    for (int k = 0; p && k < 9 - first; ++k) {
+    for (int k = 0; p && k < count; ++k) {
         DrawShotPattern(p, x, y, 0, 0, s->mirror);
-        if (k + 1 < 9 - first) p = CheckedShotPattern(3, AnmNextPattern(p));
+        if (k + 1 < count) p = CheckedShotPattern(3, AnmNextPattern(p));
     }
 }
 
