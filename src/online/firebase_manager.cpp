@@ -64,3 +64,10 @@ void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
 void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }
 
 void FirebaseManager::writeSyncSave() { record("writeSyncSave"); }
+
+// ---- Friends' scores ----
+
+void FirebaseManager::writeFacebookScore() {
+    // Logged until the friends' score record is written to the cloud database.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeFacebookScore");
+}

@@ -41,6 +41,10 @@ public:
     void confirmSyncLoad();
     void writeSyncSave();
 
+    // ---- Friends' scores ----
+    // Writes the player's score record for the friends' lists.
+    void writeFacebookScore();
+
 private:
     FirebaseManager() = default;
     std::string m_userId;
