@@ -118,12 +118,15 @@ void GameRelay() {
     FrameTrace("GameRelay");
     hudTouchOff();
     InitTouchValue();
+    // Nothing to open it over without a running layer (an engine driven on its own).
+    if (!MenuLayer::getLayer()) return;
     if (auto* relay = eng::createAutoreleased<MainRelay>()) MenuLayer::addPopup(relay, MainRelay::kTag);
 }
 
 void GameEndlessResult() {
     FrameTrace("GameEndlessResult");
     hudTouchOff();
+    if (!MenuLayer::getLayer()) return;
     if (auto* popup = eng::createAutoreleased<PopupInfiniteResult>(1)) MenuLayer::addPopup(popup, PopupInfiniteResult::kZ);
 }
 

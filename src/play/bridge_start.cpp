@@ -52,7 +52,6 @@ constexpr int kPartUseListed = 2, kPartUseRented = 1;
 constexpr int kAiKindItemLine[] = {4, 6};
 constexpr std::int32_t kItemLineY = 12;
 constexpr int kOperatorAltSkill = 4000;
-constexpr int kUserDifficultCell = 17;
 
 // Upgrade bits of the play, one per pre-stage item 12..16.
 constexpr int kUpgradeHp = 12;
