@@ -1,6 +1,7 @@
 // The fuzz seeds of the script runner are built from the script texts in
 // tests/fixtures/seq: each text assembled into copy 3's and copy 4's images,
-// run by one plain actor and one enemy of each for 120 frames. A seed that
+// run by two actors of each for 120 frames (a plain actor and an enemy, or two
+// background owners for the layer seed). A seed that
 // differs from its text fails here; SEQ_SEEDS_UPDATE=1 writes it anew.
 #include <gtest/gtest.h>
 
@@ -29,10 +30,10 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::uint8_t> seedOf(SeqWorld& world) {
+std::vector<std::uint8_t> seedOf(SeqWorld& world, std::uint8_t kind1 = 2, std::uint8_t kind2 = 1) {
     std::vector<std::uint8_t> s = {0, 120, 4};
     for (std::uint8_t copy : {1, 2}) {
-        for (std::uint8_t kind : {2, 1}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
+        for (std::uint8_t kind : {kind1, kind2}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
     }
     s.insert(s.end(), {1, 0, 1, 0, 1, 0x12, 0x34});
     for (int copy = 2; copy <= 4; ++copy) {
@@ -46,7 +47,7 @@ class SeqSeedTest : public SeqCodeTest {};
 
 TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
     const bool update = std::getenv("SEQ_SEEDS_UPDATE") && std::string(std::getenv("SEQ_SEEDS_UPDATE")) == "1";
-    for (const char* name : {"call", "loop", "compare", "spawn", "child", "stretch"}) {
+    for (const char* name : {"call", "loop", "compare", "spawn", "child", "stretch", "sprite", "layer", "palette"}) {
         SCOPED_TRACE(name);
         SeqWorld w(kSeedImage);
         const std::string text = readText(sourceRoot() + "/tests/fixtures/seq/" + name + ".txt");
@@ -56,7 +57,8 @@ TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
             s.text(text);
             ASSERT_TRUE(s.finish()) << s.errors();
         }
-        const std::vector<std::uint8_t> seed = seedOf(w);
+        const bool owners = std::string(name) == "layer";
+        const std::vector<std::uint8_t> seed = owners ? seedOf(w, 4, 4) : seedOf(w);
         const std::string path = sourceRoot() + "/fuzz/corpus/seq/seed_" + name;
         if (update) {
             std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(seed.data()),
