@@ -388,7 +388,17 @@ TEST_F(SeqDisplayTest, TheRegionTextIsCentredThreePixelsUp) {
     EXPECT_EQ(view(3, t[0]).y, 87);
     EXPECT_EQ(view(3, t[0]).group, 2);
     EXPECT_EQ(StringCrOff, 15);
+    // A region text that prints nothing answers object 0, which is not a
+    // text: it keeps its group and flips.
+    ASSERT_EQ(S(a)->sprite, 0);
+    AnmObjBuf[0].flip = 0x8080;
+    AnmObjBuf[0].group = 1;
+    ActvTask* b = run(3, "TextCode 0x60A00 0 5 90 6\nwait 1000");
+    EXPECT_TRUE(AssertLogHas("String Data is NULL"));
+    EXPECT_EQ(AnmObjBuf[0].group, 1);
+    EXPECT_EQ(AnmObjBuf[0].flip, 0x8080);
     National = 0;
+    dismiss(b);
     dismiss(a);
 }
 
