@@ -73,6 +73,22 @@ class SeqDisplayTest : public SeqCodeTest {
     const std::uint8_t* pic(int copy) { return world.at(copy, kPic); }
 };
 
+// The named opcodes of the display blocks have their instruction and an
+// assembler row; the numbers between them stay empty.
+TEST_F(SeqDisplayTest, TheTablesHoldEveryDisplayInstruction) {
+    std::vector<int> ops = {60, 61, 62, 63, 252};
+    for (int op = 96; op <= 185; ++op) ops.push_back(op);
+    for (int copy : {3, 4}) {
+        const SeqFunc* table = copy == 3 ? SeqTbl : SeqTbl_4_;
+        for (int op : ops) {
+            SCOPED_TRACE(std::to_string(copy) + ": " + std::to_string(op));
+            const bool named = SeqCodeName(copy, op) != nullptr;
+            EXPECT_EQ(table[op] != SeqCodeNone, named);
+            EXPECT_TRUE(!named || testing_support::SeqAsmFind(op) != nullptr);
+        }
+    }
+}
+
 struct SpriteCase {
     std::string text;
     std::function<void(int copy, const Obj& o, const std::uint8_t* pic)> check;
