@@ -238,8 +238,9 @@ bool angleOf(const Ctx& x, std::uint16_t source, std::int32_t& angle, const char
 
 // --- Text --------------------------------------------------------------------
 
-// A text object just printed, or null when the print made none (0xFFFF, or
-// a number that is not a text object).
+// A text object just printed, or null when the print made none: a refused
+// print answers 0xFFFF and a centred print that printed nothing answers 0,
+// which may be another actor's object.
 template <int C>
 typename Kernel<C>::Rec* printed(std::uint16_t n) {
     auto* r = n < kAnmObjs ? &Kernel<C>::objects()[n] : nullptr;
