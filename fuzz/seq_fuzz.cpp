@@ -2,9 +2,12 @@
 // input, run from a full reset for up to 300 frames. Leading bytes choose the
 // frames, the actors (copy, kind, start, record), the enemy rank, round,
 // stage part, skip frames, players (bits 2 and 3 put players 1 and 2 on the
-// field) and random seed; the rest fill the three
-// copies' script images. After every frame each live actor's script cursors
-// must be null or inside its copy's images, and every count within its pool.
+// field) and random seed; the rest fill the three copies' script images. Each frame also runs the display services the
+// instructions feed (text, layers, the vblank queues, blends, cycles; not the
+// object managers, which walk the patterns a picture names unchecked). After
+// every frame each live actor's script cursors must be null or inside its
+// copy's images, and every count within its pool: objects, layers, blocks,
+// the vblank queues, and the palette slots of the blends and cycles.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +15,20 @@
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/bg/bg_layers.h"
+#include "arcade/color/blend.h"
+#include "arcade/color/cycle.h"
+#include "arcade/color/vblank.h"
 #include "arcade/game_state.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq.h"
+#include "arcade/sprite/prt_lists.h"
+#include "arcade/sprite/vdcatb.h"
+#include "arcade/string/string.h"
+#include "arcade/vram.h"
 #include "play/stage_part.h"
 #include "tests/support/seq_harness.h"
 
@@ -56,6 +67,58 @@ void checkCopy(int copy, ActvTask* top, std::int16_t count) {
         }
     }
     check(seen == count);
+}
+
+// The display services of copies 3 and 4, in the frame driver's order.
+void displayFrame() {
+    PriorityInit();
+    StringManager_4_();
+    StringManager();
+    BgManager();
+    BgManager_4_();
+    Atb_Cnt = 2;
+    BgFlip();
+    BgFlip_4_();
+    StringValueInawake();
+    StringValueInawake_4_();
+    VblankManager_4_();
+    CycleManager_4_();
+    MixManager_4_();
+    VblankManager();
+    CycleManager();
+    MixManager();
+}
+
+void checkLayers(const BgLayer* layers, const BgMapBlock* blocks) {
+    for (int n = 0; n < kBgLayers; ++n) {
+        const BgLayer& l = layers[n];
+        check(l.use == 0 || l.use == 1);
+        check(l.screen >= 0 && l.screen < kBgScreens);
+        for (std::int16_t b : l.screenBlock) check(b >= -1 && b < kBgBlocks);
+    }
+    for (int b = 0; b < kBgBlocks; ++b) check(blocks[b].use == 0 || blocks[b].use == 1);
+}
+
+// A cycle writes one colour of the copy's palette memory.
+void checkCycles(const CycleSlot* slots, const std::uint8_t* palette) {
+    for (int i = 0; i < kCycleSlots; ++i) {
+        const CycleSlot& c = slots[i];
+        if (!c.list) continue;
+        check(palette && c.target >= palette && c.target + kColorWordSize <= palette + kVdcPltSize);
+    }
+}
+
+void checkDisplay() {
+    checkLayers(BgBuff, BgBlock);
+    checkLayers(BgBuff_4_, BgBlock_4_);
+    check(V_FuncNo <= kVblankEntries && V_FuncNo_4_ <= kVblankEntries);
+    check(StrBlankPtr >= AnmObjCnt - 1 && StrBlankPtr < kAnmObjs);
+    check(StrBlankPtr_4_ >= AnmObjCnt_4_ - 1 && StrBlankPtr_4_ < kAnmObjs);
+    for (const MixSlot& m : FadeWork) {
+        check(m.palette >= -1 && std::size_t(m.palette + 1) * kPaletteBytes <= kVdcPltSize);
+    }
+    checkCycles(CycleWork, VDCPlt_Addr_3_);
+    checkCycles(CycleWork_4_, VDCPlt_Addr_4_);
 }
 
 }  // namespace
@@ -112,6 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int f = 0; f < frames; ++f) {
         testing_support::SeqWorld::frame();
+        displayFrame();
+        checkDisplay();
         checkCopy(2, ActivityTop_2_, ActvCnt_2_);
         checkCopy(3, ActivityTop, ActvCnt);
         checkCopy(4, ActivityTop_4_, ActvCnt_4_);

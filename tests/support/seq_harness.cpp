@@ -6,11 +6,13 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/bg/bg_2.h"
+#include "arcade/color/color.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/seq/seq.h"
+#include "arcade/string/string.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
 #include "play/star_val.h"
@@ -59,6 +61,8 @@ void SeqWorld::resetEngine() {
     DataImagesReset();
     BgStateClear();
     BgManInit_2_();
+    ColorStateClear();
+    StringReset();
     FrameTraceReset();
     AssertLogClear();
 }

@@ -21,6 +21,8 @@ void SeqCodeTablesFill() {
     SeqCodeChildInstall(SeqTbl_4_, 4);
     SeqCodeMotionInstall(SeqTbl, 3);
     SeqCodeMotionInstall(SeqTbl_4_, 4);
+    SeqCodeDisplayInstall(SeqTbl, 3);
+    SeqCodeDisplayInstall(SeqTbl_4_, 4);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The fuzz seeds of the script runner are built from the script texts in
 // tests/fixtures/seq: each text assembled into copy 3's and copy 4's images,
-// run by one plain actor and one enemy of each for 120 frames (the motion
-// seeds with players 1 and 2 on the field). A seed that
+// run by two actors of each for 120 frames (a plain actor and an enemy, or two
+// background owners for the layer seed; the motion seeds with players 1 and 2
+// on the field). A seed that
 // differs from its text fails here; SEQ_SEEDS_UPDATE=1 writes it anew.
 #include <gtest/gtest.h>
 
@@ -30,10 +31,10 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::uint8_t> seedOf(SeqWorld& world, std::uint8_t players) {
+std::vector<std::uint8_t> seedOf(SeqWorld& world, std::uint8_t players, std::uint8_t kind1, std::uint8_t kind2) {
     std::vector<std::uint8_t> s = {0, 120, 4};
     for (std::uint8_t copy : {1, 2}) {
-        for (std::uint8_t kind : {2, 1}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
+        for (std::uint8_t kind : {kind1, kind2}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
     }
     s.insert(s.end(), {1, 0, 1, 0, players, 0x12, 0x34});
     for (int copy = 2; copy <= 4; ++copy) {
@@ -50,9 +51,11 @@ TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
     struct Seed {
         const char* name;
         std::uint8_t players;  // the fuzz target's players byte: 0x0D one player, both on the field
+        std::uint8_t kind1 = 2, kind2 = 1;  // the two actors of each copy
     };
     for (const Seed& seed : {Seed{"call", 1}, Seed{"loop", 1}, Seed{"compare", 1}, Seed{"spawn", 1},
-                             Seed{"child", 1}, Seed{"stretch", 1}, Seed{"motion", 0x0D}, Seed{"aim", 0x0D}}) {
+                             Seed{"child", 1}, Seed{"stretch", 1}, Seed{"motion", 0x0D}, Seed{"aim", 0x0D},
+                             Seed{"sprite", 1}, Seed{"layer", 1, 4, 4}, Seed{"palette", 1}}) {
         const char* const name = seed.name;
         SCOPED_TRACE(name);
         SeqWorld w(kSeedImage);
@@ -63,7 +66,7 @@ TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
             s.text(text);
             ASSERT_TRUE(s.finish()) << s.errors();
         }
-        const std::vector<std::uint8_t> bytes = seedOf(w, seed.players);
+        const std::vector<std::uint8_t> bytes = seedOf(w, seed.players, seed.kind1, seed.kind2);
         const std::string path = sourceRoot() + "/fuzz/corpus/seq/seed_" + name;
         if (update) {
             std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
