@@ -1,7 +1,9 @@
 #include "arcade/item/item.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "app/bombs.h"
 #include "app/records.h"
 #include "app/skill_value.h"
 #include "app/values.h"
@@ -49,7 +51,7 @@ std::uint16_t ItemAwake(bool big) {
 
 void ItemInawake(int index) {
     FrameTrace("ItemInawake");
-    ++ItemInawakeCnt;
+    if (ItemInawakeCnt < INT_MAX) ++ItemInawakeCnt;
     ItemInawakeLast = index;
     if (index < 0 || index >= kItemBufSize) return;
     const int pos = ItemBlankPos[index];
@@ -75,6 +77,7 @@ void ItemManager() {
     const int line = itemLine();
     f.powerLine = line ? line : ItemMovePoint[f.power <= 1 ? 0 : 1];
     f.otherLine = line ? line : ItemMovePoint[f.power < 2 ? 4 : 5];
+    f.magnet = fOpusFast(kItemMagnet) != 0;
     for (int i = 0; i < ItemBlankPtr;) {
         const std::uint16_t index = ItemBlank[i];
         ItemWork& it = ItemBuf[index];
@@ -158,6 +161,10 @@ std::uint16_t AimAngle(int x, int y, int tx, int ty, bool clamp) {
         if (a >= 209) a = 208;
     }
     return std::uint16_t(a);
+}
+
+std::uint16_t FramesHeld(int copy, const std::uint8_t* p) {
+    return std::uint16_t(std::min<std::size_t>(DataImageRoom(copy, p) / kFrameRecord, 0xFFFF));
 }
 
 int LimitX(int x) {

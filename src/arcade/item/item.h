@@ -83,6 +83,9 @@ struct ItemWork {
     eng::Sprite* Chest = nullptr;
     // Copy 4's gold medals: the animation-table number of their picture, 0 others.
     std::uint16_t AnmNo = 0;
+    // Frame records the picture's image holds from its start: a frame past
+    // them is not drawn.
+    std::uint16_t FramesHeld = 0;
 };
 
 extern ItemWork ItemBuf[kItemBufSize];

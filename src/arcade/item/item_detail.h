@@ -43,6 +43,8 @@ ActvTask* RunningActor(int copy);
 // The direction from (x, y) to (tx, ty); with `clamp`, never within 48
 // steps of straight up the field.
 std::uint16_t AimAngle(int x, int y, int tx, int ty, bool clamp);
+// Frame records the copy's image holds from p on.
+std::uint16_t FramesHeld(int copy, const std::uint8_t* p);
 // Copy 3's and copy 4's limits of the spawn point.
 int LimitX(int x);
 // The fields every spawner sets: position, angle, speed and velocity, the
@@ -77,6 +79,7 @@ struct FrameState {
     int powerLine;          // target line of power items
     int otherLine;          // of bombs and equipment
     bool prtReported;       // copy 2's item list ran full and was reported
+    bool magnet;            // the item magnet is on
 };
 
 // One frame of motion; false when the item is to be removed.

@@ -1,5 +1,4 @@
 #include "arcade/item/item_detail.h"
-#include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -51,7 +50,7 @@ namespace item {
 void Draw(ItemWork& it, FrameState& f) {
     if (!it.Picture) return;
     const std::uint8_t* frame = it.Picture + kFrameRecord * it.Frame;
-    if (!DataImageHolds(it.Copy, frame, kFrameRecord)) {
+    if (it.Frame >= it.FramesHeld) {
         AssertLog(1, kWhere, "item frame table runs past the data image", it.Frame);
         return;
     }

@@ -21,6 +21,11 @@ constexpr int kStarLostDrops = 16;
 constexpr std::int32_t kPopUpBrake = 0x7000;
 constexpr std::int32_t kPopUpFall = 2048;
 
+// The magnet's own test of its switch costs a value-store read: made once a frame.
+void pull(ItemWork& it, const item::FrameState& f) {
+    if (f.magnet) fItemMagnet(&it);
+}
+
 void step(ItemWork& it) {
     it.PosX = std::int32_t(std::uint32_t(it.PosX) + std::uint32_t(it.VX));
     it.PosY = std::int32_t(std::uint32_t(it.PosY) + std::uint32_t(it.VY));
@@ -66,10 +71,10 @@ bool follow(ItemWork& it) {
     return true;
 }
 
-bool gold(ItemWork& it) {
+bool gold(ItemWork& it, const item::FrameState& f) {
     it.VY -= it.Accel;
     step(it);
-    fItemMagnet(&it);
+    pull(it, f);
     const int x = item::IntX(it);
     if (x < -16 || x > 240 || item::IntY(it) <= -17) {
         ++starVal[kStarLostItems];
@@ -78,13 +83,13 @@ bool gold(ItemWork& it) {
     return true;
 }
 
-bool medal(ItemWork& it) {
+bool medal(ItemWork& it, const item::FrameState& f) {
     if (it.Actor) {
         if (!follow(it)) return false;
     } else {
         it.PosY = std::int32_t(std::uint32_t(it.PosY) + std::uint32_t(it.VY));
     }
-    fItemMagnet(&it);
+    pull(it, f);
     if (outside(it)) {
         ++starVal[kStarLostItems];
         return false;
@@ -92,14 +97,14 @@ bool medal(ItemWork& it) {
     return true;
 }
 
-bool medal_4_(ItemWork& it) {
+bool medal_4_(ItemWork& it, const item::FrameState& f) {
     if (it.Actor && it.AnmNo != kItemAnmGold) {
         if (!follow(it)) return false;
     } else {
         it.VY -= it.Accel;
         step(it);
     }
-    fItemMagnet(&it);
+    pull(it, f);
     if (outside(it)) {
         ++starVal[kStarLostItems];
         if (it.AnmNo == kItemAnmBigGold || it.AnmNo == kItemAnmBigGoldBound) ++starVal[kStarLostBigGold];
@@ -108,7 +113,7 @@ bool medal_4_(ItemWork& it) {
     return true;
 }
 
-bool drop(ItemWork& it) {
+bool drop(ItemWork& it, const item::FrameState& f) {
     if (item::IntY(it) <= -17) {
         ++starVal[kStarLostDrops];
         return false;
@@ -126,11 +131,11 @@ bool drop(ItemWork& it) {
     }
     velocity(it);
     step(it);
-    fItemMagnet(&it);
+    pull(it, f);
     return true;
 }
 
-bool popUp(ItemWork& it) {
+bool popUp(ItemWork& it, const item::FrameState& f) {
     if (it.Angle == 128) {
         it.Speed += it.Accel;
     } else {
@@ -142,7 +147,7 @@ bool popUp(ItemWork& it) {
     }
     velocity(it);
     step(it);
-    fItemMagnet(&it);
+    pull(it, f);
     if (item::IntY(it) <= -25) {
         ++starVal[kStarLostPopUps];
         return false;
@@ -160,13 +165,13 @@ bool Move(ItemWork& it, const FrameState& f) {
     if (kind == kItemKindPower || kind == kItemKindBomb || (kind == kItemKindEquip && it.Copy != 4))
         return bounce(it, f);
     if (it.Copy == 4) {
-        if (kind >= kItemKindCandy && kind < kItemKindBigGold) return drop(it);
-        if (kind >= kItemKindGold && kind <= kItemKindLargeJewel) return popUp(it);
-        if (kind == kItemKindMedal) return medal_4_(it);
+        if (kind >= kItemKindCandy && kind < kItemKindBigGold) return drop(it, f);
+        if (kind >= kItemKindGold && kind <= kItemKindLargeJewel) return popUp(it, f);
+        if (kind == kItemKindMedal) return medal_4_(it, f);
         return true;
     }
-    if (kind == kItemKindGold) return gold(it);
-    if (kind == kItemKindMedal) return medal(it);
+    if (kind == kItemKindGold) return gold(it, f);
+    if (kind == kItemKindMedal) return medal(it, f);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "arcade/item/new_item.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/records.h"
 #include "arcade/game/frame_trace.h"
@@ -54,7 +55,8 @@ void NewItemLogSpawn(int copy, const std::uint8_t* record, int x, int y) {
         NewItemLog[NewItemLogCnt] = {copy, record, x, y, record ? word(record, kItemDtEquipId) : std::uint16_t(0),
                                      record ? word(record, kItemDtEquipBit) : std::uint16_t(0)};
     }
-    ++NewItemLogCnt;
+    // The count stops at its largest value: a long run never wraps it into the log.
+    if (NewItemLogCnt < INT_MAX) ++NewItemLogCnt;
 }
 
 ItemWork* NewItem(const std::uint8_t* record, int x, int y, std::int16_t* xptr, std::int16_t* yptr) {
@@ -87,6 +89,7 @@ ItemWork* NewItem(const std::uint8_t* record, int x, int y, std::int16_t* xptr, 
 
     it.Kind = std::uint16_t(kind);
     it.Picture = picture;
+    it.FramesHeld = item::FramesHeld(3, picture);
     switch (kind) {
     case kItemKindPower:
         ++PowerItemNum;

@@ -82,6 +82,7 @@ ItemWork* NewItem_2_(const std::uint8_t* record, int x, int y, std::int16_t* xpt
 
     it.Kind = std::uint16_t(kind);
     it.Picture = picture;
+    it.FramesHeld = item::FramesHeld(2, picture);
     if (kind == kItemKindPower) ++PowerItemNum;
     if (kind == kItemKindMedal && !item::StartMedal(it, 2, speed == 0, xptr, yptr, kWhere, "Illegal Kinkai"))
         return nullptr;

@@ -1,5 +1,7 @@
 #include "arcade/item/new_item_4.h"
 
+#include <climits>
+
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -72,7 +74,7 @@ const std::uint8_t* picture(int kind, std::int32_t speed, std::uint16_t& anmNo) 
 ItemWork* NewItem_4_(const std::uint8_t* record, int x, int y, std::int16_t* xptr, std::int16_t* yptr) {
     FrameTrace("NewItem_4_");
     if (NewItemLogCnt_4_ < kNewItemLog) NewItemLog_4_[NewItemLogCnt_4_] = {record, x, y};
-    ++NewItemLogCnt_4_;
+    if (NewItemLogCnt_4_ < INT_MAX) ++NewItemLogCnt_4_;
     if (enemyBossSkip == item::kBossSkipping || !item::RecordOk(4, record, kWhere)) return nullptr;
     const int kind = item::DtKind(record);
     const std::int32_t speed = item::DtSpeed(record);
@@ -91,6 +93,7 @@ ItemWork* NewItem_4_(const std::uint8_t* record, int x, int y, std::int16_t* xpt
 
     it.Kind = std::uint16_t(medal ? kItemKindMedal : kind);
     it.Picture = pic;
+    it.FramesHeld = item::FramesHeld(4, pic);
     it.AnmNo = anmNo;
     if (kind == kItemKindPower) ++PowerItemNum;
     if (kind == kItemKindEquip) {
@@ -147,6 +150,7 @@ int newDrop(const std::uint8_t* record, int x, int y, bool rose) {
     item::Start(it, 4, x, y, angle, std::int32_t(ReadBE32(record)));
     it.Kind = std::uint16_t(kind);
     it.Picture = pic;
+    it.FramesHeld = item::FramesHeld(4, pic);
     it.FrameCount = 1;
     it.State = kItemWaiting;
     it.Wait = std::int16_t(ReadBE16(record + 22) + Random(16));
