@@ -129,10 +129,14 @@ const std::uint8_t* Entry(int copy, const std::uint8_t* table, int entry, const 
     return p;
 }
 
-bool RecordOk(int copy, const std::uint8_t* r, const char* where) {
+bool Readable(int copy, const std::uint8_t* r) {
     for (const std::uint8_t* own : {BigGoldDt, GoldDt_3_, GoldDt_4_, JewelDt, LargeJewelDt, EquipDt})
         if (r == own) return true;
-    if (r && DataImageHolds(copy, r, kDtSize)) return true;
+    return r && DataImageHolds(copy, r, kDtSize);
+}
+
+bool RecordOk(int copy, const std::uint8_t* r, const char* where) {
+    if (Readable(copy, r)) return true;
     AssertLog(1, where, "item record outside the data image", copy);
     return false;
 }

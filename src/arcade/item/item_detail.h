@@ -34,7 +34,8 @@ inline constexpr std::int32_t kBossSkipping = 100;
 // outside the copy's images.
 const std::uint8_t* Entry(int copy, const std::uint8_t* table, int entry, const char* where);
 // True when the record lies in one of the copy's images or is one of the
-// records built in memory; otherwise reported.
+// records built in memory; RecordOk also reports one that is neither.
+bool Readable(int copy, const std::uint8_t* record);
 bool RecordOk(int copy, const std::uint8_t* record, const char* where);
 // The highest power among players 1 and 2 in the game (0 without one).
 int HighestPower();

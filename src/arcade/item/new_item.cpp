@@ -52,8 +52,9 @@ int line(int kind, int power) {
 
 void NewItemLogSpawn(int copy, const std::uint8_t* record, int x, int y) {
     if (NewItemLogCnt < kNewItemLog) {
-        NewItemLog[NewItemLogCnt] = {copy, record, x, y, record ? word(record, kItemDtEquipId) : std::uint16_t(0),
-                                     record ? word(record, kItemDtEquipBit) : std::uint16_t(0)};
+        const bool readable = item::Readable(copy, record);
+        NewItemLog[NewItemLogCnt] = {copy, record, x, y, readable ? word(record, kItemDtEquipId) : std::uint16_t(0),
+                                     readable ? word(record, kItemDtEquipBit) : std::uint16_t(0)};
     }
     // The count stops at its largest value: a long run never wraps it into the log.
     if (NewItemLogCnt < INT_MAX) ++NewItemLogCnt;
