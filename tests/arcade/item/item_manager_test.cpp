@@ -242,6 +242,34 @@ TEST_F(ItemTest, TimedDropsComeEveryElevenFramesAThenB) {
     }
 }
 
+TEST_F(ItemTest, CopiesTwoAndFourDropFromTheirOwnTables) {
+    struct Row {
+        int copy;
+        const ActvDesc* desc;
+        ActvTask* (*summon)(const ActvDesc*, ActvTask*);
+        void (*manager)();
+    } rows[] = {
+        {2, &NewItemInTime_2_, Summon_2_, ActvManager_2_},
+        {4, &NewItemInTime_4_, Summon_4_, ActvManager_4_},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.copy);
+        ItemStateClear();
+        const std::uint8_t* a = img.record(r.copy, 0, 0x40, 0, kItemKindPower);
+        const std::uint8_t* b = img.record(r.copy, 0, 0x40, 0, kItemKindBomb);
+        img.timedDrops(r.copy, a, b);
+        ActvTask* task = r.summon(r.desc, nullptr);
+        ASSERT_NE(task, nullptr);
+        *ItemInTimeOf(task) = ItemInTimeTask{100, 150, 1, 1, 10};
+        for (int f = 0; f < 30; ++f) r.manager();
+        ASSERT_EQ(ItemBlankPtr, 2);
+        EXPECT_EQ(ItemBuf[ItemBlank[0]].Kind, kItemKindPower);
+        EXPECT_EQ(ItemBuf[ItemBlank[1]].Kind, kItemKindBomb);
+        EXPECT_EQ(ItemBuf[ItemBlank[1]].Copy, r.copy);
+        EXPECT_EQ(task->serial, 0);
+    }
+}
+
 TEST_F(ItemTest, TheColourCycleRunsThroughCopyThreesList) {
     SetItemColorCicle();
     bool found = false;
