@@ -67,7 +67,7 @@ void ItemInawake(int index) {
     ItemBlankPos[moved] = std::uint16_t(pos);
     ItemBlank[last] = std::uint16_t(index);
     ItemBlankPos[index] = std::uint16_t(last);
-    it = ItemWork{};
+    // The record stays as it was: every spawner starts it afresh.
 }
 
 void ItemManager() {
