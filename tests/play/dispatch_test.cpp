@@ -187,8 +187,16 @@ TEST_F(DispatchTest, NewItemChangeByTheStagesItemBytes) {
         }
         EXPECT_EQ(ItemInawakeCnt, 1);
         EXPECT_EQ(ItemInawakeLast, 17);
-        // The spawners are least forms and refuse: the slot is gone either way.
-        EXPECT_EQ(r, kItemChangeNothing);
+        // Without data images only copy 3's equipment, which has no picture,
+        // can be made; the slot is gone either way.
+        if (row.copy == 3 && row.record == EquipDt) {
+            ASSERT_NE(r, kItemChangeNothing);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->Kind, 5);
+            EXPECT_EQ(r->EquipId, row.bomb - 5);
+        } else {
+            EXPECT_EQ(r, kItemChangeNothing);
+        }
         const std::uint8_t* made = nullptr;
         if (row.copy == 4 && NewItemLogCnt_4_ == 1) made = NewItemLog_4_[0].record;
         if (row.copy != 4 && NewItemLogCnt == 1) made = NewItemLog[0].record;

@@ -18,6 +18,7 @@
 #include "arcade/game/machine.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
+#include "arcade/item/item_reset.h"
 #include "arcade/item/new_item.h"
 #include "arcade/key.h"
 #include "arcade/phoneptr.h"
@@ -49,9 +50,7 @@ void clearEngine() {
     Flow4Reset();
     FireAllowClear_4_();
     FireManagerInit();
-    NewItemLogClear_4_();
-    NewItemLogClear();
-    PowerItemNum = 0;
+    ItemStateClear();
     StarValClear();
     PlayerResetClear();
     RankReset();

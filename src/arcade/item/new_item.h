@@ -1,8 +1,8 @@
 #pragma once
 // The item spawners of copies 3 and 2, the item records built in memory that
 // the stage's item exchange drops, the release of an item slot and the count
-// of power items alive. Least forms: no item is made; each spawn is kept in a
-// small log (and the frame trace) so that the drops can be followed.
+// of power items alive. Every spawn request is also kept in a small log (and
+// the frame trace) so that the drops can be followed.
 #include <cstdint>
 
 #include "arcade/item/new_item_4.h"
@@ -20,13 +20,16 @@ inline constexpr int kItemDtEquipBit = 10;
 extern std::int32_t PowerItemNum;
 
 // Spawns an item of copy 3 (copy 2) from the record at (x, y); xptr and yptr
-// are the running actor's position words for an item bound to it. The item,
+// are the running actor's position words for an item bound to it (a medal of
+// speed 0, refused without them). The item, the stage's replacement for it,
 // or null.
 ItemWork* NewItem(const std::uint8_t* record, int x, int y, std::int16_t* xptr = nullptr,
                   std::int16_t* yptr = nullptr);
 ItemWork* NewItem_2_(const std::uint8_t* record, int x, int y, std::int16_t* xptr = nullptr,
                      std::int16_t* yptr = nullptr);
-// Gives an item slot back (indices of 256 and above are ignored).
+// Gives an item slot back (indices of 256 and above, and slots not in use,
+// are ignored): a power item lowers PowerItemNum, copy 3's equipment leaves
+// the HUD, candy and rose leave their column.
 void ItemInawake(int index);
 
 // The spawns of copies 2 and 3, oldest first, with the equipment words the
@@ -41,9 +44,11 @@ struct NewItemEntry {
 };
 extern NewItemEntry NewItemLog[kNewItemLog];
 extern int NewItemLogCnt;
-// Slots given back, the last one's index.
+// Release requests, the last one's index.
 extern int ItemInawakeCnt;
 extern int ItemInawakeLast;
 
 // Empties the logs (tests).
 void NewItemLogClear();
+// Adds a spawn request to the log.
+void NewItemLogSpawn(int copy, const std::uint8_t* record, int x, int y);

@@ -1,7 +1,8 @@
 #pragma once
-// Copy 4's item spawner and the item records built in memory that its jump
-// stretches drop. Least forms: no item is made; each call is kept in a small
-// log (and the frame trace) so that the game flow can be followed.
+// Copy 4's item spawner, its candy and rose drops, and the item records
+// built in memory that its jump stretches drop. Every spawn request is also
+// kept in a small log (and the frame trace) so that the game flow can be
+// followed.
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +20,11 @@ extern std::uint8_t GoldDt_4_[kItemDtSize];
 // running actor's position words for an item bound to it. The item, or null.
 ItemWork* NewItem_4_(const std::uint8_t* record, int x, int y, std::int16_t* xptr = nullptr,
                      std::int16_t* yptr = nullptr);
+
+// Copy 4's bullet-cancel drops from a drop record (entries 41..43 of
+// SysGraph_4_ for candy, 44 and 45 for rose) at (x, y): 1 placed, 0 refused.
+int NewCandy_4_(const std::uint8_t* record, int x, int y);
+int NewRose_4_(const std::uint8_t* record, int x, int y);
 
 // The calls made, oldest first; calls past the log's end are counted only.
 struct NewItemCall {
