@@ -156,16 +156,19 @@ void GameClose() {
 }
 
 eng::Sprite* AddEquipItem(int item, int kind) {
+    FrameTrace("AddEquipItem");
     MainInplay* hud = runningHud();
     return hud ? hud->addEquipItem(std::int16_t(item), std::int16_t(kind)) : nullptr;
 }
 
 void RemoveEquipItem(eng::Sprite* sprite) {
+    FrameTrace("RemoveEquipItem");
     if (MainInplay* hud = runningHud()) hud->removeEquipItem(sprite);
 }
 
 void AddImageEffect(int player, int x, int y) {
     if (player != 0) return;
+    FrameTrace("AddImageEffect");
     if (MainInplay* hud = runningHud()) hud->addGotItem(std::int16_t(x), std::int16_t(y));
 }
 

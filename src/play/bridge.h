@@ -126,15 +126,3 @@ void GameResult();
 
 // Back to the start values (tests).
 void BridgeReset();
-
-// The HUD's side of the items. Least forms: traced, nothing shown.
-namespace eng {
-class Sprite;
-}
-// Copy 3's equipment item `item` appears: its chest (picture set `icon`) on
-// the HUD; the chest sprite, which the item keeps, or null.
-eng::Sprite* AddEquipItem(int item, int icon);
-// The item's chest leaves the HUD (null: nothing).
-void RemoveEquipItem(eng::Sprite* chest);
-// Player `player` picked up equipment at (x, y): only player 0 shows it.
-void AddImageEffect(int player, int x, int y);

@@ -152,6 +152,7 @@ SubAnmWork* NewNiceBom_4_(std::int16_t x, std::int16_t y) {
 }
 
 SubAnmWork* NewBonusPoint_4_(std::int32_t value, std::int16_t x, std::int16_t y) {
+    FrameTrace("NewBonusPoint_4_");
     const int row = subanm::BonusRow(value);
     if (row < 0) return nullptr;
     return subanm::Floating(subanm::kCopy4, kBonusPicture_4_ + row, 10, 0x10000, 85, x, y);

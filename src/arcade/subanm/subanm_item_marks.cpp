@@ -2,11 +2,6 @@
 
 #include "arcade/game/frame_trace.h"
 
-SubAnmWork* NewBonusPoint_4_(std::int32_t, std::int16_t, std::int16_t) {
-    FrameTrace("NewBonusPoint_4_");
-    return nullptr;
-}
-
 SubAnmWork* NewPower_2_(int, std::int16_t, std::int16_t) {
     FrameTrace("NewPower_2_");
     return nullptr;
