@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +48,8 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) /
-                ("qv_host_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("qv_host_test_" + std::to_string(::getpid()) + "_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "assets");
     }
