@@ -255,3 +255,9 @@ int Jk0SpShotFunc(ShotWork* s) {
     if (piece) DrawShotPattern(piece, std::int16_t(s->x >> 16), std::int16_t(s->y >> 16), 0, 0, s->mirror);
     return 0;
 }
+
+const std::uint8_t* ShotRecordOf(const ShotWork* s) {
+    if (!s) return nullptr;
+    if (s->func == Jk0SpShotFunc) return std::launder(reinterpret_cast<const Jk0SpWork*>(s->work))->rec;
+    return nullptr;
+}

@@ -18,3 +18,8 @@ int Jk5SubShotFunc(ShotWork* s);
 // is full or the record lies outside the images.
 ShotWork* CreateJk0SpShot(int player, std::int16_t x, std::int16_t y, const std::uint8_t* rec);
 int Jk0SpShotFunc(ShotWork* s);
+
+// The data record a copy-3 extra shot keeps in its work area (the special
+// shots and ship 1's missiles; the collision pass reads its explosion and
+// hit subtype there), or null for a kind that keeps none.
+const std::uint8_t* ShotRecordOf(const ShotWork* s);
