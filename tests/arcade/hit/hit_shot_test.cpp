@@ -232,6 +232,13 @@ TEST_F(HitShotTest, AnExtraShotHitsOnceForEachDamageAreaItOverlaps) {
     EXPECT_EQ(s->hit, 1);
     EXPECT_EQ(SubBlankPtr, 1);  // one spark for the first hit
 
+    // A count past the shot's rectangles reads no further than them: without
+    // a list only box 0 is tried.
+    seen.clear();
+    s->exRects = nullptr;
+    HitManager();
+    EXPECT_EQ(seen.size(), 1u);
+
     // A shot that says it has no rectangles cannot hit.
     seen.clear();
     s->form = 0;
