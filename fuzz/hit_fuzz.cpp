@@ -1,9 +1,10 @@
 // Fuzz target of the collision layer: area tables of both forms and hit
 // attributes from the input, registered and released in the order and at the
-// places the input gives, with frames of the passes between them, from a full
-// reset. After every step both free stacks must hold each index once, the
-// counts stay in bounds, owner 0 never be handed out, and every list hold only
-// owners in use, each once.
+// places the input gives, and player shots of every pool with boxes, kinds
+// and states from the input, with frames of the passes between them, from a
+// full reset. After every step both free stacks must hold each index once,
+// the counts stay in bounds, owner 0 never be handed out, every list hold
+// only owners in use, each once, and copy 2's shot stack stay whole.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,11 @@
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/player/player.h"
+#include "arcade/shot/shot.h"
+#include "arcade/shot/shot_2.h"
+#include "arcade/shot/shot_4.h"
+#include "arcade/shot/shot_pool.h"
+#include "arcade/subanm/subanm_reset.h"
 #include "tests/support/seq_harness.h"
 
 namespace {
@@ -65,6 +71,62 @@ void checkLists() {
     }
 }
 
+int keep2(int) {
+    return 0;
+}
+
+// A shot of one of the four pools from the input, when its pool has room.
+void spawnShot(Input& in) {
+    const int pool = in.byte() % 4;
+    const std::int32_t x = std::int32_t(in.word()) << 16, y = std::int32_t(in.word()) << 16;
+    std::int16_t rect[4];
+    for (auto& r : rect) r = std::int16_t(in.word());
+    const std::uint16_t kind = in.byte();
+    const std::int16_t ship = std::int16_t(in.byte() % 8);
+    const std::uint8_t extra = in.byte();
+    auto fill = [&](MainShotWork& s) {
+        s.x = x, s.y = y, s.kind = kind, s.flip = ship, s.hit = extra & 1;
+        std::copy(rect, rect + 4, s.rect);
+    };
+    switch (pool) {
+        case 0:
+            if (MainShotWork* s = MainShotAwake()) *s = MainShotWork{}, fill(*s);
+            break;
+        case 1:
+            if (ShotRec_2_* s = shot2_detail::Awake()) {
+                s->pattern = kShotByObject_2_;
+                s->kind = std::int16_t(kind % 4);
+                s->player = ship;
+                s->state = extra % 4;
+                s->func = extra & 4 ? keep2 : nullptr;
+                s->x = x, s->y = y;
+                std::copy(rect, rect + 4, s->rect);
+            }
+            break;
+        case 2:
+            if (ShotWork* s = ExShotAwake()) {
+                fill(*s);
+                s->form = extra >> 4;  // more than the rectangles there are, too
+                s->exRects = extra & 2 ? &ExRectBuf[0][0] : nullptr;
+            }
+            break;
+        default: {
+            const int i = ShotPoolTake(ExShotBlank_4_, kExShots_4_, ExShotBlankPtr_4_);
+            if (i >= 0) ExShotBuf_4_[i] = ShotWork{}, fill(ExShotBuf_4_[i]);
+            break;
+        }
+    }
+}
+
+void checkShots2() {
+    check(ShotBlankPtr_2_ <= kShots_2_);
+    bool seen[kShots_2_] = {};
+    for (int i = 0; i < kShots_2_; ++i) {
+        check(ShotBlank_2_[i] < kShots_2_ && !seen[ShotBlank_2_[i]]);
+        seen[ShotBlank_2_[i]] = true;
+    }
+}
+
 // The owners' position words.
 std::int16_t pos[kHitOwners][2];
 std::int32_t shipPos[2][2];
@@ -83,6 +145,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerRecordsClear();
     NowPause = 0;
     StageEnd = 0;
+    SubAnmInit();
+    SubAnmInit_2_();
+    SubAnmInit_4_();
+    ShotPoolReset(MainShotBlank, kMainShots, MainShotBlankPtr);
+    ShotPoolReset(ExShotBlank, kExShots, ExShotBlankPtr);
+    ShotPoolReset(ShotBlank_2_, kShots_2_, ShotBlankPtr_2_);
+    ShotPoolReset(ExShotBlank_4_, kExShots_4_, ExShotBlankPtr_4_);
+    for (auto& r : ExRectBuf) {
+        for (auto& v : r) v = std::int16_t(in.word());
+    }
     const std::size_t take = std::min<std::size_t>(in.n / 2, room);
     std::memcpy(tables, in.p, take);
     in.p += take, in.n -= take;
@@ -120,6 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (int i = 1; i < HitPointaBlankPtr; ++i) held[heldCount++] = HitPointaBlank[i];
                 break;
             default:
+                if (op & 0x40) {
+                    spawnShot(in);
+                    break;
+                }
                 StageEnd = op & 0x80 ? 1 : 0;
                 HitManager();
                 break;
@@ -132,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkStack(HitBlank, kHitAreas, HitBlankPtr, 0);
         check(heldCount == HitPointaBlankPtr - 1);
         checkLists();
+        checkShots2();
     }
     return 0;
 }

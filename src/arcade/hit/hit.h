@@ -36,6 +36,8 @@ inline constexpr std::int16_t kHitTypeShield = 3;
 inline constexpr std::int16_t kHitTypeAttacker = 4;
 inline constexpr std::int16_t kHitTypeItem = 5;
 inline constexpr std::int16_t kHitTypeShip = 6;
+inline constexpr std::int16_t kHitTypeSubShot = 7;   // the shot proxy in the sub-shot pass
+inline constexpr std::int16_t kHitTypeMainShot = 8;  // the shot proxy in the main-shot pass
 inline constexpr std::int16_t kHitTypeBullet = 9;
 
 // An owner's position word: a 16-bit pixel word, or the integer half of a
@@ -152,6 +154,14 @@ int HitCheckQuick(const HitBoxPair* pair);
 
 // --- Frame ----------------------------------------------------------------------
 // Once per frame, after everything has moved: nothing while NowPause is above
-// 30; the attack, giant, enemy-attack and bullet passes unless StageEnd; then
-// the contact pass.
+// 30; the attack, main-shot, sub-shot, giant, enemy-attack and bullet passes
+// unless StageEnd; then the contact pass. The shot passes hand each shot to
+// the victims' damage reactions through ShotProxy (its work the shot, its
+// type 8 for main shots and copy 2's shots, 7 for the extra shots of copies 3
+// and 4, its sub-kind the tag the shot hands on).
 void HitManager();
+
+struct ShotWork;
+// Copy 4's mark of a shot's first hit: the hit flag set, and a spark (with
+// its sound) or ship 5's mark by the shot's kind and ship.
+void HitActS_S_Quick_4_(HitPointa* victim, ShotWork* shot);

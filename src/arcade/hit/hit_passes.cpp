@@ -7,6 +7,7 @@
 #include "arcade/fire/fire.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
+#include "arcade/hit/hit_detail.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
 #include "play/assert_log.h"
@@ -14,54 +15,12 @@
 
 namespace {
 
-constexpr int kClipX0 = 4, kClipX1 = 220, kClipY0 = 4, kClipY1 = 314;
+using namespace hit_detail;
+
 constexpr std::uint16_t kPauseLimit = 30;
 constexpr std::int32_t kGiantPower = 600000;
 constexpr int kStarGiantKills = 7, kStarGiantLarge = 8;
 constexpr int kGiantSound = 555;
-
-HitBox absolute(const HitArea& a) {
-    return {std::int16_t(a.x.get() + a.ox), std::int16_t(a.y.get() + a.oy), std::int16_t(a.w), std::int16_t(a.h)};
-}
-
-bool overlap1(std::int16_t a, std::int16_t aw, std::int16_t b, std::int16_t bw) {
-    const std::int16_t d = std::int16_t(a - b);
-    return d < 0 ? std::int16_t(d + aw) > 0 : d < bw;
-}
-
-bool overlap(const HitBox& a, const HitBox& b) {
-    return overlap1(a.x, a.w, b.x, b.w) && overlap1(a.y, a.h, b.y, b.h);
-}
-
-void region(const HitBox& a, const HitBox& b) {
-    HitRegion.x0 = std::max(a.x, b.x);
-    HitRegion.y0 = std::max(a.y, b.y);
-    HitRegion.x1 = std::min(std::int16_t(a.x + a.w), std::int16_t(b.x + b.w));
-    HitRegion.y1 = std::min(std::int16_t(a.y + a.h), std::int16_t(b.y + b.h));
-}
-
-// Clips a box to the field; false when nothing is left.
-bool clip(HitBox& b, bool lowY) {
-    const int x0 = std::max<int>(b.x, kClipX0), x1 = std::min<int>(std::int16_t(b.x + b.w), kClipX1);
-    const int y0 = lowY ? std::max<int>(b.y, kClipY0) : b.y;
-    const int y1 = std::min<int>(std::int16_t(b.y + b.h), kClipY1);
-    if (x1 - x0 < 0 || y1 - y0 < 0) return false;
-    b = {std::int16_t(x0), std::int16_t(y0), std::int16_t(x1 - x0), std::int16_t(y1 - y0)};
-    return true;
-}
-
-void call(HitPointa* own, int slot, HitPointa* other) {
-    if (own->react && own->react->func[slot]) own->react->func[slot](other, own);
-}
-
-// A player-side damage area as the enemy attacks and bullets see it: three
-// quarters of its data, five quarters for player 1 with a shield or as an
-// escort.
-HitBox scaled(const HitArea& a, int t) {
-    auto q = [t](int v) { return std::int16_t(std::int16_t(t * v) >> 2); };
-    return {std::int16_t(a.x.get() + q(a.ox)), std::int16_t(a.y.get() + q(a.oy)), q(std::int16_t(a.w)),
-            q(std::int16_t(a.h))};
-}
 
 int scaleOf(const HitPointa* victim) {
     const PlayerRec* p = Player1;
@@ -69,27 +28,15 @@ int scaleOf(const HitPointa* victim) {
     return ((p->ShieldSlot > 0 && fastNMS(p->ShieldSlot) != 0) || p->Escort > 0) ? 5 : 3;
 }
 
-// The first of the victim's areas of `chain` that the box meets, or null.
-const HitArea* meets(const HitPointa* victim, int chain, const HitBox& box, int scale, HitBox* hit) {
-    for (const HitArea* d = victim->link[chain].chain; d; d = d->next) {
-        const HitBox b = scale ? scaled(*d, scale) : absolute(*d);
-        if (overlap(box, b)) {
-            *hit = b;
-            return d;
-        }
-    }
-    return nullptr;
-}
-
 void attackPass() {
     for (HitPointa* atk = HitListTop[kHitPAtk]; atk; atk = atk->link[kHitAttack].next) {
         for (HitPointa* v = HitListTop[kHitEDmg]; v; v = v->link[kHitDamage].next) {
             for (const HitArea* a = atk->link[kHitAttack].chain; a; a = a->next) {
-                HitBox box = absolute(*a), hit;
-                if (!clip(box, true) || !meets(v, kHitDamage, box, 0, &hit)) continue;
-                region(box, hit);
-                call(atk, kHitAttack, v);
-                call(v, kHitDamage, atk);
+                HitBox box = Absolute(*a), hit;
+                if (!Clip(box, true) || !Meets(v, kHitDamage, box, 0, &hit)) continue;
+                Region(box, hit);
+                Call(atk, kHitAttack, v);
+                Call(v, kHitDamage, atk);
                 break;
             }
         }
@@ -109,9 +56,9 @@ void giantPass() {
                 const HitBox big = {std::int16_t(b->x.get() + 2 * b->ox), std::int16_t(b->y.get() + 2 * b->oy),
                                     std::int16_t(2 * b->w), std::int16_t(2 * b->h)};
                 HitBox hit;
-                if (!meets(v, kHitDamage, big, 0, &hit)) continue;
+                if (!Meets(v, kHitDamage, big, 0, &hit)) continue;
                 hitOne = true;
-                region(big, hit);
+                Region(big, hit);
                 static const std::uint8_t atb[8] = {0, 1, 0, 0, 0, kHitTypeShip, 0, 0};
                 HitPointa giant{};
                 giant.atb = atb;
@@ -142,9 +89,9 @@ void enemyAttackPass() {
             const int t = scaleOf(v);
             for (const HitArea* a = atk->link[kHitAttack].chain; a; a = a->next) {
                 HitBox hit;
-                if (!meets(v, kHitDamage, absolute(*a), t, &hit)) continue;
-                call(atk, kHitAttack, v);
-                call(v, kHitDamage, atk);
+                if (!Meets(v, kHitDamage, Absolute(*a), t, &hit)) continue;
+                Call(atk, kHitAttack, v);
+                Call(v, kHitDamage, atk);
                 done = true;
                 break;
             }
@@ -206,7 +153,7 @@ void buildVictims() {
     for (HitPointa* v = HitListTop[kHitPDmg]; v; v = v->link[kHitDamage].next) {
         const int t = scaleOf(v);
         for (const HitArea* d = v->link[kHitDamage].chain; d && victimCount < kHitAreas; d = d->next) {
-            const HitBox b = scaled(*d, t);
+            const HitBox b = Scaled(*d, t);
             victims[victimCount++] = {v, b};
             spanSafe = spanSafe && small(b.x) && small(b.y) && small(b.w) && small(b.h);
             spanX0 = std::min<int>(spanX0, b.x), spanY0 = std::min<int>(spanY0, b.y);
@@ -234,11 +181,11 @@ void bulletPass() {
                             r.w, r.h};
         if (!nearVictims(box)) continue;
         for (int k = 0; k < victimCount; ++k) {
-            if (!overlap(box, victims[k].box)) continue;
+            if (!Overlap(box, victims[k].box)) continue;
             HitPointa* v = victims[k].owner;
             FireProxy.work = &w;
             bulletHits(w, v);
-            call(v, kHitDamage, &FireProxy);
+            Call(v, kHitDamage, &FireProxy);
             buildVictims();
             break;
         }
@@ -251,11 +198,11 @@ void contactPass() {
             bool met = false;
             for (const HitArea* b = pl->link[kHitBody].chain; b && !met; b = b->next) {
                 HitBox hit;
-                met = meets(en, kHitBody, absolute(*b), 0, &hit) != nullptr;
+                met = Meets(en, kHitBody, Absolute(*b), 0, &hit) != nullptr;
             }
             if (!met) continue;
-            call(pl, kHitBody, en);
-            call(en, kHitBody, pl);
+            Call(pl, kHitBody, en);
+            Call(en, kHitBody, pl);
         }
     }
 }
@@ -263,13 +210,15 @@ void contactPass() {
 }  // namespace
 
 int HitCheckQuick(const HitBoxPair* pair) {
-    return pair && overlap(pair->a, pair->b) ? 1 : 0;
+    return pair && Overlap(pair->a, pair->b) ? 1 : 0;
 }
 
 void HitManager() {
     if (NowPause > kPauseLimit) return;
     if (!StageEnd) {
         attackPass();
+        hit_detail::MainShotPass();
+        hit_detail::SubShotPass();
         giantPass();
         enemyAttackPass();
         bulletPass();

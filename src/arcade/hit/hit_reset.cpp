@@ -38,7 +38,7 @@ void HitManagerInit() {
     static const int itemWords[kHitItemBoxes] = {57, 58, 59, 59, 57};
     for (int i = 0; i < kHitItemBoxes; ++i) ItemHitArea[i] = boxAt(3, SysGraph, itemWords[i]);
     proxy(ItemProxy, kHitTypeItem, 0);
-    proxy(ShotProxy, 8, 0);
+    proxy(ShotProxy, kHitTypeMainShot, 0);
     proxy(FireProxy, kHitTypeBullet, 0);
     HitRegion = {};
 }

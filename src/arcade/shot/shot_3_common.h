@@ -108,4 +108,7 @@ int blinkingFrame(ShotWork* s);
 // Whether a blinking shot shows in this frame.
 bool blinkShows(int blink);
 
+// The record ship 1's homing missile keeps (null for any other shot).
+const std::uint8_t* Jk0MissileRecord(const ShotWork* s);
+
 }  // namespace shot3

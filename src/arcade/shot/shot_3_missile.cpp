@@ -1,6 +1,7 @@
 // Ship 1's homing missiles: a braking launch, then a run of aims at last
 // frame's target list, then a straight run at top speed.
 #include <algorithm>
+#include <new>
 
 #include "app/sound.h"
 #include "arcade/game/frame_trace.h"
@@ -153,4 +154,9 @@ int Jk0SubShotFunc(ShotWork* s) {
     const std::uint8_t* pattern = StepShotAnm(&w->anm, s->pattern);
     DrawShotPattern(CheckedShotPattern(3, pattern), px(s->x), px(s->y), 0, 0, s->mirror);
     return 0;
+}
+
+const std::uint8_t* shot3::Jk0MissileRecord(const ShotWork* s) {
+    if (!s || s->func != Jk0SubShotFunc) return nullptr;
+    return std::launder(reinterpret_cast<const Jk0Work*>(s->work))->rec;
 }

@@ -1,6 +1,7 @@
 // Copy 3's special shots of ships 1 and 5, started by their special-attack
 // scripts from big-endian records.
 #include <algorithm>
+#include <new>
 
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/phoneptr.h"
@@ -109,4 +110,11 @@ int Jk4SpShotFunc(ShotWork* s) {
     if (pattern && blinkShows(w->blink))
         DrawShotPatternPri(pattern, px(s->x), px(s->y), std::int16_t(ReadBE16(w->rec + 8)), s->mirror);
     return 0;
+}
+
+const std::uint8_t* ShotRecordOf(const ShotWork* s) {
+    if (!s) return nullptr;
+    if (s->func == Jk0SpShotFunc) return std::launder(reinterpret_cast<const Jk0SpWork*>(s->work))->rec;
+    if (s->func == Jk4SpShotFunc) return std::launder(reinterpret_cast<const Jk4SpWork*>(s->work))->rec;
+    return Jk0MissileRecord(s);
 }

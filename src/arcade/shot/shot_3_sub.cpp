@@ -199,3 +199,4 @@ int Jk5SubShotFunc(ShotWork* s) {
     if (pattern) DrawShotPattern(pattern, px(s->x), px(s->y), hflip, vflip, s->mirror);
     return 0;
 }
+

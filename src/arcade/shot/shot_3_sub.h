@@ -32,3 +32,8 @@ ShotWork* CreateJk0SpShot(int player, std::int16_t x, std::int16_t y, const std:
 ShotWork* CreateJk4SpShot(int player, std::int16_t x, std::int16_t y, const std::uint8_t* rec);
 int Jk0SpShotFunc(ShotWork* s);
 int Jk4SpShotFunc(ShotWork* s);
+
+// The data record a copy-3 extra shot keeps in its work area (the special
+// shots and ship 1's missiles; the collision pass reads its explosion and
+// hit subtype there), or null for a kind that keeps none.
+const std::uint8_t* ShotRecordOf(const ShotWork* s);

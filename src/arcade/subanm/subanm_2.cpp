@@ -104,17 +104,32 @@ SubAnmWork* ShellErase_2_(int kind, std::int16_t x, std::int16_t y) {
     return e;
 }
 
+namespace {
+
 // One spark a frame: the manager opens the next frame's.
-void NewHitMarkPosi_2_(std::int16_t x, std::int16_t y) {
-    FrameTrace("NewHitMarkPosi_2_");
-    if (NowTick_HitMark_2_) return;
+bool hitMark_2_(std::int16_t x, std::int16_t y) {
+    if (NowTick_HitMark_2_) return false;
     SubAnmWork* e = subanm::TakeGeneral(subanm::kCopy2, x);
-    if (!e) return;
+    if (!e) return false;
     NowTick_HitMark_2_ = 1;
     subanm::Start(subanm::kCopy2, e, 7, 18, 2, x, y);
     e->loop = kSubAnmLoopOnce;
     e->priority = 56;
     e->display = std::uint8_t(3 | (Random(2) ? kSubAnmFlipX : 0));
+    return true;
+}
+
+}  // namespace
+
+void NewHitMarkPosi_2_(std::int16_t x, std::int16_t y) {
+    FrameTrace("NewHitMarkPosi_2_");
+    hitMark_2_(x, y);
+}
+
+int NewHitMark_2_() {
+    std::int16_t x, y;
+    subanm::RegionPoint(&x, &y);
+    return hitMark_2_(x, y) ? 1 : 0;
 }
 
 void NewDamage_2_(PlayerRec* ship) {

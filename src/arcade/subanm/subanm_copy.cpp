@@ -155,11 +155,16 @@ int BonusRow(std::int32_t value) {
     return -1;
 }
 
-SubAnmWork* SparkInRegion(const Copy& c, int entry) {
+void RegionPoint(std::int16_t* x, std::int16_t* y) {
     const int w = HitRegion.x1 - HitRegion.x0;
     const int h = HitRegion.y1 - HitRegion.y0;
-    const auto x = std::int16_t(HitRegion.x0 + (w > 0 ? int(Random(std::uint32_t(w))) : 0));
-    const auto y = std::int16_t(HitRegion.y0 + (h > 0 ? int(Random(std::uint32_t(h))) : 0));
+    *x = std::int16_t(HitRegion.x0 + (w > 0 ? int(Random(std::uint32_t(w))) : 0));
+    *y = std::int16_t(HitRegion.y0 + (h > 0 ? int(Random(std::uint32_t(h))) : 0));
+}
+
+SubAnmWork* SparkInRegion(const Copy& c, int entry) {
+    std::int16_t x, y;
+    RegionPoint(&x, &y);
     return Spark(c, entry, x, y);
 }
 

@@ -51,6 +51,8 @@ SubAnmWork* Spark(const Copy& c, int entry, std::int16_t x, std::int16_t y);
 // 200, 500, 1000 .. 10000, 100000 (another value below 1000 shows 500); -1
 // for a value without one.
 int BonusRow(std::int32_t value);
+// A random point of the last hit's overlap.
+void RegionPoint(std::int16_t* x, std::int16_t* y);
 // A hit spark at a random point of the last hit's overlap.
 SubAnmWork* SparkInRegion(const Copy& c, int entry);
 // A mark that plays once at a point (priority 56).

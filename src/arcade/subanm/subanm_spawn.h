@@ -49,6 +49,8 @@ int NewHitMark_4_();
 // A hit spark at a point of the play field; 1 when placed.
 int NewHitMarkPosi(std::int16_t x, std::int16_t y);
 void NewHitMarkPosi_2_(std::int16_t x, std::int16_t y);
+// Copy 2's spark in the last hit's overlap, one a frame; 1 when placed.
+int NewHitMark_2_();
 void NewHitMarkPosi_4_(std::int16_t x, std::int16_t y);
 // Copy 2's damage picture at the ship, drifting toward smaller y.
 void NewDamage_2_(PlayerRec* ship);
