@@ -76,4 +76,6 @@ inline const HitArea* Meets(const HitPointa* victim, int chain, const HitBox& bo
 // copy 3 and copy 4.
 void MainShotPass();
 void SubShotPass();
+// Every item against the player-side bodies; player 1's ship picks up.
+void ItemPass();
 }  // namespace hit_detail

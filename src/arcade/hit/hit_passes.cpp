@@ -224,4 +224,5 @@ void HitManager() {
         bulletPass();
     }
     contactPass();
+    hit_detail::ItemPass();
 }

@@ -11,6 +11,10 @@
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
+#include "arcade/item/item.h"
+#include "arcade/item/item_reset.h"
+#include "arcade/game/frame_trace.h"
+#include "play/assert_log.h"
 #include "arcade/seq/seq_actv.h"
 #include "play/star_val.h"
 
@@ -300,6 +304,93 @@ TEST_F(HitTest, OverlapPredicate) {
         EXPECT_EQ(HitCheckQuick(&c.pair), c.hit) << c.pair.a.x << "," << c.pair.b.x;
     }
     EXPECT_EQ(HitCheckQuick(nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class HitItemTest : public HitTest {
+  protected:
+    void SetUp() override {
+        HitTest::SetUp();
+        ItemStateClear();
+        FrameTraceReset();
+        FrameTraceOn = true;
+        ItemHitArea_4_[7] = {-8, -8, 16, 16};  // candy
+        GameOver = StageClear = 0;
+    }
+    void TearDown() override {
+        FrameTraceReset();
+        ItemStateClear();
+        HitTest::TearDown();
+    }
+    static ItemWork& item(std::int16_t x, std::int16_t y) {
+        const std::uint16_t n = ItemAwake(false);
+        ItemWork& it = ItemBuf[n];
+        it.Copy = 4;
+        it.Kind = 8;
+        it.PosX = x << 16;
+        it.PosY = y << 16;
+        return it;
+    }
+    static int pickUps() {
+        int n = 0;
+        for (int i = 0; i < FrameTraceCnt; ++i) n += std::string(FrameTraceBuf[i].name) == "ItemPickUp";
+        return n;
+    }
+};
+
+TEST_F(HitItemTest, Player1sShipPicksUpTheItemsItTouches) {
+    ship(Player1, 100, 100, {{-8, -8, kBody, 16, 16}});
+    ItemWork& near = item(104, 104);
+    ItemWork& far = item(180, 100);
+    HitManager();
+    EXPECT_EQ(near.Taken, 1);
+    EXPECT_EQ(far.Taken, 0);
+    EXPECT_EQ(pickUps(), 1);
+    ASSERT_EQ(calls.size(), 1u) << "the ship's contact reaction sees the item";
+    EXPECT_EQ(calls[0].slot, 2);
+    // Taken already: touched again, not picked up again.
+    calls.clear();
+    HitManager();
+    EXPECT_EQ(pickUps(), 1);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(HitItemTest, NoPickUpForOtherShipsTheFlagOrTheEndOfPlay) {
+    struct Case {
+        PlayerRec* ship;
+        std::uint16_t flags;
+        std::int16_t over, clear;
+    };
+    for (const Case& c : {Case{Player2, 0, 0, 0}, Case{Player1, 0x40, 0, 0}, Case{Player1, 0, 1, 0},
+                          Case{Player1, 0, 0, 1}}) {
+        HitManagerInit();
+        ItemStateClear();
+        FrameTraceClear();
+        c.ship->JikiFlags = c.flags;
+        GameOver = c.over;
+        StageClear = c.clear;
+        ship(c.ship, 100, 100, {{-8, -8, kBody, 16, 16}});
+        ItemWork& it = item(100, 100);
+        HitManager();
+        EXPECT_EQ(it.Taken, 0);
+        EXPECT_EQ(pickUps(), 0);
+        c.ship->JikiFlags = 0;
+    }
+    GameOver = StageClear = 0;
+}
+
+TEST_F(HitItemTest, AnItemBelowTheFieldIsClippedAwayAndAKindWithoutABoxIsReported) {
+    ship(Player1, 100, 318, {{-8, -8, kBody, 16, 16}});
+    ItemWork& low = item(100, 330);  // its box starts below y 314
+    HitManager();
+    EXPECT_EQ(low.Taken, 0);
+    low.Kind = 13;  // copy 4's table holds 12 rows
+    AssertLogClear();
+    HitManager();
+    EXPECT_TRUE(AssertLogHas("item kind without a box"));
 }
 
 }  // namespace
