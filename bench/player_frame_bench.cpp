@@ -4,8 +4,11 @@
 // bank and press fire; the shot timers run, so every volley step is taken.
 // The baseline is the three copies' animation-object managers over 3 x 256
 // objects, as the animation-object benchmark sets them up; the ratio case
-// times both in the same run (target: at most 0.1). A frame must allocate
-// nothing: every operator new of the program is counted.
+// times both in the same run (target: at most 0.1). The action case flies
+// the same ships with player 1's pods shown during a running bomb and the
+// partner's charge shot burning, and runs the pod manager too; it has the
+// same baseline and ratio. A frame must allocate nothing: every operator new
+// of the program is counted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +19,7 @@
 #include "app/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
+#include "arcade/directory.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/key.h"
@@ -24,6 +28,7 @@
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
 #include "arcade/player/manager.h"
+#include "arcade/player/option.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/sprite/priority_manager.h"
 #include "arcade/sprite/prt_lists.h"
@@ -42,6 +47,9 @@ constexpr std::uint32_t kRes2Base = 0x00034000u;
 constexpr std::uint32_t kSeqBase = 0x00060000u;  // copies 3 and 4's sequence windows
 constexpr std::int32_t kOne = 0x10000;
 constexpr std::size_t kListAt = 1024;
+constexpr std::size_t kPodTableAt = 2048;  // copy 3's pod data, its list and pictures
+constexpr std::size_t kPodDatAt = 2112;
+constexpr std::size_t kPodListAt = 2304;
 
 struct Images {
     std::vector<std::uint8_t> res2 = std::vector<std::uint8_t>(8192);
@@ -86,6 +94,20 @@ void records(Images& im) {
     for (const auto& w : words) WriteHost16(r3 + w[0], std::uint16_t(w[1]));
     for (int k = 0; k < 4; ++k) WriteHost16(r3 + 84 + 2 * k, 4);
     patterns(im.seq3.data() + kListAt, 16);
+    // Every ship's pod data: two pods, one picture list of 24 for all three uses.
+    std::uint8_t* pod = im.seq3.data() + kPodDatAt;
+    for (int s = 0; s < 5; ++s) WriteBE32(im.seq3.data() + kPodTableAt + 4 * s, kSeqBase + kPodDatAt);
+    for (int l = 0; l < 3; ++l) WriteBE32(pod + 4 * l, kSeqBase + kPodListAt);
+    const std::uint8_t podBytes[][2] = {{16, 6}, {17, 2}, {18, 2}, {19, 3}, {21, 2}};
+    for (const auto& b : podBytes) pod[b[0]] = b[1];
+    WriteHost32(pod + 24, 2);  // as the sub power the ships had before the pods came
+    for (int j = 0; j < 4; ++j) {
+        WriteHost32(pod + 28 + 8 * j, std::uint32_t((j - 2) * 16 * kOne));
+        WriteHost32(pod + 32 + 8 * j, std::uint32_t(-12 * kOne));
+        WriteHost32(pod + 60 + 8 * j, std::uint32_t((j - 2) * 24 * kOne));
+        WriteHost32(pod + 64 + 8 * j, std::uint32_t(20 * kOne));
+    }
+    patterns(im.seq3.data() + kPodListAt, 24);
 
     std::uint8_t* r4 = im.seq4.data() + 256;  // past copy 4's sequence header
     speeds(r4);
@@ -103,6 +125,7 @@ void records(Images& im) {
     SetDataImages_3_(im.res3.data(), im.res3.size(), im.seq3.data(), im.seq3.size());
     SetDataImages_4_(im.res4.data(), im.res4.size(), im.seq4.data(), im.seq4.size());
     anm_tbl_2_ = anm_tbl_4_ = im.objects.data();
+    SEQPTR_OPTDAT = im.seq3.data() + kPodTableAt;
 }
 
 std::int32_t cells[64] = {};
@@ -157,6 +180,7 @@ void setUpPlayers(Images& im) {
 void tearDownPlayers() {
     gameInfo = nullptr;
     ConstTbl_2_ = ConstTbl = ConstTbl_4_ = nullptr;
+    SEQPTR_OPTDAT = nullptr;
     anm_tbl_2_ = anm_tbl_4_ = nullptr;
     PlayerRecordsClear();
     DataImagesReset();
@@ -178,6 +202,33 @@ void playerFrame() {
     PlayerManager();
     PlayerManager_2_();
     ++SystemTimer;
+}
+
+// Player 1 in a bomb with its pods shown, the partner's charge shot burning
+// (lit again whenever it burns out).
+void armActions() {
+    PlayerRec& p = Player[0];
+    p.NowStatus = kStatusBomb;
+    p.ChargeValue = 1 << 16;
+    PlayerRec& q = Player[3];
+    if (!(q.NowStatus & kStatusCharge)) {
+        q.NowStatus = kStatusCharge;
+        q.ChargeLeft = 60 << 16;
+        q.ChargeDrain = 0x100;
+    }
+}
+
+void setUpActions(Images& im) {
+    setUpPlayers(im);
+    armActions();
+    playerFrame();
+    OptionManager();
+}
+
+void actionFrame() {
+    armActions();
+    playerFrame();
+    OptionManager();
 }
 
 std::vector<std::uint8_t> g_anm;
@@ -227,6 +278,23 @@ void BM_PlayerFrame(benchmark::State& state) {
     tearDownPlayers();
 }
 
+void BM_PlayerFrameActions(benchmark::State& state) {
+    Images im;
+    setUpActions(im);
+    const long before = g_news.load();
+    for (auto _ : state) {
+        actionFrame();
+        benchmark::DoNotOptimize(Player[0].Opt[0].OptX);
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    const PlayerRec& p = Player[0];
+    const bool pods = p.OptDispStatus == kOptShown && p.Opt[1].OptSprite != 0xFFFF && p.Opt[1].OptShown;
+    if (!pods || !(Player[3].NowStatus & kStatusCharge)) state.SkipWithError("the pods or the charge shot stopped");
+    tearDownPlayers();
+}
+
 void BM_PlayerFrameBaseline(benchmark::State& state) {
     setUpBaseline();
     baselineFrame();
@@ -249,7 +317,7 @@ double secondsOf(void (*body)(), int frames) {
 
 // Both in one run: each iteration times 100 frames of each, each over its
 // own set-up.
-void BM_PlayerFrameRatio(benchmark::State& state) {
+void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)()) {
     double players = 0, base = 0;
     long allocated = 0;
     for (auto _ : state) {
@@ -260,11 +328,11 @@ void BM_PlayerFrameRatio(benchmark::State& state) {
         state.PauseTiming();
         tearDownBaseline();
         Images im;
-        setUpPlayers(im);
-        playerFrame();
+        setUp(im);
+        frame();
         const long before = g_news.load();
         state.ResumeTiming();
-        players += secondsOf(playerFrame, 100);
+        players += secondsOf(frame, 100);
         state.PauseTiming();
         allocated += g_news.load() - before;
         tearDownPlayers();
@@ -275,8 +343,18 @@ void BM_PlayerFrameRatio(benchmark::State& state) {
     if (allocated != 0) state.SkipWithError("a frame allocated");
 }
 
+void BM_PlayerFrameRatio(benchmark::State& state) {
+    ratio(state, setUpPlayers, playerFrame);
+}
+
+void BM_PlayerFrameActionsRatio(benchmark::State& state) {
+    ratio(state, setUpActions, actionFrame);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlayerFrame);
+BENCHMARK(BM_PlayerFrameActions);
 BENCHMARK(BM_PlayerFrameBaseline);
 BENCHMARK(BM_PlayerFrameRatio);
+BENCHMARK(BM_PlayerFrameActionsRatio);

@@ -337,3 +337,179 @@ void BM_FullFrameFlat(benchmark::State& state) {
 
 BENCHMARK(BM_FullFrame)->Name("full frame");
 BENCHMARK(BM_FullFrameFlat)->Name("full frame, flat");
+
+// --- Motion ------------------------------------------------------------------------
+// "motion": 224 actors of copies 3 and 4 (112 each), each with a turn, a
+// speed-change and a bounce task running, an animating sprite object and one
+// TurnToPlayerCode a frame (toward the nearer player, by at most 4). Every 64
+// frames the script turns the other way round and swaps acceleration for
+// deceleration, so neither task reaches its limit. The frame runs the task
+// managers and the object managers. "motion, native" runs the same actors
+// with one C++ action each that turns, changes speed, bounces and aims with
+// the same kernel calls. The scripted frame should stay within 2.5 times the
+// native one.
+#include "anm_load.h"
+#include "arcade/func/calc_length.h"
+#include "arcade/math.h"
+
+namespace {
+
+constexpr const char* kMotionScript =
+    "BounceCode 8 8 216 312\n"
+    "SpeedCode 8\n"
+    "TOP: TurnCode 2000 1 2\n"
+    "AccelCode 100 2 1\n"
+    "RepeatCode 64\n"
+    "TurnToPlayerCode 4 -1 6\n"
+    "wait 1\n"
+    "RepeatEndCode\n"
+    "TurnCode -2000 1 -2\n"
+    "DecelCode 0 2 1\n"
+    "RepeatCode 64\n"
+    "TurnToPlayerCode 4 -1 6\n"
+    "wait 1\n"
+    "RepeatEndCode\n"
+    "JumpCode TOP\n";
+
+// The native actor's state in its local registers: frames into the current
+// half of the 128-frame round, and the speed change's countdown.
+constexpr int kRoundReg = 20;
+constexpr int kCountdownReg = 21;
+
+template <int C>
+void nativeMotion() {
+    ActvTask* a = seq_detail::now<C>();
+    SeqActv* s = SeqActvOf(a);
+    SeqWork* w = SeqWorkOf(a, 0);
+    std::int32_t* r = s->Work;
+    const bool back = (r[kRoundReg] & 64) != 0;
+    r[kRoundReg] = (r[kRoundReg] + 1) & 127;
+    // Turning: 2 a frame up to a limit it never reaches.
+    const std::int16_t turn = back ? -2 : 2;
+    w->angle = std::uint16_t(w->angle + std::uint16_t(turn));
+    const auto angle = std::int16_t(w->angle);
+    if ((turn > 0 && angle >= 2000) || (turn < 0 && angle <= -2000)) w->angle = std::uint16_t(turn > 0 ? 2000 : -2000);
+    seq_detail::calcSpeedVector<C>(w);
+    // Speed change: a sixteenth every second frame, either way.
+    if (--r[kCountdownReg] <= 0) {
+        r[kCountdownReg] = 2;
+        w->speed += (back ? -1 : 1) * 4096;
+        if (back && w->speed <= 0) w->speed = 0;
+        if (!back && w->speed >= 100 * 4096) w->speed = 100 * 4096;
+    }
+    seq_detail::calcSpeedVector<C>(w);
+    // Bounce in the box 8..216 x 8..312.
+    const std::int64_t nx = std::int64_t(w->x) + w->vx, ny = std::int64_t(w->y) + w->vy;
+    const int an = w->angle & 0xFF;
+    bool turned = true;
+    if (nx <= 8 * 65536) {
+        if (an > 128) w->angle = std::uint16_t(-an & 0xFF);
+    } else if (nx >= 216 * 65536) {
+        if (an < 128) w->angle = std::uint16_t(-an & 0xFF);
+    } else if (ny <= 8 * 65536) {
+        if (an > 64 && an < 192) w->angle = std::uint16_t((128 - an) & 0xFF);
+    } else if (ny >= 312 * 65536) {
+        if (an < 64 || an > 192) w->angle = std::uint16_t((128 - an) & 0xFF);
+    } else {
+        turned = false;
+    }
+    if (turned) seq_detail::calcSpeedVector<C>(w);
+    // Aim: toward the nearer player by at most 4.
+    PlayerVector v;
+    s->target = C == 3 ? CalcLength(6, v) : CalcLength_4_(6, v);
+    const int current = w->angle & 0xFF;
+    const int d = (GetTrueAngle(v.dx, v.dy) & 0xFF) - current;
+    const int step = (d < 0 ? -d : d) > 4 ? ((d & 0x80) ? -4 : 4) : 0;
+    w->angle = std::uint16_t((current + step) & 0xFF);
+    seq_detail::calcSpeedVector<C>(w);
+    seq_detail::bookkeepingBefore<C>(s);
+    seq_detail::motion<C>(a, w);
+    seq_detail::bookkeepingAfter<C>(s);
+    s->frameX = s->frameY = 0;
+    s->signals = 0;
+}
+
+// One frame; the task managers' share of the thread's time is added to `tasks`.
+void motionFrame(double& tasks) {
+    auto now = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    };
+    const double t0 = now();
+    testing_support::SeqWorld::frame();
+    tasks += now() - t0;
+    AnmObjManager();
+    AnmObjManager_4_();
+}
+
+void motionActors(benchmark::State& state, bool scripted) {
+    testing_support::SeqWorld world(0x1000);
+    SeqCodeTablesFill();
+    PlayerRecordsClear();
+    Player1->PosX = 60 << 16;
+    Player1->PosY = 40 << 16;
+    Player2->PosX = 160 << 16;
+    Player2->PosY = 60 << 16;
+    Player1->PlayFlags = Player2->PlayFlags = kPlayPlaying;
+    const std::vector<std::uint8_t> pictures = anm_load::animation();
+    for (int copy = 3; copy <= 4; ++copy) {
+        testing_support::SeqAsm script(world, copy, kScript);
+        script.text(kMotionScript);
+        if (!script.finish()) state.SkipWithError(script.errors().c_str());
+        for (int i = 0; i < kActorsPerCopy; ++i) {
+            ActvTask* a = world.spawn(copy, 2, kScript);
+            if (!a) continue;
+            SeqActv* s = SeqActvOf(a);
+            SeqWork* w = SeqWorkOf(a, 0);
+            w->x = (16 + i % 190) << 16;
+            w->y = (16 + i * 3 % 280) << 16;
+            w->angle = std::uint16_t(i * 7);
+            w->speed = 8 * 4096;
+            CalcSpeedVector(w);
+            const auto x = std::int16_t(16 + i % 190), y = std::int16_t(16 + i * 3 % 280);
+            const auto interval = std::int16_t(1 + i % 3);
+            if (copy == 3) {
+                AnmSet(s->sprite, x, y, pictures.data(), anm_load::kPatterns, interval, 0x0230);
+                AnmObjBuf[s->sprite].flags &= std::uint16_t(~kAnmHidden);
+            } else {
+                AnmSet_4_(s->sprite, x, y, pictures.data(), anm_load::kPatterns, interval, 0x0230);
+                ObjDisp_4_(s->sprite);
+            }
+            if (!scripted) {
+                s->Work[kRoundReg] = 0;
+                s->Work[kCountdownReg] = 2;
+                ActvEntry(a, 0)->func = copy == 3 ? nativeMotion<3> : nativeMotion<4>;
+            }
+        }
+    }
+    double taskTime = 0;
+    motionFrame(taskTime);
+    taskTime = 0;
+    const int live = ActvCnt + ActvCnt_4_;
+    int tasks = 0;
+    for (ActvTask* a = ActivityTop; a; a = a->next) tasks += a->taskCount;
+    for (ActvTask* a = ActivityTop_4_; a; a = a->next) tasks += a->taskCount;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        motionFrame(taskTime);
+        benchmark::DoNotOptimize(ActivityTop);
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    state.counters["actors"] = live;
+    state.counters["tasks"] = tasks;
+    state.counters["task_managers_ns"] = taskTime / double(state.iterations());
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (ActvCnt + ActvCnt_4_ != 2 * kActorsPerCopy) state.SkipWithError("an actor ended");
+    if (scripted && tasks != 4 * live) state.SkipWithError("not every actor runs its three tasks");
+    PlayerRecordsClear();
+}
+
+void BM_SeqMotion(benchmark::State& state) { motionActors(state, true); }
+void BM_SeqMotionNative(benchmark::State& state) { motionActors(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_SeqMotion)->Name("motion");
+BENCHMARK(BM_SeqMotionNative)->Name("motion, native");

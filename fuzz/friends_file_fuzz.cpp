@@ -10,7 +10,8 @@ namespace {
 
 std::string friendsText() {
     std::string all;
-    for (auto& f : StoreManager::In()->friends) {
+    for (const auto& ref : StoreManager::In()->friends) {
+        AppFriend& f = *ref;
         all += std::to_string(f.id) + "/" + std::to_string(f.name.size()) + ":" + f.name + "/" +
                std::to_string(f.url.size()) + ":" + f.url + "/" + std::to_string(f.tag) + "/" +
                StoreManager::combineScores(&f) + ";";

@@ -1,7 +1,8 @@
 // Fuzz target of the script runner: scripts, records and positions from the
 // input, run from a full reset for up to 300 frames. Leading bytes choose the
 // frames, the actors (copy, kind, start, record), the enemy rank, round,
-// stage part, skip frames, players and random seed; the rest fill the three
+// stage part, skip frames, players (bits 2 and 3 put players 1 and 2 on the
+// field) and random seed; the rest fill the three
 // copies' script images. After every frame each live actor's script cursors
 // must be null or inside its copy's images, and every count within its pool.
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game_state.h"
 #include "arcade/phoneptr.h"
+#include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq.h"
@@ -82,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mapCnt = part % 4;
     enemyZakoSkip = skip;
     Players = std::int16_t(players % 3);
+    PlayerRecordsClear();
+    for (int i = 0; i < 2; ++i) {
+        if (!(players & (4 << i))) continue;
+        Player[i].PlayFlags = kPlayPlaying;
+        Player[i].PosX = std::int32_t(std::uint32_t((seed >> (8 * i)) & 0xFF) << 16);
+        Player[i].PosY = std::int32_t(std::uint32_t(40 + 120 * i) << 16);
+    }
     Seed(seed);
     // The rest: one third for each copy's image.
     const std::size_t third = in.n / 3;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fetchUserStep(text);
     friendsInfoStep(text);
 
-    for (const AppFriend& f : StoreManager::In()->friends) check(f.id >= 0);
+    for (const auto& f : StoreManager::In()->friends) check(f->id >= 0);
     const std::int32_t country = fb->m_userCountry;
     check(country == 0 || (lowerLetter(country & 0xFF) && lowerLetter(country >> 8)));
 

@@ -64,3 +64,14 @@ void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
 void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }
 
 void FirebaseManager::writeSyncSave() { record("writeSyncSave"); }
+
+// The per-user uploads and the pull's end belong to the online services;
+// until then they are only logged.
+
+void FirebaseManager::writeSyncCoc() { record("writeSyncCoc"); }
+
+void FirebaseManager::writeSyncUsers(int request) {
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeSyncUsers %d", request);
+}
+
+void FirebaseManager::resultReadSyncUsers() { record("resultReadSyncUsers"); }

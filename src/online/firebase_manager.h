@@ -41,6 +41,14 @@ public:
     void confirmSyncLoad();
     void writeSyncSave();
 
+    // ---- Per-user counters and sections ----
+    // Upload the local counter list, upload every section whose push bit is
+    // set (request: the cloud request id), and the end of a whole pull
+    // (refreshes the currency labels and tells the player).
+    void writeSyncCoc();
+    void writeSyncUsers(int request);
+    void resultReadSyncUsers();
+
 private:
     FirebaseManager() = default;
     std::string m_userId;

@@ -28,16 +28,17 @@ void StoreManager::putAppFriend(long long id, std::string& name, std::string& ur
     platform::log(platform::LogLevel::Debug, "StoreManager", "putAppFriend %lld %d %d", id, score,
                   owner ? 1 : 0);
     auto& list = In()->friends;
-    auto it = std::find_if(list.begin(), list.end(), [&](const AppFriend& f) { return f.id == id; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const eng::RefPtr<AppFriend>& f) { return f->id == id; });
     if (it == list.end()) {
         list.push_back(profileFriend(id, name, url, score, owner));
         if (!owner) ++In()->friendCount;
         return;
     }
-    it->name = name;
-    it->url = url;
-    it->score = score;
-    it->owner = owner;
+    AppFriend& f = **it;
+    f.name = name;
+    f.url = url;
+    f.score = score;
+    f.owner = owner;
 }
 
 void StoreManager::putAppScoresForOwner() {
@@ -47,7 +48,7 @@ void StoreManager::putAppScoresForOwner() {
 
 void StoreManager::renewFriends() {
     platform::log(platform::LogLevel::Debug, "StoreManager", "renewFriends");
-    In()->friends.clear();
+    In()->friends.clear();  // drops the list's reference to each
     In()->friendCount = 0;
 }
 

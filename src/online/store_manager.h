@@ -32,7 +32,8 @@ public:
     static void analyzeScores(AppFriend* f, std::string text);
     static std::string combineScores(AppFriend* f);
 
-    std::vector<AppFriend> friends;
+    // The list holds one reference to each friend.
+    std::vector<eng::RefPtr<AppFriend>> friends;
     // Friends other than the owner added since the last reset.
     int friendCount = 0;
 

@@ -4,6 +4,7 @@
 
 #include "app/records.h"
 #include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
 #include "arcade/boot_state.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/frame_trace.h"
@@ -13,10 +14,14 @@
 #include "arcade/item/new_item.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/charge.h"
+#include "arcade/player/jiki.h"
+#include "arcade/player/jiki_2.h"
+#include "arcade/player/option.h"
 #include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq.h"
+#include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "platform/base/log.h"
 #include "play/assert_log.h"
@@ -111,7 +116,20 @@ void NewSpecialShot() {
         if (!(p.PlayFlags & kPlayBody)) continue;
         p.ChargeFrame = 0;
         p.ChargeCount = 0;
-        if (p.Copy == 3) p.NowStatus = std::uint16_t((p.NowStatus & ~kStatusReleased) | kStatusCharge);
+        if (p.Copy == 3) {
+            // The group rule hides the pods; they appear again after the attack.
+            p.NowStatus = std::uint16_t(p.NowStatus & ~kStatusReleased);
+            AddNowStatus(&p, kStatusCharge);
+            JkAnmCntClr(i);
+            OpAnmCntClr(&p);
+        }
+        if (p.Copy == 2) {
+            // The released charge ends the ship's charge (its bit 0x08), so the
+            // release is not taken again in the next frame.
+            p.ChargeChime = 0;
+            JikiNormalize_2_(i);
+            if (p.BodySprite != 0xFFFF) AnmPltSet_2_(std::int16_t(p.BodySprite), 0);
+        }
         if (!gameInfo || !(gameInfo[kShotSwitchCell + i] & kShotWithLeader)) continue;
         p.ChargeLevel = Player1->ChargeLevel;
         switch (p.Copy) {

@@ -16,6 +16,7 @@
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_file.h"
+#include "save/section_objects.h"
 #include "save/skill_array.h"
 
 namespace {
@@ -44,10 +45,74 @@ void raise(std::int16_t& skill, int n, int rows) {
 
 }  // namespace
 
+std::unique_ptr<OperatorInfo> readOperatorObject(const Json::Value& o, const OperatorKeys& keys, const char* source) {
+    const int id = jsonInt32(o, "id").value_or(0);
+    const OperatorData* data = fOperatorInfoToData(id);
+    if (!data) {
+        platform::log(platform::LogLevel::Warn, kTag, "%s: card %d is unknown, not loaded", source, id);
+        return nullptr;
+    }
+    auto card = std::make_unique<OperatorInfo>();
+    card->id = data->id;
+    card->row = std::uint8_t(data - operatorData.data());
+    // A card without a level has the lowest.
+    card->level = std::int8_t(std::clamp(jsonInt32(o, keys.level).value_or(0), kOperatorLevelMin, kLevelMax));
+    if (auto v = jsonInt32(o, keys.use)) card->use = operatorMark(*v);
+    if (auto v = jsonInt32(o, "lock")) card->lock = std::int8_t(*v);
+    readSkillArray(jsonMember(o, keys.attack), card->askill, kSkillAttackRows);
+    readSkillArray(jsonMember(o, keys.make), card->mskill, kSkillMakeRows);
+    return card;
+}
+
+std::unique_ptr<PlaneInfo> readPlaneObject(const Json::Value& o, const char* source) {
+    if (!o.isObject()) return nullptr;
+    const int id = jsonInt32(o, "id").value_or(0);
+    if (!fPlaneInfoToData(id)) {
+        platform::log(platform::LogLevel::Warn, kTag, "%s: plane %d is unknown, not loaded", source, id);
+        return nullptr;
+    }
+    auto plane = std::make_unique<PlaneInfo>();
+    plane->id = std::int16_t(id);
+    if (auto v = jsonInt32(o, "level")) plane->level = std::int8_t(std::clamp(*v, 0, kLevelMax));
+    if (auto v = jsonInt32(o, "used")) plane->use = planeMark(*v);
+    if (auto v = jsonInt32(o, "lock")) plane->lock = std::int8_t(*v);
+    return plane;
+}
+
+Json::Value planeObject(const PlaneInfo& plane) {
+    Json::Value o(Json::objectValue);
+    o["id"] = plane.id;
+    o["level"] = plane.level;
+    o["used"] = plane.use;
+    o["lock"] = plane.lock;
+    o["index"] = plane.index;
+    return o;
+}
+
+void putSlotFlags(Json::Value& root, const std::array<std::int8_t, kSlotOpenFlags>& flags) {
+    for (std::size_t kind = 0; kind < kSlotKeys.size(); ++kind) {
+        Json::Value& list = root[kSlotKeys[kind]] = Json::Value(Json::arrayValue);
+        for (int s = 0; s < kDeckSlots; ++s) list.append(int(flags[kind * kDeckSlots + std::size_t(s)]));
+    }
+}
+
+void takeSlotFlags(const Json::Value& root, std::array<std::int8_t, kSlotOpenFlags>& flags) {
+    for (std::size_t kind = 0; kind < kSlotKeys.size(); ++kind) {
+        const Json::Value* list = jsonArray(root, kSlotKeys[kind]);
+        if (!list) continue;
+        for (int s = 0; s < kDeckSlots; ++s) {
+            if (auto v = asInt32(jsonElement(*list, Json::ArrayIndex(s))))
+                flags[kind * kDeckSlots + std::size_t(s)] = std::int8_t(*v);
+        }
+    }
+}
+
 // ---- Operators ----
 
 void SaveManager::initOperatorInfo() {
     traceStep("initOperatorInfo");
+    // The filtered list points into the owned one: it goes with it.
+    operatorFilterList.clear();
     operatorList.clear();
 }
 
@@ -57,22 +122,8 @@ void SaveManager::loadOperatorInfo() {
     if (auto root = readSectionFile(*this, SaveFile::Operator, SyncSection::Operate)) {
         if (const Json::Value* list = jsonArray(*root, "operatorList")) {
             for (const Json::Value& o : *list) {
-                auto card = std::make_unique<OperatorInfo>();
-                const int id = jsonInt32(o, "id").value_or(0);
-                const OperatorData* data = fOperatorInfoToData(id);
-                if (!data) {
-                    platform::log(platform::LogLevel::Warn, kTag, "operator file: card %d is unknown, not loaded", id);
-                    continue;
-                }
-                card->id = data->id;
-                card->row = std::uint8_t(data - operatorData.data());
-                // A card without a level has the lowest.
-                card->level = std::int8_t(std::clamp(jsonInt32(o, "level").value_or(0), kOperatorLevelMin, kLevelMax));
-                if (auto v = jsonInt32(o, "used")) card->use = operatorMark(*v);
-                if (auto v = jsonInt32(o, "lock")) card->lock = std::int8_t(*v);
-                readSkillArray(jsonMember(o, "askill"), card->askill, kSkillAttackRows);
-                readSkillArray(jsonMember(o, "mskill"), card->mskill, kSkillMakeRows);
-                operatorList.push_back(std::move(card));
+                if (auto card = readOperatorObject(o, kOperatorFileKeys, "operator file"))
+                    operatorList.push_back(std::move(card));
             }
         }
     }
@@ -121,6 +172,7 @@ bool SaveManager::saveOperatorInfo(int inc) {
 
 void SaveManager::initPlaneInfo() {
     traceStep("initPlaneInfo");
+    planeFilterList.clear();
     planeList.clear();
     // Per job kind the first slot is open.
     slotOpen = {1, 0, 0, 1, 0, 0, 1, 0, 0};
@@ -130,27 +182,11 @@ void SaveManager::loadPlaneInfo() {
     traceStep("loadPlaneInfo");
     initPlaneInfo();
     if (auto root = readSectionFile(*this, SaveFile::Plane, SyncSection::Plane)) {
-        for (std::size_t kind = 0; kind < kSlotKeys.size(); ++kind) {
-            const Json::Value* flags = jsonArray(*root, kSlotKeys[kind]);
-            if (!flags) continue;
-            for (int s = 0; s < kDeckSlots; ++s) {
-                if (auto v = asInt32(jsonElement(*flags, Json::ArrayIndex(s))))
-                    slotOpen[kind * kDeckSlots + std::size_t(s)] = std::int8_t(*v);
-            }
-        }
+        takeSlotFlags(*root, slotOpen);
         if (const Json::Value* list = jsonArray(*root, "planeList")) {
             for (const Json::Value& o : *list) {
-                if (!o.isObject()) continue;
-                const int id = jsonInt32(o, "id").value_or(0);
-                if (!fPlaneInfoToData(id)) {
-                    platform::log(platform::LogLevel::Warn, kTag, "plane file: plane %d is unknown, not loaded", id);
-                    continue;
-                }
-                auto plane = std::make_unique<PlaneInfo>();
-                plane->id = std::int16_t(id);
-                if (auto v = jsonInt32(o, "level")) plane->level = std::int8_t(std::clamp(*v, 0, kLevelMax));
-                if (auto v = jsonInt32(o, "used")) plane->use = planeMark(*v);
-                if (auto v = jsonInt32(o, "lock")) plane->lock = std::int8_t(*v);
+                auto plane = readPlaneObject(o, "plane file");
+                if (!plane) continue;
                 // The position in the list wins over the stored index.
                 plane->index = std::int32_t(planeList.size());
                 planeList.push_back(std::move(plane));
@@ -175,20 +211,9 @@ bool SaveManager::savePlaneInfo(int inc) {
     ++planeSaves;
     planeChanges += inc;
     Json::Value root(Json::objectValue);
-    for (std::size_t kind = 0; kind < kSlotKeys.size(); ++kind) {
-        Json::Value& flags = root[kSlotKeys[kind]] = Json::Value(Json::arrayValue);
-        for (int s = 0; s < kDeckSlots; ++s) flags.append(int(slotOpen[kind * kDeckSlots + std::size_t(s)]));
-    }
+    putSlotFlags(root, slotOpen);
     Json::Value list(Json::arrayValue);
-    for (const auto& plane : planeList) {
-        Json::Value o(Json::objectValue);
-        o["id"] = plane->id;
-        o["level"] = plane->level;
-        o["used"] = plane->use;
-        o["lock"] = plane->lock;
-        o["index"] = plane->index;
-        list.append(std::move(o));
-    }
+    for (const auto& plane : planeList) list.append(planeObject(*plane));
     root["planeList"] = listOrNull(std::move(list));
     return writeSectionFile(*this, SaveFile::Plane, SyncSection::Plane, inc, root);
 }

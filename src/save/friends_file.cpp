@@ -43,7 +43,8 @@ bool SaveManager::saveFriendsInfo() {
     const auto target = friendsPath();
     if (!target) return false;
     Json::Value list(Json::arrayValue);
-    for (AppFriend& f : StoreManager::In()->friends) {
+    for (const auto& ref : StoreManager::In()->friends) {
+        AppFriend& f = *ref;
         Json::Value one(Json::objectValue);
         one["id"] = Json::Int64(f.id);
         one["name"] = f.name;
@@ -69,19 +70,13 @@ void SaveManager::loadFriendsInfo() {
     if (!list) return;
     auto& friends = StoreManager::In()->friends;
     for (const Json::Value& element : *list) {
-        AppFriend f;
-        if (element.isObject()) {
-            f.id = jsonInt64(element, "id").value_or(0);
-            f.name = jsonText(element, "name").value_or("");
-            f.url = jsonText(element, "url").value_or("");
-            f.tag = jsonInt32(element, "tag").value_or(0);
-        } else {
-            f.tag = 0;
-        }
-        friends.push_back(std::move(f));
-        AppFriend& added = friends.back();
-        StoreManager::loadFriendProfile(&added);
-        if (element.isObject())
-            if (auto score = jsonText(element, "score")) StoreManager::analyzeScores(&added, *score);
+        eng::RefPtr<AppFriend> f = newAppFriend();
+        f->id = jsonInt64(element, "id").value_or(0);
+        f->name = jsonText(element, "name").value_or("");
+        f->url = jsonText(element, "url").value_or("");
+        f->tag = jsonInt32(element, "tag").value_or(0);
+        friends.push_back(f);
+        StoreManager::loadFriendProfile(f.get());
+        if (auto score = jsonText(element, "score")) StoreManager::analyzeScores(f.get(), *score);
     }
 }

@@ -14,6 +14,7 @@
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_file.h"
+#include "save/section_objects.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ bool wide(int kind) { return kind >= deckSlotItem(kDeckDevelop, 0) && kind <= de
 
 std::int32_t priceEntry(int k) { return initTable ? getNMS(initTable[k]) : 0; }
 
+}  // namespace
+
 void appendTexts(const Json::Value* list, std::vector<std::string>& out) {
-    if (!list) return;
+    if (!list || !list->isArray()) return;
     for (const Json::Value& v : *list)
         if (v.isString()) out.push_back(v.asString());
 }
@@ -37,7 +40,32 @@ Json::Value textList(const std::vector<std::string>& texts) {
     return listOrNull(std::move(list));
 }
 
-}  // namespace
+Json::Value itemCounters() {
+    Json::Value items(Json::arrayValue);
+    for (int i = 0; i < kItemInfoCells; ++i) {
+        if (wide(i)) items.append(Json::Int64(getNMS64(itemInfo[i])));
+        else items.append(getNMS(itemInfo[i]));
+    }
+    return items;
+}
+
+void takeItemCounters(const Json::Value& list) {
+    if (!list.isArray()) return;
+    for (Json::ArrayIndex i = 0; i < list.size() && i < Json::ArrayIndex(kItemInfoCells); ++i) {
+        const Json::Value* v = jsonElement(list, i);
+        if (wide(int(i))) {
+            if (auto n = asInt64(v)) setNMS64(itemInfo[i], *n);
+        } else if (auto n = asInt32(v)) {
+            setNMS(itemInfo[i], *n);
+        }
+    }
+}
+
+void takeShownAmounts() {
+    userInfo[kUserShownWings] = getNMS(itemInfo[kItemWings]);
+    userInfo[kUserShownGold] = getNMS(itemInfo[kItemGold]);
+    userInfo[kUserShownRubies] = getNMS(itemInfo[kItemRubies]);
+}
 
 void SaveManager::initItemInfo() {
     traceStep("initItemInfo");
@@ -58,20 +86,9 @@ void SaveManager::loadItemInfo() {
     initItemInfo();
     auto root = readSectionFile(*this, SaveFile::Item, SyncSection::Item);
     if (!root) return;
-    if (const Json::Value* list = jsonArray(*root, "itemList")) {
-        for (Json::ArrayIndex i = 0; i < list->size() && i < Json::ArrayIndex(kItemInfoCells); ++i) {
-            const Json::Value* v = jsonElement(*list, i);
-            if (wide(int(i))) {
-                if (auto n = asInt64(v)) setNMS64(itemInfo[i], *n);
-            } else if (auto n = asInt32(v)) {
-                setNMS(itemInfo[i], *n);
-            }
-        }
-    }
+    if (const Json::Value* list = jsonArray(*root, "itemList")) takeItemCounters(*list);
     // The loaded amounts are what the currency bar shows: no rise for them.
-    userInfo[kUserShownWings] = getNMS(itemInfo[kItemWings]);
-    userInfo[kUserShownGold] = getNMS(itemInfo[kItemGold]);
-    userInfo[kUserShownRubies] = getNMS(itemInfo[kItemRubies]);
+    takeShownAmounts();
 
     if (const Json::Value* list = jsonArray(*root, "readyList")) {
         for (const Json::Value& pair : *list) {
@@ -106,11 +123,7 @@ bool SaveManager::saveItemInfo(int inc) {
     itemChangeCount += inc;
     ++itemFileWrites;
     Json::Value root(Json::objectValue);
-    Json::Value& items = root["itemList"] = Json::Value(Json::arrayValue);
-    for (int i = 0; i < kItemInfoCells; ++i) {
-        if (wide(i)) items.append(Json::Int64(getNMS64(itemInfo[i])));
-        else items.append(getNMS(itemInfo[i]));
-    }
+    root["itemList"] = itemCounters();
     Json::Value& checks = root["checkList"] = Json::Value(Json::arrayValue);
     for (int i = kFirstPreStageItem; i <= kLastPreStageItem; ++i) checks.append(int(itemCheck[i]));
     Json::Value ready(Json::arrayValue);

@@ -31,6 +31,13 @@ void readMailObject(const Json::Value& o, MailInfo& mail) {
     if (auto v = jsonText(o, kMailKeySender)) mail.sender = *v;
 }
 
+eng::RefPtr<MailInfo> newMailFromObject(const Json::Value& o) {
+    eng::RefPtr<MailInfo> mail(new MailInfo());
+    mail->release();  // the creator's reference passes to the pointer
+    readMailObject(o, *mail);
+    return mail;
+}
+
 void SaveManager::initMailInfo() {
     traceStep("initMailInfo");
     mailInfo.clear();  // releases each mail's reference
@@ -44,11 +51,7 @@ void SaveManager::loadMailInfo() {
     const Json::Value* list = jsonArray(*root, "mailList");
     if (!list) return;
     for (const Json::Value& o : *list) {
-        if (!o.isObject()) continue;
-        eng::RefPtr<MailInfo> mail(new MailInfo());
-        mail->release();  // the list's reference is the only one
-        readMailObject(o, *mail);
-        mailInfo.push_back(std::move(mail));
+        if (o.isObject()) mailInfo.push_back(newMailFromObject(o));
     }
 }
 

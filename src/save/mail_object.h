@@ -9,3 +9,5 @@ Json::Value mailObject(const MailInfo& mail);
 // Takes each key of the right type, cut to the field's width; the others
 // leave the field as it was.
 void readMailObject(const Json::Value& object, MailInfo& mail);
+// A new mail from its object; the returned reference is its only one.
+eng::RefPtr<MailInfo> newMailFromObject(const Json::Value& object);

@@ -6,6 +6,7 @@
 #include "save/json_read.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
+#include "save/section_objects.h"
 #include "save/sync_manager.h"
 
 namespace {
@@ -47,7 +48,30 @@ void limit(std::int8_t& field, unsigned bound) {
     if (std::uint8_t(field) >= bound) field = 1;
 }
 
+bool skipped(const ByteKey& k, bool withCreateAuth) { return !withCreateAuth && k.field == &OptionInfo::createAuth; }
+
 }  // namespace
+
+void putOptionKeys(Json::Value& root, bool withCreateAuth) {
+    for (const ByteKey& k : kByteKeys)
+        if (!skipped(k, withCreateAuth)) root[k.key] = std::int32_t(optionInfo.*k.field);
+    root["mail_last"] = Json::Int64(optionInfo.mailLast);
+    root["count_app"] = optionInfo.countApp;
+}
+
+void takeOptionKeys(const Json::Value& root, bool withCreateAuth) {
+    // Each integer is cut to its field's width.
+    for (const ByteKey& k : kByteKeys) {
+        if (skipped(k, withCreateAuth)) continue;
+        if (auto v = jsonInt64(root, k.key)) optionInfo.*k.field = std::int8_t(std::uint8_t(std::uint64_t(*v)));
+    }
+    if (auto v = jsonInt64(root, "mail_last")) optionInfo.mailLast = *v;
+    if (auto v = jsonInt64(root, "count_app")) optionInfo.countApp = std::int32_t(std::uint32_t(std::uint64_t(*v)));
+    limit(optionInfo.sensitivity, 3);
+    limit(optionInfo.button, 4);
+    limit(optionInfo.doubleTap, 4);
+    limit(optionInfo.twoTap, 4);
+}
 
 void SaveManager::initOptionInfo() {
     traceStep("initOptionInfo");
@@ -62,16 +86,7 @@ void SaveManager::loadOptionInfo() {
     initOptionInfo();
     auto root = readJsonFile(path(SaveFile::Option), 0);
     if (!root) return;
-    // Each integer is cut to its field's width.
-    for (const ByteKey& k : kByteKeys) {
-        if (auto v = jsonInt64(*root, k.key)) optionInfo.*k.field = std::int8_t(std::uint8_t(std::uint64_t(*v)));
-    }
-    if (auto v = jsonInt64(*root, "mail_last")) optionInfo.mailLast = *v;
-    if (auto v = jsonInt64(*root, "count_app")) optionInfo.countApp = std::int32_t(std::uint32_t(std::uint64_t(*v)));
-    limit(optionInfo.sensitivity, 3);
-    limit(optionInfo.button, 4);
-    limit(optionInfo.doubleTap, 4);
-    limit(optionInfo.twoTap, 4);
+    takeOptionKeys(*root, true);
     SyncManager::In()->takeCounter(SyncSection::Option, *root);
 }
 
@@ -82,8 +97,6 @@ bool SaveManager::saveOptionInfo(int inc) {
     if (path(SaveFile::Option).empty()) return false;
     Json::Value root(Json::objectValue);
     SyncManager::In()->countSave(SyncSection::Option, inc, root);
-    for (const ByteKey& k : kByteKeys) root[k.key] = std::int32_t(optionInfo.*k.field);
-    root["mail_last"] = Json::Int64(optionInfo.mailLast);
-    root["count_app"] = optionInfo.countApp;
+    putOptionKeys(root, true);
     return writeJsonFile(path(SaveFile::Option), root, 0);
 }

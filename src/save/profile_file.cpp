@@ -10,6 +10,7 @@
 #include "app/values.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
+#include "save/section_objects.h"
 
 namespace {
 
@@ -91,18 +92,22 @@ bool SaveManager::loadCoreStruct(const char* text, unsigned len, bool withFriend
     traceStep("loadCoreStruct");
     std::optional<Json::Value> root = parseJson(text, len);
     if (!root) return false;
-    if (auto v = jsonBool(*root, "fbreq")) fbreq = *v;
-    if (!userInfo) return true;
+    takeProfileObject(*root, withFriends);
+    return true;
+}
+
+void takeProfileObject(const Json::Value& root, bool withFriends) {
+    if (auto v = jsonBool(root, "fbreq")) SaveManager::In()->fbreq = *v;
+    if (!userInfo) return;
     for (const Key& k : kSlotKeys) {
-        if (auto v = jsonInt32(*root, k.key)) setNMS(userInfo[k.at], *v);
+        if (auto v = jsonInt32(root, k.key)) setNMS(userInfo[k.at], *v);
     }
     for (const Key& k : kPlainKeys) {
-        if (auto v = jsonInt32(*root, k.key)) userInfo[k.at] = *v;
+        if (auto v = jsonInt32(root, k.key)) userInfo[k.at] = *v;
     }
-    if (withFriends) readFriends(*root);
-    readInt32s(*root, "tutorial", userInfo + kTutorial, kTutorialCount);
-    readInt32s(*root, "tutorialArrow", userInfo + kTutorialArrow, kTutorialArrowCount);
-    return true;
+    if (withFriends) readFriends(root);
+    readInt32s(root, "tutorial", userInfo + kTutorial, kTutorialCount);
+    readInt32s(root, "tutorialArrow", userInfo + kTutorialArrow, kTutorialArrowCount);
 }
 
 void SaveManager::saveCoreStruct(Json::Value& object, bool withFriends) {

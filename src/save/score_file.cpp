@@ -14,6 +14,7 @@
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/score_info.h"
+#include "save/section_objects.h"
 #include "save/sync_manager.h"
 #include "save/text_field.h"
 
@@ -33,6 +34,44 @@ int stageWords() {
 std::int32_t& stageWord(int index) { return scoreInfo[kScoreWordBase + index]; }
 
 }  // namespace
+
+void putScoreProfile(Json::Value& root) {
+    if (!scoreInfo) return;
+    root["nick"] = textField(scoreBytes() + kNickByte, kNickChars);
+    root["country"] = scoreInfo[kCountry];
+    root["area"] = int32Array(scoreInfo + kArea, kAreas);
+    root["infinite_nick"] = textField(scoreBytes() + kInfiniteNickByte, kInfiniteNickChars);
+    root["infinite_country"] = scoreInfo[kInfiniteCountry];
+    root["infinite_facebookLogin"] = std::int32_t(std::int8_t(scoreBytes()[kFacebookLoginByte]));
+    std::int64_t id = 0;
+    std::memcpy(&id, scoreBytes() + kFacebookIdByte, sizeof id);
+    root["infinite_facebookId"] = Json::Int64(id);
+    root["infinite_operator"] = int32Array(scoreInfo + kOperators, kInfiniteSlots);
+    root["infinite_fighter"] = int32Array(scoreInfo + kFighters, kInfiniteSlots);
+}
+
+void takeScoreProfile(const Json::Value& root) {
+    if (!scoreInfo) return;
+    if (auto text = jsonText(root, "nick")) putTextField(scoreBytes() + kNickByte, *text, kNickChars);
+    if (auto v = jsonInt32(root, "country")) scoreInfo[kCountry] = *v;
+    readInt32s(root, "area", scoreInfo + kArea, kAreas);
+    if (auto text = jsonText(root, "infinite_nick"))
+        putTextField(scoreBytes() + kInfiniteNickByte, *text, kInfiniteNickChars);
+    if (auto v = jsonInt32(root, "infinite_country")) scoreInfo[kInfiniteCountry] = *v;
+    if (auto v = jsonInt64(root, "infinite_facebookLogin"))
+        scoreBytes()[kFacebookLoginByte] = std::uint8_t(std::uint64_t(*v));
+    if (auto v = jsonInt64(root, "infinite_facebookId"))
+        std::memcpy(scoreBytes() + kFacebookIdByte, &*v, sizeof(std::int64_t));
+    readInt32s(root, "infinite_operator", scoreInfo + kOperators, kInfiniteSlots);
+    readInt32s(root, "infinite_fighter", scoreInfo + kFighters, kInfiniteSlots);
+}
+
+void boundScoreStages() {
+    if (!scoreInfo) return;
+    // The map's plane stands on word "cur_stage", the owner's scores copy words 0 to "lim_stage".
+    scoreInfo[kLimStage] = std::clamp(scoreInfo[kLimStage], -1, stageWords() - 1);
+    scoreInfo[kCurStage] = std::clamp(scoreInfo[kCurStage], 0, scoreInfo[kLimStage] + 1);
+}
 
 std::vector<std::uint32_t> splitScoreWords(std::string_view text) {
     // A word written as a signed 64-bit number has 16 digits; its low 32 bits are the word.
@@ -100,24 +139,9 @@ void SaveManager::loadScoreInfo() {
     if (std::int64_t(scoreInfo[kCurStage]) > std::int64_t(scoreInfo[kLimStage]) + 1)
         scoreInfo[kCurStage] = scoreInfo[kLimStage] + 1;
 
-    if (auto text = jsonText(*root, "nick")) putTextField(scoreBytes() + kNickByte, *text, kNickChars);
-    if (auto v = jsonInt32(*root, "country")) scoreInfo[kCountry] = *v;
-    readInt32s(*root, "area", scoreInfo + kArea, kAreas);
-    if (auto text = jsonText(*root, "infinite_nick"))
-        putTextField(scoreBytes() + kInfiniteNickByte, *text, kInfiniteNickChars);
-    if (auto v = jsonInt32(*root, "infinite_country")) scoreInfo[kInfiniteCountry] = *v;
-    if (auto v = jsonInt64(*root, "infinite_facebookLogin"))
-        scoreBytes()[kFacebookLoginByte] = std::uint8_t(std::uint64_t(*v));
-    if (auto v = jsonInt64(*root, "infinite_facebookId"))
-        std::memcpy(scoreBytes() + kFacebookIdByte, &*v, sizeof(std::int64_t));
-    readInt32s(*root, "infinite_operator", scoreInfo + kOperators, kInfiniteSlots);
-    readInt32s(*root, "infinite_fighter", scoreInfo + kFighters, kInfiniteSlots);
+    takeScoreProfile(*root);
     SyncManager::In()->takeCounter(SyncSection::Score, *root);
-
-    // Both are indexes into the stage words later (the map's plane stands on
-    // word "cur_stage", the owner's scores copy words 0 to "lim_stage").
-    scoreInfo[kLimStage] = std::clamp(scoreInfo[kLimStage], -1, stageWords() - 1);
-    scoreInfo[kCurStage] = std::clamp(scoreInfo[kCurStage], 0, scoreInfo[kLimStage] + 1);
+    boundScoreStages();
 }
 
 bool SaveManager::saveScoreInfo(int inc) {
@@ -132,17 +156,7 @@ bool SaveManager::saveScoreInfo(int inc) {
     root["cur_stage"] = scoreInfo[kCurStage];
     root["max_stage"] = scoreInfo[kMaxStage];
     root["scores"] = saveScoreString();
-    root["nick"] = textField(scoreBytes() + kNickByte, kNickChars);
-    root["country"] = scoreInfo[kCountry];
-    root["area"] = int32Array(scoreInfo + kArea, kAreas);
-    root["infinite_nick"] = textField(scoreBytes() + kInfiniteNickByte, kInfiniteNickChars);
-    root["infinite_country"] = scoreInfo[kInfiniteCountry];
-    root["infinite_facebookLogin"] = std::int32_t(std::int8_t(scoreBytes()[kFacebookLoginByte]));
-    std::int64_t id = 0;
-    std::memcpy(&id, scoreBytes() + kFacebookIdByte, sizeof id);
-    root["infinite_facebookId"] = Json::Int64(id);
-    root["infinite_operator"] = int32Array(scoreInfo + kOperators, kInfiniteSlots);
-    root["infinite_fighter"] = int32Array(scoreInfo + kFighters, kInfiniteSlots);
+    putScoreProfile(root);
     SyncManager::In()->countSave(SyncSection::Score, inc, root);
     const bool saved = writeJsonFile(path(SaveFile::Score), root, 1);
     StoreManager::putAppScoresForOwner();

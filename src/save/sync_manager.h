@@ -5,6 +5,7 @@
 // the cloud's and marks in the two masks which side is newer.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace Json {
 class Value;
@@ -57,6 +58,52 @@ public:
     // the device has been emptied for an account transfer.
     void clearAll();
 
+    // ---- cloud sections ----
+    // Each combine adds the section's object under its cloud key and the local
+    // counter under its cloud counter key to out (which may hold other
+    // sections), then clears the section's push bit.
+    void combineScore(Json::Value& out);
+    void combineStroke(Json::Value& out);
+    void combineAchieve(Json::Value& out);
+    void combineOperate(Json::Value& out);
+    void combinePlane(Json::Value& out);
+    void combineItem(Json::Value& out);
+    void combineMail(Json::Value& out);
+    void combineOption(Json::Value& out);
+    void combineStruct(Json::Value& out);
+    // Each apply takes the keys of the right type from a section object, with
+    // the bounds the section's file loader uses, and saves the section with
+    // increment 0 (true when its file was written). No counter or mask moves;
+    // the caller resets the section first.
+    bool analyzeScoreCore(const Json::Value& object);
+    bool analyzeStrokeCore(const Json::Value& object);
+    bool analyzeAchieveCore(const Json::Value& object);
+    bool analyzeOperateCore(const Json::Value& object);
+    bool analyzePlaneCore(const Json::Value& object);
+    bool analyzeItemCore(const Json::Value& object);
+    bool analyzeMailCore(const Json::Value& object);
+    bool analyzeOptionCore(const Json::Value& object);
+    bool analyzeStructCore(const Json::Value& object);
+    // The compare step over the cloud's counter list: an empty text uploads the
+    // local counters; then the newer side of each section gets its mask bit,
+    // and when nothing is to be pulled but something to be pushed, the push starts.
+    void analyzeCoc(const std::string& text);
+    // The pull of one section from its cloud object's text. The text is parsed
+    // before the section is touched: empty, unparsable or not an object
+    // changes nothing and leaves the pull bit set. Otherwise the section is
+    // reset and applied, takes the remote counter and loses its pull bit; the
+    // last pull reports the whole pull done.
+    void analyzeScore(const std::string& text);
+    void analyzeStroke(const std::string& text);
+    void analyzeAchieve(const std::string& text);
+    void analyzeOperate(const std::string& text);
+    void analyzePlane(const std::string& text);
+    void analyzeItem(const std::string& text);
+    void analyzeMail(const std::string& text);
+    void analyzeOption(const std::string& text);
+    void analyzeStruct(const std::string& text);
+    void analyzeScoreFriend(const std::string&) {}
+
     std::array<std::int32_t, kSyncSections> localCounters{};
     std::uint32_t pushMask = 0;
     std::array<std::int32_t, kSyncSections> remoteCounters{};
@@ -66,4 +113,6 @@ public:
 
 private:
     SyncManager() = default;
+    void combine(SyncSection s, Json::Value& out, Json::Value object);
+    void pull(SyncSection s, const std::string& text);
 };

@@ -9,11 +9,21 @@
 #include "app/platform_callbacks.h"
 #include "shop/popup_friends.h"
 
-void PrintTo(const AppFriend& f, std::ostream* os) {
+namespace {
+
+// What a profile answer sets in a friend record.
+struct Seen {
+    long long id;
+    std::string name;
+    std::string url;
+    long long score;
+    bool owner;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& f, std::ostream* os) {
     *os << "{" << f.id << ", " << f.name << ", " << f.url << ", " << f.score << ", " << f.owner << "}";
 }
-
-namespace {
 
 constexpr std::int32_t kUS = 'u' + 256 * 's';  // 29557
 
@@ -28,7 +38,11 @@ class SocialProfilesTest : public testing_support::CallbacksFixture {
     }
 
     static constexpr std::int32_t kCachedCountry = 'k' + 256 * 'r';
-    static const std::vector<AppFriend>& friends() { return StoreManager::In()->friends; }
+    static std::vector<Seen> friends() {
+        std::vector<Seen> out;
+        for (const auto& f : StoreManager::In()->friends) out.push_back({f->id, f->name, f->url, f->score, f->owner});
+        return out;
+    }
 };
 
 // ---- own profile ----------------------------------------------------------------
@@ -37,7 +51,7 @@ TEST_F(SocialProfilesTest, TheOwnProfileFillsTheOwnersEntryAndTheCachedNameAndCo
     hFetchMe(R"({"name":"Ann","locale":"en_US","picture":{"data":{"url":"u"}}})");
     EXPECT_TRUE(friends().empty());
     frame();
-    EXPECT_EQ(friends(), (std::vector<AppFriend>{profileFriend(1001, "Ann", "u", 0, true)}));
+    EXPECT_EQ(friends(), (std::vector<Seen>{{1001, "Ann", "u", 0, true}}));
     EXPECT_EQ(calls(), (Calls{"StoreManager.putAppFriend 1001 0 1", "StoreManager.putAppScoresForOwner"}));
     EXPECT_EQ(FBManager::In()->m_userName, "Ann");
     EXPECT_EQ(FBManager::In()->m_userCountry, kUS);
@@ -51,7 +65,7 @@ TEST_F(SocialProfilesTest, AnOwnProfileWithoutUsableValuesKeepsTheCachedOnes) {
         SCOPED_TRACE(json);
         StoreManager::renewFriends();
         fetchMeStep(json);
-        EXPECT_EQ(friends(), (std::vector<AppFriend>{profileFriend(1001, "cached", "", 0, true)}));
+        EXPECT_EQ(friends(), (std::vector<Seen>{{1001, "cached", "", 0, true}}));
         EXPECT_EQ(FBManager::In()->m_userName, "cached");
         EXPECT_EQ(FBManager::In()->m_userCountry, kCachedCountry);
     }
@@ -137,12 +151,12 @@ TEST_F(SocialProfilesTest, TheFriendsListStoresEveryFriendWithADecimalIdAndSaves
         {"id":"7","scores":{"data":{"score":-3,"user":{"name":8}}}}
     ]})");
     frame();
-    EXPECT_EQ(friends(), (std::vector<AppFriend>{profileFriend(1, "Al", "a.jpg", 120, false),
-                                                 profileFriend(2, "B", "", 0, false),
-                                                 profileFriend(4, "", "", 0, false),
-                                                 profileFriend(5, "", "", 0, false),
-                                                 profileFriend(6, "", "", 0, false),
-                                                 profileFriend(7, "", "", -3, false)}));
+    EXPECT_EQ(friends(), (std::vector<Seen>{{1, "Al", "a.jpg", 120, false},
+                                          {2, "B", "", 0, false},
+                                          {4, "", "", 0, false},
+                                          {5, "", "", 0, false},
+                                          {6, "", "", 0, false},
+                                          {7, "", "", -3, false}}));
     EXPECT_EQ(StoreManager::In()->friendCount, 6);
     EXPECT_EQ(count("SaveManager.saveFriendsInfo"), 1);
 }

@@ -34,17 +34,23 @@ protected:
         FBManager::In()->m_userId = id;
     }
     static AppFriend& add(long long id, const char* name, bool owner, std::vector<std::uint32_t> words = {}) {
-        AppFriend f;
-        f.id = id;
-        f.name = name;
-        f.url = std::string("http://p/") + name;
-        f.tag = int(id % 7);
-        f.owner = owner;
-        f.words = std::move(words);
+        eng::RefPtr<AppFriend> f = newAppFriend();
+        f->id = id;
+        f->name = name;
+        f->url = std::string("http://p/") + name;
+        f->tag = int(id % 7);
+        f->owner = owner;
+        f->words = std::move(words);
         StoreManager::In()->friends.push_back(f);
-        return StoreManager::In()->friends.back();
+        return *f;
     }
-    static std::vector<AppFriend>& friends() { return StoreManager::In()->friends; }
+    // The list's records, by position.
+    struct Friends {
+        std::size_t size() const { return StoreManager::In()->friends.size(); }
+        bool empty() const { return size() == 0; }
+        AppFriend& operator[](std::size_t i) const { return *StoreManager::In()->friends[i]; }
+    };
+    static Friends friends() { return {}; }
     Json::Value saved(const char* name) const {
         const auto bytes = bytesOf(name);
         auto root = parseJson(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -167,10 +173,10 @@ TEST_F(FriendsFileTest, TheSaveSurvivesFaults) {
     EXPECT_TRUE(testing_support::saveSurvivesFaults({
         [] {
             StoreManager::renewFriends();
-            AppFriend f;
-            f.id = 3003;
-            f.name = "new";
-            f.words = {scoreWordOf(0x77u)};
+            eng::RefPtr<AppFriend> f = newAppFriend();
+            f->id = 3003;
+            f->name = "new";
+            f->words = {scoreWordOf(0x77u)};
             StoreManager::In()->friends.push_back(f);
             return SaveManager::In()->saveFriendsInfo();
         },
@@ -179,8 +185,8 @@ TEST_F(FriendsFileTest, TheSaveSurvivesFaults) {
             StoreManager::renewFriends();
             SaveManager::In()->loadFriendsInfo();
             std::string text;
-            for (auto& f : StoreManager::In()->friends)
-                text += std::to_string(f.id) + f.name + StoreManager::combineScores(&f) + ";";
+            for (const auto& f : StoreManager::In()->friends)
+                text += std::to_string(f->id) + f->name + StoreManager::combineScores(f.get()) + ";";
             return text;
         },
         {},

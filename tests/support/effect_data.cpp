@@ -74,6 +74,12 @@ void EffectImage::install() {
         frames[std::size_t(e)] = data_->append(bytes.size());
         std::memcpy(data_->data() + frames[std::size_t(e)], bytes.data(), bytes.size());
     }
+    for (const auto& [entry, entries] : chains_) {
+        const std::size_t at = data_->append(4 * entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            data_->putAddress(at + 4 * i, frames[std::size_t(entries[i])]);
+        frames[std::size_t(entry)] = at;
+    }
     const std::size_t table = data_->append(4 * kEntries);
     for (int e = 0; e < kEntries; ++e) data_->putAddress(table + 4 * std::size_t(e), frames[std::size_t(e)]);
     switch (copy_) {

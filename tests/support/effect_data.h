@@ -20,11 +20,14 @@ class EffectImage {
     // image, copy 4's in its sequence image.
     explicit EffectImage(int copy);
 
-    static constexpr int kEntries = 400;
+    static constexpr int kEntries = 408;
     static constexpr int kFrames = 24;
 
     // Entry `entry` shows these frames instead.
     void picture(int entry, const std::vector<AnmPatternDesc>& frames) { custom_[entry] = frames; }
+    // Entry `entry` holds a table of the frame-table addresses of these
+    // entries, one a frame.
+    void chain(int entry, const std::vector<int>& entries) { chains_[entry] = entries; }
     // A 10-byte explosion descriptor.
     std::size_t explosion(std::uint8_t zoom, std::uint8_t set, std::uint16_t interval, std::uint8_t angle,
                           std::uint16_t speed, std::uint8_t motion, std::uint8_t priority);
@@ -49,6 +52,7 @@ class EffectImage {
     ArcadeImage sequence_;
     ArcadeImage* data_;
     std::map<int, std::vector<AnmPatternDesc>> custom_;
+    std::map<int, std::vector<int>> chains_;
 };
 
 class EffectImage3 : public EffectImage {

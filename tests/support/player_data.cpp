@@ -13,7 +13,9 @@
 #include "arcade/gamedata.h"
 #include "arcade/key.h"
 #include "arcade/phoneptr.h"
+#include "arcade/player/charge.h"
 #include "arcade/player/jiki.h"
+#include "arcade/player/option.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
 #include "arcade/player/ship_rec.h"
@@ -85,6 +87,8 @@ void PlayerDataTest::SetUp() {
     ArcadeDataTest::SetUp();
     PlayerRecordsClear();
     JikiStateClear();
+    ChargeStateClear();
+    OptionStateClear();
     Jiki2StateClear();
     Jiki4StateClear();
     GameStateClear();
@@ -141,7 +145,8 @@ void PlayerDataTest::SetUp() {
         const std::int16_t words[][2] = {{110, 2},  {112, 2}, {114, 3}, {116, 8}, {118, 1}, {120, 2},
                                          {122, 2},  {124, 3}, {126, 2}, {128, 3}, {130, 3}, {132, 3},
                                          {134, 2},  {136, 2}, {138, 2}, {140, 8}, {142, 216}, {144, 16},
-                                         {146, 300}};
+                                         {146, 300}, {76, 4},   {78, 0x0106}, {100, 0x40}, {102, 0x80},
+                                         {104, 0x100}};
         for (const auto& w : words) putHost16(seq3_, rec + std::size_t(w[0]), w[1]);
         // Bomb and charge-attack scripts: idle actors.
         seq3_.putAddress(rec + 148, seq3_.append(16));
@@ -152,11 +157,31 @@ void PlayerDataTest::SetUp() {
             putList(seq3_, rec, 204 + 4 * l, 3, 8, 2);
         }
     }
+    // Pod data of ships 1..5, listed by SEQPTR_OPTDAT.
+    const std::size_t podTable = seq3_.append(4 * 5);
+    for (int s = 0; s < 5; ++s) {
+        const std::size_t dat = seq3_.append(kOptDatBytes);
+        optDat_[s] = dat;
+        seq3_.putAddress(podTable + 4 * std::size_t(s), dat);
+        for (std::size_t l : {std::size_t(0), std::size_t(4), std::size_t(8)}) putList(seq3_, dat, l, 5, l ? 24 : 8);
+        seq3_.putAddress(dat + 12, seq3_.append(16));
+        const std::uint8_t bytes[][2] = {{16, 6}, {17, 1}, {18, 2}, {19, 1}, {21, 2}};
+        for (const auto& b : bytes) seq3_.data()[dat + b[0]] = b[1];
+        putHost32(seq3_, dat + 24, 4);
+        for (std::size_t j = 0; j < 4; ++j) {
+            const auto k = std::int32_t(j + 1);
+            putHost32(seq3_, dat + 28 + 8 * j, 10 * k * kOne);
+            putHost32(seq3_, dat + 32 + 8 * j, -5 * k * kOne);
+            putHost32(seq3_, dat + 60 + 8 * j, 20 * k * kOne);
+            putHost32(seq3_, dat + 64 + 8 * j, 30 * k * kOne);
+        }
+    }
     // The system-graphics table, entry 79 the stage-6 smoke script.
     const std::size_t sysGraph = seq3_.append(4 * 80);
     seq3_.putAddress(sysGraph + 4 * 79, seq3_.append(16));
     Install3(res3_, seq3_);
     SEQPTR_JIKDAT = seq3_.data() + table3;
+    SEQPTR_OPTDAT = seq3_.data() + podTable;
     SysGraph = seq3_.data() + sysGraph;
 
     // Copy 4: the records in the sequence image.
@@ -168,7 +193,11 @@ void PlayerDataTest::SetUp() {
         seq4_.putAddress(table4 + 4 * std::size_t(s), rec);
         putSpeeds(seq4_, rec, 0, 2 * kOne, 3 * kOne, 3 * kOne / 2, kOne);
         putSpeeds(seq4_, rec, 16, kOne, kOne, kOne, kOne);
-        seq4_.putAddress(rec + 120, seq4_.append(16));  // bomb script: an idle actor
+        // Bomb, melee and charge-attack scripts: idle actors.
+        for (std::size_t at : {std::size_t(120), std::size_t(128), std::size_t(132)})
+            seq4_.putAddress(rec + at, seq4_.append(16));
+        putHost16(seq4_, rec + 72, 6);
+        putHost16(seq4_, rec + 76, 30);
         putList(seq4_, rec, 64, 4, 10);
         for (std::size_t at = 92; at <= 108; at += 4) {
             putHost16(seq4_, rec + at, 2);
@@ -200,6 +229,8 @@ void PlayerDataTest::TearDown() {
     itemOpus = 0;
     PlayerRecordsClear();
     JikiStateClear();
+    ChargeStateClear();
+    OptionStateClear();
     Jiki2StateClear();
     Jiki4StateClear();
     GameStateClear();
@@ -211,6 +242,10 @@ void PlayerDataTest::TearDown() {
     NowFrame2 = NowFrame7 = NowFrame31 = 0;
     FrameTraceReset();
     ArcadeDataTest::TearDown();
+}
+
+std::uint8_t* PlayerDataTest::OptDat(int ship) {
+    return seq3_.data() + optDat_[ship - 1];
 }
 
 std::uint8_t* PlayerDataTest::Record(int copy, int ship) {

@@ -13,11 +13,17 @@
 //     speeds 1 and 4 in every field; pattern base 2 (five poses), 2 frames a
 //     pose, frame time 3; leaving 8 frames, time 1; charging 3/2, released
 //     2/2 a pose, options shown 3/2 for every level; limits x 8..216,
-//     y 16..300; bomb (148) and charge-attack (160) scripts. SysGraph's
-//     entry 79 names a script.
+//     y 16..300; bomb (148) and charge-attack (160) scripts; charge delay 4,
+//     hold word 0x0106, drains 0x40, 0x80, 0x100. SysGraph's entry 79 names a
+//     script.
+//   copy-3 pod data of ships 1..5 (lists of pictures coded from record
+//     offsets 0, 4, 8 with copy 5: 8, 24 and 24 entries): appear 6 frames of
+//     time 1, shown loop 2 frames of time 1, pose base 2, four pods; pod j
+//     (k = j + 1) in formation at (10k, -5k), spread at (20k, 30k).
 //   copy 2: normal 2, 3, 1.5, 1; pre-bomb (20) and bomb (52) scripts; charge delay 10; aura time 2; 120 body
 //     pictures; aura start and loop lists of 16 pictures by level.
-//   copy 4: normal 2, 3, 1.5, 1; bomb speeds 1; a bomb script (120); 2 frames a pose (five poses) and frame time
+//   copy 4: normal 2, 3, 1.5, 1; bomb speeds 1; bomb (120), melee (128) and
+//     charge-attack (132) scripts; charge delay 6, melee cool-down 30; 2 frames a pose (five poses) and frame time
 //     3 for every status; lists of 8 pictures.
 // The value store is open, with the slot of the active items (itemOpus).
 // The constant tables give every ship 120, 200, 360 (copy 3) and 50, 100,
@@ -44,6 +50,9 @@ class PlayerDataTest : public ArcadeDataTest {
 
     // The record of ship 1..6 of the copy, writable.
     std::uint8_t* Record(int copy, int ship);
+    // The pod data of copy-3 ship 1..5, writable.
+    std::uint8_t* OptDat(int ship);
+    static constexpr std::size_t kOptDatBytes = 92;
     static void Put16(std::uint8_t* rec, std::size_t at, std::int16_t v);
     // Player n flying ship `ship` of the copy: record, thresholds, playing,
     // at (x, y), normal speeds.
@@ -68,6 +77,7 @@ class PlayerDataTest : public ArcadeDataTest {
     ArcadeImage res4_{ArcadeWindow::Resource4};
     ArcadeImage seq4_{ArcadeWindow::Sequence4};
     std::size_t records_[3][6] = {};
+    std::size_t optDat_[5] = {};
 };
 
 }  // namespace testing_support

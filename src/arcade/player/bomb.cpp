@@ -8,6 +8,7 @@
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/player/charge.h"
+#include "arcade/player/charge_common.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/option.h"
 #include "arcade/player/ship_rec.h"
@@ -54,6 +55,10 @@ ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script) 
     ActvTask* a = PlayerActionPlace(p, SequenceAwake(kind, script));
     if (!a) return nullptr;
     SeqActv* s = SeqActvOf(a);
+    s->Work[charge_detail::kArgPlayer] = p->PlayerNo;
+    s->Work[charge_detail::kArgLife] = p->LifeNo;
+    s->Work[charge_detail::kArgShip] = p->Ship;
+    s->Work[charge_detail::kArgAnti] = p->ShipAnti;
     s->anti = p->ShipAnti ? 1 : 0;
     if (p->ShipAnti && s->sprite >= 0) AnmObjAnti(s->sprite);
     return a;
@@ -68,7 +73,10 @@ void JikiSeqEnd(PlayerRec* p) {
         p->NowStatus = std::uint16_t(p->NowStatus & ~seqchk_tbl[i]);
         ended = true;
     }
-    if (!ended) return;
+    if (ended) charge_detail::ActionEnded(p);
+}
+
+void charge_detail::ActionEnded(PlayerRec* p) {
     if (p->NowStatus == 0) p->NowStatus = kStatusNormal;
     p->SpecialBusy = 0;
     JkAnmCntClr(p->PlayerNo);

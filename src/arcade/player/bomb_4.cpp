@@ -43,7 +43,7 @@ void JikiBomb_4_(PlayerRec* p) {
     if (p->NowStatus == kStatusBomb_4_ || p->Ship < 1 || p->Ship > 6 || !p->ShipData4) return;
     // Without a running actor nothing would end the bomb: nothing changes.
     const std::uint8_t* script = ShipAddress(4, p->ShipData4, kRecBombScript);
-    if (!script || !PlayerActionPlace(p, SequenceAwake_4_(kSeqKindBound, script))) return;
+    if (!script || !SeqAwakeSet_4_(p->PlayerNo, script)) return;
     const bool charging = p->NowStatus == kStatusCharged_4_ || p->NowStatus == kStatusCharging_4_;
     p->SavedStatus = charging ? kStatusCharging_4_ : p->NowStatus;
     if (p->Ship != 4 && p->Ship != 5) p->NowStatus = kStatusBomb_4_;
@@ -51,9 +51,7 @@ void JikiBomb_4_(PlayerRec* p) {
     p->GuardTimer = 0;
     ++GlobalWork[kWorkBombs];
     ++GlobalWork[kWorkActions];
-    if (p->Ship == 1 || p->Ship == 3) p->JikiFlags |= 0x8001;
-    if (p->Ship == 2 || p->Ship == 6) p->JikiFlags |= 0x8021;
-    if (p->Ship != 4 && p->Ship != 5) p->Guard = 1;
+    BomTimeStatusChange_4_(p);
     p->SeqDone[2] = 0;
     manager_detail::NormalSpeeds(p, p->ShipData4 + kRecBombSpeeds);
     ++starVal[kStarBombs];

@@ -243,6 +243,11 @@ void DispJikiClean(int n) {
     if (p->BodySprite != 0xFFFF) AnmObjInawake(std::int16_t(p->BodySprite));
     if (p->MarkSprite != 0xFFFF) AnmObjInawake(std::int16_t(p->MarkSprite));
     p->BodySprite = p->MarkSprite = 0xFFFF;
+    // The pods go with the ship; the restart makes them again.
+    for (OptSlot& o : p->Opt) {
+        if (o.OptSprite != 0xFFFF) AnmObjInawake(std::int16_t(o.OptSprite));
+        o.OptSprite = 0xFFFF;
+    }
     if (p->HitOwner >= 0) HitInawake(p->HitOwner);
     p->HitOwner = -1;
 }

@@ -25,8 +25,9 @@ bool JikiEncount(PlayerRec* p);
 // Normal speeds and per-life state of player n.
 void JikiNormalize(int n);
 
-// The body and mark sprites of player n; DispJikiClean frees them and the
-// collision owner, DispJikiAnmUnSet forgets them (and the pods') unfreed.
+// The body and mark sprites of player n; DispJikiClean frees them, the
+// pods' and the collision owner, DispJikiAnmUnSet forgets them (and the
+// pods') unfreed.
 void DispJkInit(int n);
 void DispJikiClean(int n);
 void DispJikiAnmUnSet(int n);

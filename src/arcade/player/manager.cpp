@@ -120,7 +120,8 @@ void alive(PlayerRec* p, int n) {
         JikiSeqEnd(p);
         JikiChargeKey(p);
         JikiBomb(p);
-        JikiRapidShot(p, p->KeyNow);
+        JikiRapidFire(p);
+        JikiChargeBurn(p);
         if (p->ShotTimer > 0) {
             --p->ShotTimer;
             if (MainShotsOn(n) && !p->Escort) NewMainShot(p);

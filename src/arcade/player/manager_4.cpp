@@ -83,9 +83,9 @@ void alive(PlayerRec* p, int n) {
     ++p->LifeTime;
     if (NowPause < kPauseActions && p->ShipData4) {
         JikiSeqEnd_4_(p);
-        JikiChargeKey_4_(p);
         JikiBomb_4_(p);
-        UsedTame_4_(p);
+        JikiTame_4_(p);
+        JikiChargeKey_4_(p);
         Volleys(p, n, kVolleys4);
     }
     if (p->JikiState == kJikiDown) loss(p, n);

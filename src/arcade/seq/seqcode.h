@@ -46,7 +46,8 @@ void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spaw
 // change: word 0 step (low) and limit (high), word 1 countdown (low) and
 // interval (high), speeds in 1/16 px; they end at the limit. Bounce: word 0
 // low x and low y, word 1 high x and high y, pixels; it never ends itself.
-// The look-follow task does nothing yet.
+// Look-follow: the actor's sprite takes its parent's damage look and
+// flashing; without a parent the actor gets signal 9 where its mask allows.
 void LookFollowTask();
 void LookFollowTask_4_();
 void TurnTask();

@@ -141,7 +141,8 @@ void childStopCode() {
     }
     if (ActvFunc* const owner = ownerOf(x.a, b)) Copy<C>::c().delTaskDirect(x.a, owner);
     w->id = 0;
-    chkDel<C>(moveTraceFn<C>(), 4, 0, 0, b);
+    // The move-to task keeps its block in the work word (its parameters are the point).
+    chkDel<C>(moveTraceFn<C>(), 16, 0, 0, 0, 0, b);
 }
 
 template <int C>

@@ -273,7 +273,8 @@ void jumpCompareCode() {
             e->word[2] = -1;
         }
         Copy<C>::c().delTaskDirect(x.a, &e->func);
-        chkDel<C>(moveTraceFn<C>(), 4, 0, 0, x.w->block);
+        // The move-to task keeps its block in the work word (its parameters are the point).
+        chkDel<C>(moveTraceFn<C>(), 16, 0, 0, 0, 0, x.w->block);
         chkDel<C>(C == 3 ? TurnTask : TurnTask_4_, 16, 0, 0, 0, 0, x.w->block);
         return;
     }

@@ -4,7 +4,9 @@
 // function (ActvChkDel flag 16 on word 2 low).
 #include <cstdint>
 
+#include "arcade/func/calc_length.h"
 #include "arcade/math.h"
+#include "arcade/player/player.h"
 #include "arcade/seq/seqcode_ops.h"
 
 namespace seq_detail {
@@ -360,6 +362,250 @@ void turnToRegPointCode() {
     turnToPoint<C>(x, std::int16_t(limit), std::int16_t(r), x.s->Work[xr], x.s->Work[yr]);
 }
 
+// A w/r operand: the word, or (top bit set) local register word & 0x7FFF;
+// false (reported) for a register out of range.
+template <int C>
+bool wordOrReg(const Ctx& x, std::uint16_t u, std::int32_t& v, const char* what) {
+    if (!(u & 0x8000)) {
+        v = u;
+        return true;
+    }
+    if (!localReg<C>(u & 0x7FFF, what)) return false;
+    v = x.s->Work[u & 0x7FFF];
+    return true;
+}
+inline std::int16_t whole16(std::int32_t v) {
+    return std::int16_t(std::uint32_t(v) >> 16);
+}
+
+// 69: places the work at (x, y), relative to the parent's main work under a
+// parent of nonzero kind (all four blocks start again from 0 there).
+template <int C>
+void positionCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t ux = 0, uy = 0;
+    if (!op16<C>(x.w, ux) || !op16<C>(x.w, uy)) return;
+    const std::int32_t dx = std::int32_t(std::uint32_t(std::uint16_t(ux)) << 16);
+    const std::int32_t dy = std::int32_t(std::uint32_t(std::uint16_t(uy)) << 16);
+    ActvTask* const parent = x.a->parent;
+    if (parent && SeqActvOf(parent)->kind != 0) {
+        for (int b = 0; b < kActvWorkBlocks; ++b) SeqWorkOf(x.a, b)->x = SeqWorkOf(x.a, b)->y = 0;
+        const SeqWork* const main = SeqWorkOf(parent, 0);
+        x.w->x = std::int32_t(std::uint32_t(main->x) + std::uint32_t(dx));
+        x.w->y = std::int32_t(std::uint32_t(main->y) + std::uint32_t(dy));
+    } else {
+        x.w->x = dx;
+        x.w->y = dy;
+    }
+    // A placement, not a movement: the actor stands there at once and the
+    // jump does not count as displacement (the motion step adds this frame's
+    // position on top of the frame position, so that is left to it).
+    x.s->x = whole16(x.w->x);
+    x.s->y = whole16(x.w->y);
+    anmMove<C>(x.s->sprite, x.s->x, x.s->y);
+}
+
+// 74: turns toward (or away from) player 1 + (dx, dy), or a point near the
+// bottom of the field without player 1.
+template <int C>
+void aimCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t flags = 0, udx = 0, udy = 0;
+    if (!op16<C>(x.w, flags) || !op16<C>(x.w, udx) || !op16<C>(x.w, udy)) return;
+    PlayerRec* p = nullptr;
+    if constexpr (C == 3) p = LongLifePlayer();
+    if constexpr (C == 4) p = LongLifePlayer_4_(1);
+    const std::int32_t px = (p ? whole16(p->PosX) : 112) + std::int16_t(udx);
+    const std::int32_t py = (p ? whole16(p->PosY) : -32) + std::int16_t(udy);
+    const std::int32_t wx = whole16(x.w->x), wy = whole16(x.w->y);
+    const bool away = flags & 8;
+    if (flags & 4) {
+        x.w->angle = std::uint16_t(away ? GetAngle(wx - px, wy - py) : GetAngle(px - wx, py - wy));
+    } else {
+        // A component counts as positive from 1/256 on.
+        const auto reverse = [away](std::int32_t component, std::int32_t target, std::int32_t here) {
+            const bool plus = component >= 256, minus = component < 0;
+            return away ? (plus && target > here) || (minus && target < here)
+                        : (plus && target < here) || (minus && target > here);
+        };
+        if ((flags & 2) && reverse(Sin(x.w->angle), px, wx)) x.w->angle = std::uint16_t(-x.w->angle & 0xFF);
+        if ((flags & 1) && reverse(Cos(x.w->angle), py, wy)) x.w->angle = std::uint16_t((128 - x.w->angle) & 0xFF);
+    }
+    calcSpeedVector<C>(x.w);
+}
+
+// The angle register of 80 and 81 (r < 0: the work's angle); false
+// (reported) for a register out of range.
+template <int C>
+bool currentAngle(const Ctx& x, std::int16_t r, int& current, const char* what) {
+    if (r >= 0 && !localReg<C>(r, what)) return false;
+    current = (r >= 0 ? x.s->Work[r] : x.w->angle) & 0xFF;
+    return true;
+}
+template <int C>
+void storeAngle(const Ctx& x, std::int16_t r, int angle) {
+    if (r >= 0) {
+        x.s->Work[r] = angle & 0xFF;
+    } else {
+        x.w->angle = std::uint16_t(angle & 0xFF);
+        calcSpeedVector<C>(x.w);
+    }
+}
+// The direction to the player the selector picks, which becomes the actor's
+// target player. Copy 4 keeps measuring to a target it already has.
+template <int C>
+int playerAngle(const Ctx& x, std::uint16_t selector) {
+    PlayerVector v;
+    if constexpr (C == 3) {
+        x.s->target = CalcLength(selector, v);
+    } else {
+        if (x.s->target) {
+            CalcPLength_4_(x.s->target, selector, v);
+        } else {
+            x.s->target = CalcLength_4_(selector, v);
+        }
+    }
+    return GetTrueAngle(v.dx, v.dy) & 0xFF;
+}
+
+// 80: turns toward the player by at most limit & 0x7FFF, the short way;
+// within the limit it snaps only with bit 15.
+template <int C>
+void turnToPlayerCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t limit = 0, ur = 0, selector = 0;
+    if (!op16<C>(x.w, limit) || !op16<C>(x.w, ur) || !op16<C>(x.w, selector)) return;
+    const auto r = std::int16_t(ur);
+    int current = 0;
+    if (!currentAngle<C>(x, r, current, "TurnToPlayerCode: register")) return;
+    const int d = playerAngle<C>(x, selector) - current;
+    const int most = limit & 0x7FFF;
+    int turn = 0;
+    if ((d < 0 ? -d : d) > most) {
+        turn = (d & 0x80) ? -most : most;
+    } else if (limit & 0x8000) {
+        turn = d;
+    }
+    storeAngle<C>(x, r, current + turn);
+}
+
+// 81: as 80, but the angle stays inside the arc from low to high.
+template <int C>
+void turnToPlayerRangeCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t limit = 0, ur = 0, selector = 0, ulow = 0, uhigh = 0;
+    if (!op16<C>(x.w, limit) || !op16<C>(x.w, ur) || !op16<C>(x.w, selector) || !op16<C>(x.w, ulow) ||
+        !op16<C>(x.w, uhigh)) {
+        return;
+    }
+    const auto r = std::int16_t(ur);
+    std::int32_t low = 0, high = 0;
+    int current = 0;
+    if (!wordOrReg<C>(x, ulow, low, "TurnToPlayerRangeCode: register") ||
+        !wordOrReg<C>(x, uhigh, high, "TurnToPlayerRangeCode: register") ||
+        !currentAngle<C>(x, r, current, "TurnToPlayerRangeCode: register")) {
+        return;
+    }
+    low &= 0xFF;
+    high &= 0xFF;
+    const int width = (high - low) & 0xFF;
+    const int d = (playerAngle<C>(x, selector) - low) & 0xFF;
+    const int e = (current - low) & 0xFF;
+    const int f = d > e ? d - e : e - d;
+    const bool up = e < d && d < width / 2 + 128;
+    const int most = limit & 0x7FFF;
+    int h = e;
+    if (f < most) {
+        if (limit & 0x8000) h = up ? e + f : e - f;
+    } else {
+        h = up ? e + most : e - most;
+    }
+    h = h < 0 ? 0 : h > width ? width : h;
+    storeAngle<C>(x, r, low + h);
+}
+
+// A local register that names a pair (r and r + 1); false (reported) unless
+// both are registers.
+template <int C>
+bool regPair(int r, const char* what) {
+    if (r >= 0 && r + 1 < kSeqLocalWords) return true;
+    report<C>(what, r);
+    return false;
+}
+
+// 76: the point at the radius and angle from the actor into registers
+// destination and destination + 1, components rounded toward minus infinity.
+template <int C>
+void spinPointCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t uradius = 0, source = 0, dest = 0;
+    if (!op16<C>(x.w, uradius) || !op16<C>(x.w, source) || !op16<C>(x.w, dest)) return;
+    std::int32_t radius = 0;
+    if (!wordOrReg<C>(x, uradius, radius, "SpinPointCode: register")) return;
+    if (uradius & 0x8000) radius &= 0xFF;
+    if (!regPair<C>(dest, "SpinPointCode: destination")) return;
+    int angle = x.w->angle;
+    if (source < 256) {
+        angle = source;
+    } else if ((source & 0x7F) < kSeqLocalWords) {
+        angle = x.s->Work[source & 0x7F] & 0xFF;
+    }
+    x.s->Work[dest] = x.s->x + std::int32_t((std::int64_t(Sin(angle)) * radius) >> 16);
+    x.s->Work[dest + 1] = x.s->y + std::int32_t((std::int64_t(Cos(angle)) * radius) >> 16);
+}
+
+// 82: places the actor on the circle of radius (sixteenths) around the point
+// in the centre registers, at the angle in a register; the step counts as
+// displacement, and copy 3 heads the work along it.
+template <int C>
+void spinPoint2Code() {
+    const Ctx x = ctx<C>();
+    std::uint16_t uradius = 0, ra = 0, rc = 0;
+    if (!op16<C>(x.w, uradius) || !op16<C>(x.w, ra) || !op16<C>(x.w, rc)) return;
+    std::int32_t radius = 0;
+    if (!wordOrReg<C>(x, uradius, radius, "SpinPoint2Code: register")) return;
+    if (uradius & 0x8000) radius = std::int16_t(std::uint16_t(radius));
+    if (!localReg<C>(ra, "SpinPoint2Code: angle register") || !regPair<C>(rc, "SpinPoint2Code: centre")) return;
+    const std::int32_t angle = x.s->Work[ra];
+    const auto px = std::int16_t(x.s->Work[rc] + std::int32_t((std::int64_t(Sin(angle)) * radius) >> 20));
+    const auto py = std::int16_t(x.s->Work[rc + 1] + std::int32_t((std::int64_t(Cos(angle)) * radius) >> 20));
+    x.s->dispX = std::int16_t(x.s->dispX + px - whole16(x.w->x));
+    x.s->dispY = std::int16_t(x.s->dispY + py - whole16(x.w->y));
+    if constexpr (C == 3) x.w->angle = std::uint16_t(GetTrueAngle(x.s->dispX, x.s->dispY));
+    x.s->x = px;
+    x.s->y = py;
+    x.w->x = std::int32_t(std::uint32_t(std::uint16_t(px)) << 16);
+    x.w->y = std::int32_t(std::uint32_t(std::uint16_t(py)) << 16);
+}
+
+// The damage look (flag bits 0..3), the hit-flash bits 12..14, the blink
+// timer and the flash counter.
+template <class Obj>
+void copyLook(Obj& to, const Obj& from) {
+    to.flags = std::uint16_t((to.flags & ~0x700Fu) | (from.flags & 0x700Fu));
+    to.flashTimer = from.flashTimer;
+    to.hitFlash = from.hitFlash;
+}
+
+// The look-follow task: a child's sprite blinks and flashes with its
+// parent's; an orphan is told its parent went (signal 9) once, where its
+// mask lets signal 8 or 9 act.
+template <int C>
+void lookFollowTask() {
+    ActvTask* const a = Copy<C>::c().now;
+    if (!a || a->serial == 0) return;
+    SeqActv* const s = SeqActvOf(a);
+    if (s->chargeHit) return;
+    if (!a->parent) {
+        if ((s->signalMask & kSeqSignalEnds) && !(s->signals & kSeqSignalEnds)) s->signals |= kSeqSignalParentRemoved;
+        return;
+    }
+    const std::int16_t mine = s->sprite, theirs = SeqActvOf(a->parent)->sprite;
+    if (mine < 0 || mine >= kAnmObjs || theirs < 0 || theirs >= kAnmObjs) return;
+    if constexpr (C == 3) copyLook(AnmObjBuf[mine], AnmObjBuf[theirs]);
+    if constexpr (C == 4) copyLook(AnmObjBuf_4_[mine], AnmObjBuf_4_[theirs]);
+}
+
 template <int C>
 void install(SeqFunc* t) {
     t[64] = speedCode<C>;
@@ -367,12 +613,18 @@ void install(SeqFunc* t) {
     t[66] = moveByCode<C>;
     t[67] = turnCode<C>;
     t[68] = moveToCode<C>;
+    t[69] = positionCode<C>;
     t[72] = accelCode<C>;
     t[73] = decelCode<C>;
+    t[74] = aimCode<C>;
     t[75] = moveToPointCode<C>;
+    t[76] = spinPointCode<C>;
     t[77] = bounceCode<C>;
     t[78] = bounceStopCode<C>;
     t[79] = boxCode<C>;
+    t[80] = turnToPlayerCode<C>;
+    t[81] = turnToPlayerRangeCode<C>;
+    t[82] = spinPoint2Code<C>;
     t[83] = turnToPointCode<C>;
     t[84] = followCode<C>;
     t[85] = turnToRegPointCode<C>;
@@ -389,8 +641,8 @@ void SeqCodeMotionInstall(SeqFunc* table, int copy) {
     if (copy == 4) seq_detail::install<4>(table);
 }
 
-void LookFollowTask() {}
-void LookFollowTask_4_() {}
+void LookFollowTask() { seq_detail::lookFollowTask<3>(); }
+void LookFollowTask_4_() { seq_detail::lookFollowTask<4>(); }
 void TurnTask() { seq_detail::changeTask<3, false>(); }
 void TurnTask_4_() { seq_detail::changeTask<4, false>(); }
 void SpeedChangeTask() { seq_detail::changeTask<3, true>(); }

@@ -104,6 +104,10 @@ int Jiki2SShotFnc_2_(int index);
 int Jiki4SShotFnc_2_(int index);
 int Jiki5SShotFnc_2_(int index);
 
+// Copy 2's charge attack at the ship's ChargeLevel (NewSpecialShot calls
+// it): the started actor, or null when none could start.
+ActvTask* NewChargeShot_2_(PlayerRec* player);
+
 // A script's shot from its record, at the angle and (x, y) pixels; the
 // record or null (pool full, bad record).
 ShotRec_2_* NewSeqShot_2_(int player, const std::uint8_t* rec, std::uint16_t angle, std::int16_t x,

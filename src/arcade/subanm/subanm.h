@@ -18,6 +18,9 @@ struct SubAnmWork {
     std::uint8_t colour = 0;             // palette offset, 0 the part's own
     std::uint8_t display = 3;            // bits 0-1 frame parities drawn, 6 y flip, 7 x flip
     const std::uint8_t* picture = nullptr;  // the frame table
+    // Explosion set 6: a table of big-endian frame-table addresses, one a
+    // frame, each drawn from its first frame (picture points at it too).
+    const std::uint8_t* chain = nullptr;
     std::int32_t vx = 0, vy = 0;         // 16.16
     std::uint16_t frames = 0, interval = 0, countdown = 0;
     std::int16_t speed = 0;              // 1/16 pixel

@@ -1,7 +1,9 @@
+#include "app/sound.h"
+#include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
-#include "arcade/player/player.h"
 #include "arcade/random.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -38,6 +40,7 @@ void SubAnmInit_2_() {
 
 void SubAnmEnd_2_() {
     SubAnmInit_2_();
+    RemoveProcess_2_(ManyPiecesEntry_2_);
 }
 
 void SubAnmInawake_2_(int index) {
@@ -116,11 +119,71 @@ void NewHitMarkPosi_2_(std::int16_t x, std::int16_t y) {
 
 void NewDamage_2_(PlayerRec* ship) {
     FrameTrace("NewDamage_2_");
-    if (!ship) return;
-    SubAnmWork* e = subanm::TakeGeneral(subanm::kCopy2, std::int16_t(ship->PosX >> 16));
-    if (!e) return;
-    subanm::Start(subanm::kCopy2, e, 76, 12, 1, std::int16_t(ship->PosX >> 16), std::int16_t(ship->PosY >> 16));
-    e->vy = -0x10000;
-    e->loop = kSubAnmLoopOnce;
-    e->priority = 56;
+    subanm::Damage(subanm::kCopy2, ship);
+}
+
+SubAnmWork* NewTimes_2_(int n, std::int16_t x, std::int16_t y, bool big) {
+    if (n < 2 || n > 4) return nullptr;
+    SubAnmWork* e = subanm::Floating(subanm::kCopy2, kTimesPicture_2_ + n - 2, 10, 0x10000, 85, x, y);
+    if (e && big) {
+        e->zoomX = e->zoomY = 127;  // twice 1:1
+        e->life = 120;
+    }
+    return e;
+}
+
+void NewSmallRing_2_(std::int16_t x, std::int16_t y) {
+    FrameTrace("NewSmallRing_2_");
+    subanm::SmallRing(subanm::kCopy2, kSmallRingPicture_2_, x, y);
+}
+
+// --- Ship explosion ----------------------------------------------------------
+
+namespace {
+
+struct ShipExplosion {
+    std::int16_t x, y;
+    std::int16_t count;
+};
+static_assert(sizeof(ShipExplosion) <= kActvOwnerSize);
+
+ShipExplosion& shipExplosionOf(ActvTask* a) {
+    return *reinterpret_cast<ShipExplosion*>(a->owner);
+}
+
+const std::uint8_t* systemRecord(int entry) {
+    return SysGraph_2_ ? DataImageAddressAt(2, SysGraph_2_ + 4 * entry) : nullptr;
+}
+
+void shipExplosionStart(ActvTask* a) {
+    shipExplosionOf(a).count = 0;
+    Effect(111);
+}
+
+}  // namespace
+
+const ActvDesc JikiBakuEntry_2_ = {JikiBakuAction_2_, nullptr, shipExplosionStart, nullptr};
+
+void JikiBaku_2_(std::int16_t x, std::int16_t y) {
+    FrameTrace("JikiBaku_2_");
+    ActvTask* a = Summon_2_(&JikiBakuEntry_2_, nullptr);
+    if (!a) return;
+    shipExplosionOf(a).x = x;
+    shipExplosionOf(a).y = y;
+}
+
+void JikiBakuAction_2_() {
+    ActvTask* a = NowActv_2_;
+    ShipExplosion& t = shipExplosionOf(a);
+    if (t.count == 1) {
+        for (int entry : {kJikiBigExpEntry_2_, kJikiSmallExpEntry_2_})
+            if (const std::uint8_t* d = systemRecord(entry)) NewExplosion_2_(d, t.x, t.y, 2);
+    }
+    if (t.count > 10) {
+        NewSmallRing_2_(t.x, t.y);
+        NewManyPiece_2_(systemRecord(kShipPieces_2_), t.x, t.y, 0);
+        dismiss_2_(a);
+        return;
+    }
+    ++t.count;
 }

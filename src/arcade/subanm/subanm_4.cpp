@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "app/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
@@ -36,6 +37,7 @@ void SubAnmInit_4_() {
 
 void SubAnmEnd_4_() {
     SubAnmInit_4_();
+    RemoveProcess_4_(ManyPieces_4_);
 }
 
 void SubAnmInawake_4_(int index) {
@@ -115,7 +117,12 @@ int Jiki5SubHitMark_4_(std::int16_t x, std::int16_t y, int kind, int vx) {
     e->loop = kSubAnmLoopOnce;
     e->priority = 56;
     e->display = std::uint8_t(1 + BlinkCheckV(x));
+    Effect(560);
     return 1;
+}
+
+int NewHitMark_4_() {
+    return subanm::SparkInRegion(subanm::kCopy4, 58) ? 1 : 0;
 }
 
 void NewHitMarkPosi_4_(std::int16_t x, std::int16_t y) {
@@ -142,6 +149,12 @@ SubAnmWork* NewNicePoint_4_(int n, std::int16_t x, std::int16_t y) {
 
 SubAnmWork* NewNiceBom_4_(std::int16_t x, std::int16_t y) {
     return subanm::Floating(subanm::kCopy4, 273, 10, 0x10000, 85, x, y);
+}
+
+SubAnmWork* NewBonusPoint_4_(std::int32_t value, std::int16_t x, std::int16_t y) {
+    const int row = subanm::BonusRow(value);
+    if (row < 0) return nullptr;
+    return subanm::Floating(subanm::kCopy4, kBonusPicture_4_ + row, 10, 0x10000, 85, x, y);
 }
 
 SubAnmWork* NewChainMsg_4_(std::int16_t x, std::int16_t y) {
@@ -184,4 +197,19 @@ bool SubAnmOrbit_4_(SubAnmWork* e, const std::uint8_t* r, std::int16_t x, std::i
     e->r1Grow = std::int32_t(ReadBE32(r + 24));
     e->zoomSpeed = zoomSpeed;
     return true;
+}
+
+SubAnmWork* Jiki5BombPetal_4_(std::int16_t x, std::int16_t y, int flag, const std::uint8_t* record) {
+    SubAnmWork* e = subanm::TakeGeneral(subanm::kCopy4, x);
+    if (!e) return nullptr;
+    subanm::Start(subanm::kCopy4, e, (flag ? 265 : 269) + int(Random(4)), 1, 1, x, y);
+    e->loop = kSubAnmLoopStill;
+    e->life = kPetalLifetime_4_;
+    e->priority = 56;
+    e->zoomX = e->zoomY = kPetalZoom_4_;
+    if (!SubAnmOrbit_4_(e, record, x, y, kPetalZoomStep_4_)) {
+        subanm::ReleaseAt(subanm::kCopy4, SubBlankPtr_4_ - 1);  // the one just taken
+        return nullptr;
+    }
+    return e;
 }

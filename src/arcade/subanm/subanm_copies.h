@@ -38,6 +38,30 @@ extern const std::uint8_t* AnmPtr_2_;
 extern const std::uint8_t* AnmPtr_4_;
 inline constexpr int kAnmPtrHeaderWord = 11;
 
+// Picture entries and records no table of the images names, each kept here
+// only: copy 2's small ring and its multiplier signs x2..x4 (one after the
+// other), copy 4's small ring, stage smoke, ship explosion and the first of
+// its bonus numbers (the values of copy 3's ladder in order, 200 first).
+inline constexpr int kSmallRingPicture_2_ = 8;
+inline constexpr int kTimesPicture_2_ = 200;
+inline constexpr int kSmallRingPicture_4_ = 274;
+inline constexpr int kStg0SmkPicture_4_ = 275;
+inline constexpr int kJikiExplPicture_4_ = 276;
+inline constexpr int kBonusPicture_4_ = 277;
+// The frames of copy 4's near-miss mark and of its ship explosion.
+inline constexpr int kNearlyHitFrames_4_ = 8;
+inline constexpr int kJikiExplFrames_4_ = 12;
+// Copy 2's ship explosion: the system-table entries of its big and small
+// explosion descriptors and of the ship's piece list.
+inline constexpr int kJikiBigExpEntry_2_ = 55;
+inline constexpr int kJikiSmallExpEntry_2_ = 56;
+inline constexpr int kShipPieces_2_ = 54;
+// A bomb petal starts at this zoom and grows by the step a frame; it lasts
+// this many frames.
+inline constexpr std::uint8_t kPetalZoom_4_ = 15;
+inline constexpr std::uint8_t kPetalZoomStep_4_ = 4;
+inline constexpr int kPetalLifetime_4_ = 90;
+
 void SubAnmEnd_2_();
 void SubAnmEnd_4_();
 void SubAnmInawake_2_(int index);
@@ -55,11 +79,31 @@ int NewExplosion_2_(const std::uint8_t* descriptor, std::int16_t x, std::int16_t
 int NewExplosion_4_(const std::uint8_t* descriptor, std::int16_t x, std::int16_t y, int mode);
 // Copy 2: 200, 500, 1000, 2000, 4000, 10000 (another: "Point is Unknown").
 SubAnmWork* NewBonusPoint_2_(std::int32_t value, std::int16_t x, std::int16_t y);
+// Copy 4: 200, 500, n x 1000 (n 1..10) and 100000; another value below 1000
+// shows the 500 number, any other none.
+SubAnmWork* NewBonusPoint_4_(std::int32_t value, std::int16_t x, std::int16_t y);
+// Copy 2's multiplier sign x2, x3 or x4 (another n: none); big: double size
+// for 120 frames instead of 36.
+SubAnmWork* NewTimes_2_(int n, std::int16_t x, std::int16_t y, bool big);
 SubAnmWork* ShellErase_2_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* ShellErase_4_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* NewPower_4_(int mode, std::int16_t x, std::int16_t y);
-// Ship 5's sub-shot mark, kinds 0..2 (another is refused); 1 when placed.
+// Ship 5's sub-shot mark, kinds 0..2 (another is refused); 1 when placed,
+// with sound 560.
 int Jiki5SubHitMark_4_(std::int16_t x, std::int16_t y, int kind, int vx);
+// Ship 3's special smoke (picture 306) along the angle at speed (16.16),
+// mirrored vertically on side 1; none while the pause level is 35.
+SubAnmWork* Jiki3SpSmk_4_(std::int16_t x, std::int16_t y, int angle, std::int32_t speed, int side);
+// Ship 5's bomb petal: one of pictures 265..268 (flag set) or 269..272 at
+// random, on an orbit round (x, y) from the motion record.
+SubAnmWork* Jiki5BombPetal_4_(std::int16_t x, std::int16_t y, int flag, const std::uint8_t* record);
+// The near-miss mark (picture 400), the ship explosion picture with random
+// flips (n frames a picture), the damage picture (76) at the ship and the
+// stage smoke (as copy 3's).
+SubAnmWork* NewNearlyHitMark_4_(std::int16_t x, std::int16_t y);
+SubAnmWork* NewJikiExpl_4_(std::int16_t x, std::int16_t y, int n);
+SubAnmWork* NewDamage_4_(PlayerRec* ship);
+SubAnmWork* NewStg0Smk_4_(std::int16_t x, std::int16_t y, int angle, int speed);
 // Copy 4's marks: a "nice" number (picture 255 + min(n, 9)) and the bomb
 // one (273) float like bonus numbers; the chain message (399); ship 2's
 // special spark (83) 12 px right of x with `right`, else left; sparkles of

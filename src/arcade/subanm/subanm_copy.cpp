@@ -2,7 +2,9 @@
 
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
+#include "arcade/hit/hit.h"
 #include "arcade/math.h"
+#include "arcade/player/player.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/vdcatb.h"
@@ -142,6 +144,38 @@ SubAnmWork* Spark(const Copy& c, int entry, std::int16_t x, std::int16_t y) {
     e->display = std::uint8_t(3 | (Random(2) ? kSubAnmFlipX : 0));
     e->zoomX = std::uint8_t(63 - Random(20));
     e->zoomY = std::uint8_t(63 - Random(10));
+    return e;
+}
+
+int BonusRow(std::int32_t value) {
+    if (value == 200) return 0;
+    if (value == 100000) return 12;
+    if (value < 1000) return 1;
+    if (value % 1000 == 0 && value / 1000 <= 10) return 1 + value / 1000;
+    return -1;
+}
+
+SubAnmWork* SparkInRegion(const Copy& c, int entry) {
+    const int w = HitRegion.x1 - HitRegion.x0;
+    const int h = HitRegion.y1 - HitRegion.y0;
+    const auto x = std::int16_t(HitRegion.x0 + (w > 0 ? int(Random(std::uint32_t(w))) : 0));
+    const auto y = std::int16_t(HitRegion.y0 + (h > 0 ? int(Random(std::uint32_t(h))) : 0));
+    return Spark(c, entry, x, y);
+}
+
+SubAnmWork* Mark(const Copy& c, int entry, int frames, int interval, std::int16_t x, std::int16_t y) {
+    SubAnmWork* e = TakeGeneral(c, x);
+    if (!e) return nullptr;
+    Start(c, e, entry, frames, interval, x, y);
+    e->loop = kSubAnmLoopOnce;
+    e->priority = 56;
+    return e;
+}
+
+SubAnmWork* Damage(const Copy& c, const PlayerRec* ship) {
+    if (!ship) return nullptr;
+    SubAnmWork* e = Mark(c, 76, 12, 1, std::int16_t(ship->PosX >> 16), std::int16_t(ship->PosY >> 16));
+    if (e) e->vy = -0x10000;
     return e;
 }
 

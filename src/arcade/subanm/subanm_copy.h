@@ -5,6 +5,8 @@
 
 #include "arcade/subanm/subanm_copies.h"
 
+struct PlayerRec;
+
 namespace subanm {
 
 struct Copy {
@@ -45,6 +47,17 @@ SubAnmWork* Generic(const Copy& c, int picture, int frames, int interval, int lo
 SubAnmWork* Floating(const Copy& c, int entry, int interval, std::int32_t vy, int priority, std::int16_t x,
                      std::int16_t y);
 SubAnmWork* Spark(const Copy& c, int entry, std::int16_t x, std::int16_t y);
+// The row of a bonus value among the numbers of copies 3 and 4, from 200:
+// 200, 500, 1000 .. 10000, 100000 (another value below 1000 shows 500); -1
+// for a value without one.
+int BonusRow(std::int32_t value);
+// A hit spark at a random point of the last hit's overlap.
+SubAnmWork* SparkInRegion(const Copy& c, int entry);
+// A mark that plays once at a point (priority 56).
+SubAnmWork* Mark(const Copy& c, int entry, int frames, int interval, std::int16_t x, std::int16_t y);
+// The damage picture at a ship, drifting 1 px a frame toward smaller y for
+// its 12 frames.
+SubAnmWork* Damage(const Copy& c, const PlayerRec* ship);
 SubAnmWork* SmallRing(const Copy& c, int entry, std::int16_t x, std::int16_t y);
 SubAnmWork* Smoke(const Copy& c, int entry, std::int16_t x, std::int16_t y, int angle, int speed);
 // An explosion with its set's picture and frames already chosen.

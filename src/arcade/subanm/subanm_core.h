@@ -77,14 +77,20 @@ bool Step(SubAnmWork& e, Lost&& lost) {
 // when it has none or the table runs past its image (reported).
 inline const std::uint8_t* CurrentFrame(int copy, const SubAnmWork& e, int& parts, const char* where) {
     const std::uint8_t* p = e.picture;
+    int frame = e.frame;
+    if (e.chain) {
+        const std::uint8_t* at = e.chain + 4 * std::size_t(e.frame);
+        p = DataImageHolds(copy, at, 4) ? DataImageAddressAt(copy, at) : nullptr;
+        frame = 0;
+    }
     // One look-up of the image's room; the walk then counts within it.
-    std::size_t room = DataImageRoom(copy, p);
+    std::size_t room = p ? DataImageRoom(copy, p) : 0;
     for (int f = 0;; ++f) {
         if (room < std::size_t(kAnmPartSize)) break;
         parts = AnmPatternParts(p);
         const std::size_t bytes = std::size_t(kAnmPartSize) * std::size_t(parts ? parts : 1);
         if (room < bytes) break;
-        if (f == e.frame) return parts ? p : nullptr;
+        if (f == frame) return parts ? p : nullptr;
         if (parts == 0) return nullptr;
         p += bytes;
         room -= bytes;

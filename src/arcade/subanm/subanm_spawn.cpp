@@ -31,6 +31,9 @@ constexpr ExplSet kExplSets[21] = {
     {57, 7, false},
 };
 
+// The set whose record holds one frame table a frame.
+constexpr int kChainSet = 6;
+
 bool explSetKnown(int set) {
     return set >= 1 && set <= 20 && kExplSets[set].entry >= 0;
 }
@@ -49,10 +52,6 @@ SubAnmWork* takeGeneral(std::int16_t x) {
     if (x >= kFieldRight) return nullptr;
     return SubAnmTake(kSubAnmGeneralLimit);
 }
-
-
-
-
 }  // namespace
 
 SubAnmWork* NewSubAnm(int picture, int frames, int interval, int loop, int lifetime, int vx, int vy,
@@ -72,6 +71,7 @@ bool SetSubAnmParam(SubAnmWork* e, int set) {
     if (!e || !explSetKnown(set)) return false;
     const ExplSet& s = kExplSets[set];
     e->picture = SubAnmPicture(s.entry);
+    e->chain = set == kChainSet ? e->picture : nullptr;
     e->frames = std::uint16_t(s.frames);
     if (s.noFlipY) e->display = std::uint8_t(e->display & ~kSubAnmFlipY);
     return true;
@@ -86,99 +86,18 @@ int NewExplosion(const std::uint8_t* d, std::int16_t x, std::int16_t y, int mode
     if (!explSetKnown(set) || d[8] > 2) return 0;
     const ExplSet& s = kExplSets[set];
     if (!subanm::Explosion(subanm::kCopy3, d, s.entry, s.frames, x, y, mode)) return 0;
-    if (s.noFlipY) SubAnm[SubAnmBlank[SubBlankPtr - 1]].display &= std::uint8_t(~kSubAnmFlipY);
+    SubAnmWork& e = SubAnm[SubAnmBlank[SubBlankPtr - 1]];
+    if (set == kChainSet) e.chain = e.picture;
+    if (s.noFlipY) e.display &= std::uint8_t(~kSubAnmFlipY);
     return 1;
-}
-
-// --- Debris ------------------------------------------------------------------
-
-namespace {
-
-struct PieceTask {
-    const std::uint8_t* list;
-    std::int16_t x, y;
-    std::int16_t wait;
-    std::uint8_t colour;
-};
-static_assert(sizeof(PieceTask) <= kActvOwnerSize);
-
-PieceTask* pieceTaskOf(ActvTask* a) {
-    return reinterpret_cast<PieceTask*>(a->owner);
-}
-
-constexpr std::size_t kPieceEntry = 6;
-constexpr std::size_t kPieceRecord = 10;
-
-void placePiece(const std::uint8_t* r, const PieceTask& t) {
-    const std::int16_t x = std::int16_t(t.x + std::int8_t(r[0]));
-    const std::int16_t y = std::int16_t(t.y + std::int8_t(r[1]));
-    SubAnmWork* e = takeGeneral(x);
-    if (!e) return;
-    int kind = r[2];
-    if (kind > 12) kind = 9;
-    const int frames = kind == 1 ? 19 : kind == 5 ? 21 : 16;
-    start(e, 21 + kind, frames, ReadBE16(r + 4), x, y);
-    e->angle = r[3];
-    e->speed = std::int16_t(ReadBE16(r + 6));
-    e->decel = std::int16_t(ReadBE16(r + 8));
-    SubAnmVelocity(e);
-    e->colour = t.colour;
-    e->loop = kSubAnmLoopOnce;
-    e->priority = 56;
-}
-
-}  // namespace
-
-const ActvDesc ManyPiecesEntry = {ManyPieces, nullptr, nullptr, nullptr};
-
-void NewManyPiece(const std::uint8_t* list, std::int16_t x, std::int16_t y, std::uint8_t colour) {
-    FrameTrace("NewManyPiece");
-    if (!list) return;
-    ActvTask* a = Summon(&ManyPiecesEntry, nullptr);
-    if (!a) return;
-    *pieceTaskOf(a) = PieceTask{list, x, y, 0, colour};
-}
-
-void ManyPieces() {
-    ActvTask* a = NowActv;
-    PieceTask& t = *pieceTaskOf(a);
-    if (--t.wait > 0) return;
-    do {
-        if (!DataImageHolds(3, t.list, kPieceEntry)) {
-            AssertLog(1, "subanm ManyPieces", "debris list runs past the data image", t.x);
-            dismiss(a);
-            return;
-        }
-        const std::uint32_t at = ReadBE32(t.list);
-        if (at == 0) {
-            dismiss(a);
-            return;
-        }
-        const std::uint8_t* r = _NativePtr_3_(at);
-        t.wait = std::int16_t(ReadBE16(t.list + 4));
-        t.list += kPieceEntry;
-        if (r && DataImageHolds(3, r, kPieceRecord))
-            placePiece(r, t);
-        else
-            AssertLog(1, "subanm ManyPieces", "debris piece outside the data image", std::int64_t(at));
-    } while (t.wait <= 0);
 }
 
 // --- Numbers, marks, sparks, puffs -------------------------------------------
 
 SubAnmWork* NewBonusPoint(std::int32_t value, std::int16_t x, std::int16_t y) {
-    int entry;
-    if (value == 200)
-        entry = 37;
-    else if (value == 100000)
-        entry = 49;
-    else if (value < 1000)
-        entry = 38;
-    else if (value % 1000 == 0 && value / 1000 <= 10)
-        entry = 38 + value / 1000;
-    else
-        return nullptr;  // no picture for it
-    return subanm::Floating(subanm::kCopy3, entry, 10, kOnePixel, 85, x, y);
+    const int row = subanm::BonusRow(value);
+    if (row < 0) return nullptr;  // no picture for it
+    return subanm::Floating(subanm::kCopy3, 37 + row, 10, kOnePixel, 85, x, y);
 }
 
 SubAnmWork* NewPower(int mode, std::int16_t x, std::int16_t y) {
@@ -188,6 +107,10 @@ SubAnmWork* NewPower(int mode, std::int16_t x, std::int16_t y) {
 
 SubAnmWork* NewChainMsg(std::int16_t x, std::int16_t y) {
     return subanm::Floating(subanm::kCopy3, 52, 2, kOnePixel, 56, x, y);
+}
+
+int NewHitMark() {
+    return subanm::SparkInRegion(subanm::kCopy3, 7) ? 1 : 0;
 }
 
 int NewHitMarkPosi(std::int16_t x, std::int16_t y) {
@@ -228,14 +151,4 @@ SubAnmWork* NewStg2Snow() {
     e->priority = 108;
     e->colour = 139;
     return e;
-}
-
-void NewSmallRing_4_(std::int16_t, std::int16_t) {
-    FrameTrace("NewSmallRing_4_");
-}
-void NewManyPiece_4_(const std::uint8_t*, std::int16_t, std::int16_t, int) {
-    FrameTrace("NewManyPiece_4_");
-}
-void JikiBaku_2_(std::int16_t, std::int16_t) {
-    FrameTrace("JikiBaku_2_");
 }

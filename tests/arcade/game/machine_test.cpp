@@ -323,6 +323,7 @@ TEST_F(MachineTest, BattleEndLocksTheShipsInPlayAndEndsCopy3Charges) {
     runTo(kFirstPlayStep);
     Player[0].Copy = 3;
     Player[0].NowStatus = kStatusCharge;
+    Player[0].ChargeLeft = 5 << 16;  // still burning after the player step
     Player[0].JikiFlags = 0x01;
     Player[1].PlayFlags = 0;
     Player[1].Copy = 3;

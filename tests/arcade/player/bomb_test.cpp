@@ -49,6 +49,7 @@ class BombTest : public ManagerTest {
         Put16(Record(3, ship), kBombWaitAt, wait);
         PlayerRec& p = Fly(0, 3, ship, 100, 150);
         p.PlayerNo = 0;
+        p.LifeNo = 2;
         p.NowStatus = kStatusNormal;
         p.BombWait = 0;
         p.JikiFlags = 0;
@@ -94,6 +95,9 @@ TEST_F(BombTest, ABombStartsItsActorAndIsBookedOnce) {
         EXPECT_EQ(s->x, 100);
         EXPECT_EQ(s->y, 150);
         EXPECT_EQ(s->playerMade, 1);
+        EXPECT_EQ(s->Work[0], 0) << "PlayerNo";
+        EXPECT_EQ(s->Work[1], 2) << "LifeNo";
+        EXPECT_EQ(s->Work[2], r.ship);
         EXPECT_EQ(getNMS(p.BombsSlot), 1) << "one bomb taken";
         EXPECT_EQ(p.BombWait, 45);
         EXPECT_EQ(GlobalWork[21], 1);
@@ -177,6 +181,7 @@ TEST_F(BombTest, Copy4BombsTakeTheirStatusByShipAndSaveACharge) {
         SCOPED_TRACE(r.ship);
         PlayerRec& p = Fly(0, 4, r.ship, 80, 120);
         p.PlayerNo = 0;
+        p.LifeNo = 2;
         p.NowStatus = r.before;
         p.SavedStatus = 3;
         p.BombWait = 0;
@@ -195,7 +200,10 @@ TEST_F(BombTest, Copy4BombsTakeTheirStatusByShipAndSaveACharge) {
         EXPECT_EQ(p.JikiFlags, r.flags);
         EXPECT_EQ(p.Guard, r.guard);
         EXPECT_EQ(p.SeqDone[2], 0);
-        EXPECT_EQ(ActvCnt_4_, actors + 1);
+        ASSERT_EQ(ActvCnt_4_, actors + 1);
+        ActvTask* a = ActivityTop_4_;
+        while (a->next) a = a->next;
+        EXPECT_EQ(SeqActvOf(a)->Work[1], 2) << "LifeNo";
         EXPECT_EQ(GlobalWork[19], 1);
         EXPECT_EQ(GlobalWork[21], 1);
         EXPECT_EQ(starVal[kStarBombs], 1);

@@ -1,6 +1,7 @@
 // The fuzz seeds of the script runner are built from the script texts in
 // tests/fixtures/seq: each text assembled into copy 3's and copy 4's images,
-// run by one plain actor and one enemy of each for 120 frames. A seed that
+// run by one plain actor and one enemy of each for 120 frames (the motion
+// seeds with players 1 and 2 on the field). A seed that
 // differs from its text fails here; SEQ_SEEDS_UPDATE=1 writes it anew.
 #include <gtest/gtest.h>
 
@@ -29,12 +30,12 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::uint8_t> seedOf(SeqWorld& world) {
+std::vector<std::uint8_t> seedOf(SeqWorld& world, std::uint8_t players) {
     std::vector<std::uint8_t> s = {0, 120, 4};
     for (std::uint8_t copy : {1, 2}) {
         for (std::uint8_t kind : {2, 1}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
     }
-    s.insert(s.end(), {1, 0, 1, 0, 1, 0x12, 0x34});
+    s.insert(s.end(), {1, 0, 1, 0, players, 0x12, 0x34});
     for (int copy = 2; copy <= 4; ++copy) {
         const auto& image = world.image(copy);
         s.insert(s.end(), image.begin(), image.begin() + kSeedImage);
@@ -46,7 +47,13 @@ class SeqSeedTest : public SeqCodeTest {};
 
 TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
     const bool update = std::getenv("SEQ_SEEDS_UPDATE") && std::string(std::getenv("SEQ_SEEDS_UPDATE")) == "1";
-    for (const char* name : {"call", "loop", "compare", "spawn", "child", "stretch"}) {
+    struct Seed {
+        const char* name;
+        std::uint8_t players;  // the fuzz target's players byte: 0x0D one player, both on the field
+    };
+    for (const Seed& seed : {Seed{"call", 1}, Seed{"loop", 1}, Seed{"compare", 1}, Seed{"spawn", 1},
+                             Seed{"child", 1}, Seed{"stretch", 1}, Seed{"motion", 0x0D}, Seed{"aim", 0x0D}}) {
+        const char* const name = seed.name;
         SCOPED_TRACE(name);
         SeqWorld w(kSeedImage);
         const std::string text = readText(sourceRoot() + "/tests/fixtures/seq/" + name + ".txt");
@@ -56,14 +63,14 @@ TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
             s.text(text);
             ASSERT_TRUE(s.finish()) << s.errors();
         }
-        const std::vector<std::uint8_t> seed = seedOf(w);
+        const std::vector<std::uint8_t> bytes = seedOf(w, seed.players);
         const std::string path = sourceRoot() + "/fuzz/corpus/seq/seed_" + name;
         if (update) {
-            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(seed.data()),
-                                                        std::streamsize(seed.size()));
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                        std::streamsize(bytes.size()));
         }
         const std::string stored = readText(path);
-        EXPECT_EQ(stored, std::string(seed.begin(), seed.end())) << path << " is not its text assembled";
+        EXPECT_EQ(stored, std::string(bytes.begin(), bytes.end())) << path << " is not its text assembled";
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/sound.h"
 #include "arcade/actv.h"
+#include "arcade/gamedata.h"
+#include "arcade/hit/hit.h"
+#include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq_actv.h"
@@ -284,6 +288,226 @@ TEST_F(SubAnmCopiesTest, Copy4OrbitTurnsAndSwitchesLayerByDepth) {
     }
     EXPECT_FALSE(SubAnmOrbit_4_(e, four.at(data.size() - 8), 100, 100, 8));
     EXPECT_TRUE(AssertLogHas("orbit record outside the data image"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SubAnmCopiesTest, Copy4ShipMarksAndNumbers) {
+    EffectImage four(4);
+    four.install();
+    SubAnmInit_4_();
+    PlayerRec ship;
+    ship.PosX = 100 << 16;
+    ship.PosY = 60 << 16;
+    struct Case {
+        SubAnmWork* (*spawn)(PlayerRec*);
+        int entry;  // -1 refused
+    } cases[] = {
+        {[](PlayerRec*) { return NewBonusPoint_4_(200, 10, 10); }, kBonusPicture_4_},
+        {[](PlayerRec*) { return NewBonusPoint_4_(300, 10, 10); }, kBonusPicture_4_ + 1},
+        {[](PlayerRec*) { return NewBonusPoint_4_(4000, 10, 10); }, kBonusPicture_4_ + 5},
+        {[](PlayerRec*) { return NewBonusPoint_4_(100000, 10, 10); }, kBonusPicture_4_ + 12},
+        {[](PlayerRec*) { return NewBonusPoint_4_(1500, 10, 10); }, -1},
+        {[](PlayerRec*) { return NewNearlyHitMark_4_(10, 10); }, 400},
+        {[](PlayerRec*) { return NewNearlyHitMark_4_(224, 10); }, -1},
+        {[](PlayerRec*) { return NewJikiExpl_4_(10, 10, 3); }, kJikiExplPicture_4_},
+        {[](PlayerRec* p) { return NewDamage_4_(p); }, 76},
+        {[](PlayerRec*) { return NewDamage_4_(nullptr); }, -1},
+        {[](PlayerRec*) { return NewStg0Smk_4_(10, 10, 0, 16); }, kStg0SmkPicture_4_},
+        {[](PlayerRec*) { return Jiki3SpSmk_4_(10, 10, 128, 1 << 16, 1); }, 306},
+    };
+    for (const Case& c : cases) {
+        SubAnmInit_4_();
+        newFrame();
+        SubAnmWork* e = c.spawn(&ship);
+        if (c.entry < 0) {
+            EXPECT_EQ(e, nullptr);
+            EXPECT_EQ(SubBlankPtr_4_, 0);
+            continue;
+        }
+        ASSERT_NE(e, nullptr) << c.entry;
+        EXPECT_EQ(e->picture, DataImageAddressAt(4, AnmPtr_4_ + 4 * c.entry)) << c.entry;
+    }
+
+    SubAnmInit_4_();
+    SubAnmWork* expl = NewJikiExpl_4_(10, 10, 3);
+    EXPECT_EQ(expl->interval, 3);
+    EXPECT_EQ(expl->loop, kSubAnmLoopOnce);
+    SubAnmWork* damage = NewDamage_4_(&ship);
+    EXPECT_EQ(damage->x >> 16, 100);
+    EXPECT_EQ(damage->vy, -0x10000);
+    // Ship 3's smoke runs backward along its angle, flipped on side 1, and
+    // is not started at pause level 35.
+    SubAnmWork* smoke = Jiki3SpSmk_4_(50, 50, 128, 3 << 15, 1);
+    EXPECT_EQ(smoke->vy, -3 << 15);
+    EXPECT_EQ(smoke->vx, 0);
+    EXPECT_TRUE(smoke->display & kSubAnmFlipY);
+    EXPECT_FALSE(Jiki3SpSmk_4_(50, 50, 128, 1 << 16, 0)->display & kSubAnmFlipY);
+    NowPause = 35;
+    EXPECT_EQ(Jiki3SpSmk_4_(50, 50, 128, 1 << 16, 0), nullptr);
+    NowPause = 0;
+
+    // Ship 5's sub-shot mark asks for its sound when placed only.
+    EffectFrameTable[560] = std::int16_t(EffectFrame - 1);
+    EXPECT_EQ(Jiki5SubHitMark_4_(10, 10, 3, 0), 0);
+    EXPECT_NE(EffectFrameTable[560], EffectFrame);
+    EXPECT_EQ(Jiki5SubHitMark_4_(10, 10, 0, 0), 1);
+    EXPECT_EQ(EffectFrameTable[560], EffectFrame);
+}
+
+TEST_F(SubAnmCopiesTest, Copy4HitSparkInTheOverlapAndSmallRing) {
+    EffectImage four(4);
+    four.install();
+    SubAnmInit_4_();
+    HitRegion = {40, 80, 48, 90};
+    ASSERT_EQ(NewHitMark_4_(), 1);
+    const SubAnmWork& e = SubAnm_4_[SubAnmBlank_4_[0]];
+    EXPECT_EQ(e.picture, AnmPtr_4_ ? DataImageAddressAt(4, AnmPtr_4_ + 4 * 58) : nullptr);
+    EXPECT_GE(e.x >> 16, 40);
+    EXPECT_LT(e.x >> 16, 48);
+    EXPECT_EQ(SubAnmBandCnt_4_, 1);
+    NewSmallRing_4_(60, 60);
+    ASSERT_EQ(SubBlankPtr_4_, 2);
+    EXPECT_EQ(SubAnm_4_[SubAnmBlank_4_[1]].picture, DataImageAddressAt(4, AnmPtr_4_ + 4 * kSmallRingPicture_4_));
+}
+
+TEST_F(SubAnmCopiesTest, Copy4PetalsOrbitOnTheirRecord) {
+    EffectImage four(4);
+    testing_support::ArcadeImage& data = four.resource();
+    const std::size_t rec = data.append(28);
+    data.put16(rec + 6, 8);
+    data.put32(rec + 12, 30 << 16);
+    data.put32(rec + 24, 3 << 16);
+    four.install();
+    SubAnmInit_4_();
+    for (int flag = 0; flag < 2; ++flag) {
+        for (int i = 0; i < 8; ++i) {
+            SubAnmWork* e = Jiki5BombPetal_4_(100, 100, flag, four.at(rec));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->mode, kSubAnmOrbit);
+            EXPECT_EQ(e->zoomX, kPetalZoom_4_);
+            bool known = false;
+            for (int p = 0; p < 4; ++p)
+                known |= e->picture == DataImageAddressAt(4, AnmPtr_4_ + 4 * ((flag ? 265 : 269) + p));
+            EXPECT_TRUE(known) << flag;
+        }
+    }
+    SubAnmWork* e = &SubAnm_4_[SubAnmBlank_4_[0]];
+    newFrame();
+    SubAnmManager_4_();
+    EXPECT_EQ(e->zoomX, kPetalZoom_4_ + kPetalZoomStep_4_);
+    for (int i = 1; i < kPetalLifetime_4_; ++i) SubAnmManager_4_();
+    EXPECT_EQ(SubBlankPtr_4_, 0);  // their lifetime ran out
+    // A record outside the image places nothing.
+    EXPECT_EQ(Jiki5BombPetal_4_(100, 100, 0, four.at(data.size() - 4)), nullptr);
+    EXPECT_EQ(SubBlankPtr_4_, 0);
+}
+
+TEST_F(SubAnmCopiesTest, Copy2MultiplierSigns) {
+    EffectImage two(2);
+    two.install();
+    SubAnmInit_2_();
+    for (int n = 2; n <= 4; ++n) {
+        SubAnmWork* e = NewTimes_2_(n, 10, 10, false);
+        ASSERT_NE(e, nullptr) << n;
+        EXPECT_EQ(e->picture, DataImageAddressAt(2, AnmPtr_2_ + 4 * (kTimesPicture_2_ + n - 2)));
+        EXPECT_EQ(e->life, 36);
+        EXPECT_EQ(e->zoomX, 63);
+    }
+    SubAnmWork* big = NewTimes_2_(3, 10, 10, true);
+    EXPECT_EQ(big->life, 120);
+    EXPECT_EQ(big->zoomX, 127);
+    EXPECT_EQ(big->zoomY, 127);
+    EXPECT_EQ(NewTimes_2_(5, 10, 10, false), nullptr);
+    EXPECT_EQ(NewTimes_2_(1, 10, 10, true), nullptr);
+}
+
+TEST_F(SubAnmCopiesTest, DebrisOfCopies2And4) {
+    EffectImage two(2), four(4);
+    const std::size_t p2[] = {two.piece(0, 0, 3, 0, 2, 16, 0), two.piece(0, 0, 11, 0, 2, 16, 0),
+                              two.piece(0, 0, 12, 0, 2, 16, 0)};
+    const std::size_t l2 = two.debris({{p2[0], 0}, {p2[1], 0}, {p2[2], 0}, {0, 0}});
+    const std::size_t p4[] = {four.piece(0, 0, 1, 0, 2, 16, 0), four.piece(0, 0, 12, 0, 2, 16, 0),
+                              four.piece(30, 0, 0, 0, 2, 16, 0)};
+    const std::size_t l4 = four.debris({{p4[0], 0}, {p4[1], 0}, {p4[2], 0}, {0, 0}});
+    two.install();
+    four.install();
+    SubAnmInit_2_();
+    SubAnmInit_4_();
+    auto picture = [](int copy, const std::uint8_t* table, int entry) {
+        return DataImageAddressAt(copy, table + 4 * entry);
+    };
+
+    NewManyPiece_2_(two.at(l2), 210, 50, 7);  // copy 2 tests no x
+    ActvManager_2_();
+    ASSERT_EQ(SubBlankPtr_2_, 3);
+    struct Expect {
+        int entry, frames;
+    } two_[] = {{112, 8}, {178, 10}, {160, 8}};  // kind 12 is shown as 9
+    for (int i = 0; i < 3; ++i) {
+        const SubAnmWork& e = SubAnm_2_[SubAnmBlank_2_[i]];
+        EXPECT_EQ(e.picture, picture(2, AnmPtr_2_, two_[i].entry)) << i;
+        EXPECT_EQ(e.frames, two_[i].frames) << i;
+        EXPECT_EQ(e.colour, 7);
+    }
+    EXPECT_EQ(ActvCnt_2_, 0);
+
+    NewManyPiece_4_(four.at(l4), 200, 50, 0);  // the third piece lands at 230
+    ActvManager_4_();
+    ASSERT_EQ(SubBlankPtr_4_, 2);
+    EXPECT_EQ(SubAnm_4_[SubAnmBlank_4_[0]].picture, picture(4, AnmPtr_4_, 89));
+    EXPECT_EQ(SubAnm_4_[SubAnmBlank_4_[0]].frames, 19);
+    EXPECT_EQ(SubAnm_4_[SubAnmBlank_4_[1]].picture, picture(4, AnmPtr_4_, 97));
+
+    // The copies' ends stop their running showers.
+    NewManyPiece_2_(two.at(l2), 10, 10, 0);
+    NewManyPiece_4_(four.at(l4), 10, 10, 0);
+    EXPECT_EQ(ActvCnt_2_, 1);
+    EXPECT_EQ(ActvCnt_4_, 1);
+    SubAnmEnd_2_();
+    SubAnmEnd_4_();
+    EXPECT_EQ(ActvCnt_2_, 0);
+    EXPECT_EQ(ActvCnt_4_, 0);
+}
+
+TEST_F(SubAnmCopiesTest, Copy2ShipExplosionTask) {
+    EffectImage two(2);
+    testing_support::ArcadeImage& data = two.resource();
+    const std::size_t big = two.explosion(63, 5, 4, 0, 0, 0, 9);
+    const std::size_t small = two.explosion(31, 1, 4, 0, 0, 0, 9);
+    const std::size_t piece = two.piece(0, 0, 0, 0, 2, 16, 0);
+    const std::size_t list = two.debris({{piece, 0}, {piece, 0}, {0, 0}});
+    const std::size_t table = data.append(4 * 64);
+    data.putAddress(table + 4 * kJikiBigExpEntry_2_, big);
+    data.putAddress(table + 4 * kJikiSmallExpEntry_2_, small);
+    data.putAddress(table + 4 * kShipPieces_2_, list);
+    two.install();
+    SysGraph_2_ = data.data() + table;
+    SubAnmInit_2_();
+    EffectFrameTable[111] = std::int16_t(EffectFrame - 1);
+
+    JikiBaku_2_(120, 200);
+    EXPECT_EQ(EffectFrameTable[111], EffectFrame);
+    ASSERT_EQ(ActvCnt_2_, 1);
+    ActvManager_2_();
+    EXPECT_EQ(SubBlankPtr_2_, 0);
+    ActvManager_2_();  // its second frame: both explosions
+    ASSERT_EQ(SubBlankPtr_2_, 2);
+    const SubAnmWork& b = SubAnm_2_[SubAnmBlank_2_[0]];
+    EXPECT_EQ(b.frames, 14);
+    EXPECT_EQ(b.x >> 16, 120);
+    EXPECT_EQ(b.callerMode, 2);
+    EXPECT_EQ(SubAnm_2_[SubAnmBlank_2_[1]].zoomX, 31);
+    for (int f = 2; f < 11; ++f) ActvManager_2_();
+    EXPECT_EQ(SubBlankPtr_2_, 2);
+    ActvManager_2_();  // the 12th: the ring and the pieces (their task runs at once), and the end
+    EXPECT_EQ(SubBlankPtr_2_, 5);
+    EXPECT_EQ(SubAnm_2_[SubAnmBlank_2_[2]].picture, DataImageAddressAt(2, AnmPtr_2_ + 4 * kSmallRingPicture_2_));
+    EXPECT_EQ(SubAnm_2_[SubAnmBlank_2_[3]].picture, DataImageAddressAt(2, AnmPtr_2_ + 4 * 88));
+    EXPECT_EQ(ActvCnt_2_, 0);
+    SysGraph_2_ = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arcade/actv.h"
+#include "arcade/hit/hit.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/prt_lists.h"
@@ -397,4 +398,60 @@ TEST_F(SubAnmTest, SparksPuffsAndMarks) {
     EXPECT_EQ(smoke->life, 56);
 }
 
+TEST_F(SubAnmTest, HitSparkLandsInsideTheLastOverlap) {
+    install();
+    HitRegion = {100, 50, 104, 52};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_EQ(NewHitMark(), 1);
+        const SubAnmWork* e = last();
+        EXPECT_GE(e->x >> 16, 100);
+        EXPECT_LT(e->x >> 16, 104);
+        EXPECT_GE(e->y >> 16, 50);
+        EXPECT_LT(e->y >> 16, 52);
+        EXPECT_EQ(e->picture, SubAnmPicture(7));
+        EXPECT_EQ(e->mode, kSubAnmBanded);
+    }
+    // An overlap of no width sits on its edge; one right of the field is refused.
+    HitRegion = {30, 40, 30, 40};
+    ASSERT_EQ(NewHitMark(), 1);
+    EXPECT_EQ(last()->x >> 16, 30);
+    EXPECT_EQ(last()->y >> 16, 40);
+    HitRegion = {226, 40, 240, 60};
+    EXPECT_EQ(NewHitMark(), 0);
+}
+
+TEST_F(SubAnmTest, ExplosionSetSixPlaysOneFrameTableAFrame) {
+    img.chain(2, {40, 41, 42});
+    const std::size_t set6 = img.explosion(63, 6, 1, 0, 0, 0, 9);
+    install();
+    ASSERT_EQ(NewExplosion(img.at(set6), 100, 100, 0), 1);
+    SubAnmWork* e = last();
+    EXPECT_EQ(e->frames, 20);
+    EXPECT_FALSE(e->display & kSubAnmFlipY);
+    NowPause = 40;  // drawn where it is
+    for (int f = 0; f < 3; ++f) {
+        e->frame = std::uint16_t(f);
+        frame();
+        ASSERT_EQ(Atb_Cnt, 3) << f;
+        EXPECT_EQ(VdcAtbLoad(2).code, EffectCode(40 + f, 0)) << f;
+    }
+    // Another set given later walks its own frame table again.
+    ASSERT_TRUE(SetSubAnmParam(e, 4));
+    e->frame = 2;
+    frame();
+    EXPECT_EQ(VdcAtbLoad(2).code, EffectCode(4, 2));
+    ASSERT_TRUE(SetSubAnmParam(e, 6));
+    e->frame = 1;
+    frame();
+    EXPECT_EQ(VdcAtbLoad(2).code, EffectCode(41, 0));
+    // A chain running past the image is reported and not drawn.
+    e->chain = img.resource().data() + img.resource().size() - 2;
+    e->frame = 0;
+    AssertLogClear();
+    frame();
+    EXPECT_EQ(Atb_Cnt, 2);
+    EXPECT_TRUE(AssertLogHas("runs past the data image"));
+}
+
 }  // namespace
+

@@ -1,3 +1,0 @@
-#include "arcade/player/player_manager.h"
-
-void OptionManager() {}
