@@ -25,6 +25,7 @@ std::int16_t RankCalcTimer_4_ = 0;
 std::int8_t NowStage = 0;
 std::int8_t Round = 0;
 std::int32_t difficultyStage = 0;
+std::int32_t difficultyStart = 0;
 std::int16_t difficultyMode = 0;
 std::int16_t NowDemo = 0;
 std::int32_t StageClearTime = 0;
@@ -57,6 +58,7 @@ void GameStateClear() {
     RankCalcTimer = RankCalcTimer_4_ = 0;
     NowStage = Round = 0;
     difficultyStage = 0;
+    difficultyStart = 0;
     difficultyMode = 0;
     NowDemo = 0;
     StageClearTime = 0;

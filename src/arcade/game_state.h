@@ -54,6 +54,8 @@ extern std::int16_t RankCalcTimer_4_;
 extern std::int8_t NowStage;
 extern std::int8_t Round;
 extern std::int32_t difficultyStage;
+// The difficulty stage a multiplayer stage starts from.
+extern std::int32_t difficultyStart;
 // How the difficulty rank of copy 4 is reckoned: 0 by the stage alone, 2 by
 // the stage and the survival time, others by the difficulty stage, the
 // survival time and the power (4 and above also raise the enemy rank).

@@ -6,6 +6,14 @@
 
 class PopupInfiniteResult : public MenuLayer {
   public:
+    static constexpr int kZ = 31994;
+    // The popup of an ended run (flag 1 from play). Logged until the popup is built.
+    using MenuLayer::init;
+    bool init(int flag) {
+        if (!MenuLayer::init(kZ, false)) return false;
+        platform::log(platform::LogLevel::Debug, "PopupInfiniteResult", "init %d", flag);
+        return true;
+    }
     // Shares the Infinite Duel result.
     void showOff() { platform::log(platform::LogLevel::Debug, "PopupInfiniteResult", "showOff"); }
     // Ends the run: every player down, game over, on to the hub.

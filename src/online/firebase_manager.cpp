@@ -75,3 +75,9 @@ void FirebaseManager::writeSyncUsers(int request) {
 }
 
 void FirebaseManager::resultReadSyncUsers() { record("resultReadSyncUsers"); }
+// ---- Friends' scores ----
+
+void FirebaseManager::writeFacebookScore() {
+    // Logged until the friends' score record is written to the cloud database.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeFacebookScore");
+}

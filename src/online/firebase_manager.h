@@ -49,6 +49,10 @@ public:
     void writeSyncUsers(int request);
     void resultReadSyncUsers();
 
+    // ---- Friends' scores ----
+    // Writes the player's score record for the friends' lists.
+    void writeFacebookScore();
+
 private:
     FirebaseManager() = default;
     std::string m_userId;

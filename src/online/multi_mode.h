@@ -8,3 +8,11 @@ extern std::int32_t multiAlive;
 // The multiplayer session's state as the Java side last reported it; 10
 // and above end the game.
 extern std::int32_t multiStateNew;
+
+// The room's stage draw: the protocol version (3 at room start, lowered to
+// the lowest a peer announces), the shared seeds of versions 1 and 3 and of
+// version 2 (INT32_MAX at room start), and the stage drawn (-1 none yet).
+extern std::int32_t multiVersion;
+extern std::int32_t multiSeed1;
+extern std::int32_t multiSeed2;
+extern std::int32_t multiStage;

@@ -54,3 +54,7 @@ bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
 void NativeUtils::startMultiGame(int mode) {
     JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
 }
+
+void NativeUtils::submitScore(const char* leaderboard, std::int32_t score) {
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "submitScore %s %d", leaderboard ? leaderboard : "", int(score));
+}

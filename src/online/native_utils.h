@@ -36,4 +36,8 @@ public:
     static void multiMainThread();
     static void multiSendDone(std::int32_t score);
     static void multiSendAlive();
+
+    // Submits a score to the game service's leaderboard `leaderboard`;
+    // recorded until the game service is reached.
+    static void submitScore(const char* leaderboard, std::int32_t score);
 };

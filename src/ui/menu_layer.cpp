@@ -13,6 +13,8 @@ std::vector<std::string> MenuLayer::popupDelay;
 std::int32_t MenuLayer::nextScene = 0;
 bool MenuLayer::backClick = false;
 std::int32_t MenuLayer::onceIn = 0;
+bool MenuLayer::editorMode = false;
+std::int32_t MenuLayer::editorBomb = 0;
 bool MenuLayer::invitationAsk = false;
 char MenuLayer::invitationAlias[112] = {};
 char MenuLayer::invitationId[40] = {};

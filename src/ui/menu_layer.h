@@ -44,6 +44,10 @@ public:
     static bool backClick;
     // First-time-this-run bits claimed by checkOn.
     static std::int32_t onceIn;
+    // The stage editor's switch (never set in this program), and the bomb
+    // count the in-play HUD shows, set at stage start.
+    static bool editorMode;
+    static std::int32_t editorBomb;
     // The pending multiplayer invitation: asked for, the inviter's name (cut),
     // and the id (read with getInvitationId, written through setInvitationId).
     static bool invitationAsk;

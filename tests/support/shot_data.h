@@ -45,6 +45,12 @@ class ShotDataTest : public ArcadeDataTest {
     std::size_t jk5At = 0;      // ship 6's sub-shot record
     std::size_t spShotAt = 0;   // ship 1's special shot (3 pictures of 2 frames, speed 1 to 3 after 2 frames)
     std::size_t seqShotAt = 0;  // a script shot's record (angle 40, class 1, aim mode at +22)
+    // Sub-shot records of ships 1, 3, 4 and 5 (SysGraph 80, 82, 83, 84), laid
+    // out in shot_data.cpp; ship 5's special shot; a two-part picture.
+    std::size_t jk0At = 0, jk2At = 0, jk3At = 0, jk4At = 0;
+    std::size_t spAreaAt = 0;
+    std::size_t pairAt = 0;     // parts at (-8, -8) 16 x 16 and (8, 0) 32 x 16, codes 0x4000, 0x4001
+    std::size_t beamRectsAt = 0;  // the beam's lists: 1 rectangle, 3, then 9
     ArcadeImage seq3{ArcadeWindow::Sequence3};
     ArcadeImage res3{ArcadeWindow::Resource3};
     std::uint8_t* shipRecord = nullptr;

@@ -8,6 +8,7 @@
 #include "arcade/actv.h"
 #include "arcade/boot_state.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/game/machine.h"
 #include "arcade/game_state.h"
 #include "arcade/vram.h"
 #include "boot_fixture.h"
@@ -144,8 +145,10 @@ TEST_F(MenuLoadTest, PlaySetsUpTheArcadeMemoryAndTheNextOtherEntryTearsItDown) {
         EXPECT_EQ(NowGameMode_2_, 0);
         ASSERT_TRUE(traced("GameAwake"));
         FrameTraceClear();
+        GameFunc_2_ = [] { return 0; };
         route(14);
         EXPECT_TRUE(traced("GameClose")) << "the arcade exit while the screen object exists";
+        EXPECT_EQ(GameFunc_2_, nullptr) << "the next master step boots the engine again";
         EXPECT_TRUE(arcadeMemoryGone()) << "play " << play;
     }
 }

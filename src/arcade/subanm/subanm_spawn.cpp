@@ -110,6 +110,7 @@ SubAnmWork* NewChainMsg(std::int16_t x, std::int16_t y) {
 }
 
 int NewHitMark() {
+    FrameTrace("NewHitMark");
     return subanm::SparkInRegion(subanm::kCopy3, 7) ? 1 : 0;
 }
 

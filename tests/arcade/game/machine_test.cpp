@@ -49,13 +49,14 @@ class MachineTest : public testing_support::ArcadeEngineTest {
         Player[0].JikiState = kJikiFlying;
     }
 
-    // The bridge's stage start builds no ships yet, so the ships a test put
-    // in play are put back after the game set-up has cleared the records.
+    // The game set-up clears the records and the bridge's stage start builds
+    // the ships of the stage record, so the ships a test put in play are put
+    // back after either.
     static Trace Step() {
         PlayerRec before[kPlayers];
         std::copy(std::begin(Player), std::end(Player), std::begin(before));
         Trace t = ArcadeEngineTest::Step();
-        if (Count(t, "PlayerStartupInit_2_")) {
+        if (Count(t, "PlayerStartupInit_2_") || Count(t, "GameStart") || Count(t, "MultiStart")) {
             for (int i = 0; i < kPlayers; ++i) {
                 Player[i].PlayFlags = before[i].PlayFlags;
                 Player[i].JikiState = before[i].JikiState;

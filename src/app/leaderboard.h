@@ -1,0 +1,13 @@
+#pragma once
+// The game service's leaderboard of the total area score. Its id is a
+// per-product setting: the packaged asset kLeaderboardAsset, a JSON object
+// {"total": "<id>"}, read once on first use. A missing file or a bad entry
+// keeps the built-in id.
+#include <string>
+
+inline constexpr const char* kLeaderboardAsset = "settings/leaderboard.json";
+inline constexpr const char* kDefaultLeaderboardTotal = "QV_LEADERBOARD_TOTAL";
+
+const std::string& leaderboardTotal();
+// Forgets the id read, so the next use reads the setting again (tests).
+void resetLeaderboard();
