@@ -91,6 +91,8 @@ int Jiki0SpShotFunc_4_(ShotWork* s);
 ShotWork* NewJk2SpShot_4_(int player, const std::uint8_t* rec, std::int16_t x, std::int16_t y,
                           std::uint16_t angle);
 int Jiki2SpShotFunc_4_(ShotWork* s);
+ShotWork* NewJiki3SpShot_4_(const std::uint8_t* rec, int player, std::int16_t x, std::int16_t y);
+int Jiki3SpShotFunc_4_(ShotWork* s);
 
 // --- internal to the copy-4 shot files -------------------------------------
 namespace shot4_detail {
