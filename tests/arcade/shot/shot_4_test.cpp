@@ -15,7 +15,9 @@
 #include "arcade/shot/shot.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
+#include "arcade/actv.h"
 #include "play/assert_log.h"
+#include "play/now_frame.h"
 #include "support/shot_data_4.h"
 
 namespace {
@@ -308,6 +310,56 @@ TEST_F(Copy4ShotTest, AFullShotListDropsRecordsPastItsEnd) {
     EXPECT_EQ(ShotPrtCnt_4_, kShotPrt_4_);
     EXPECT_EQ(Atb_Cnt - before, kShotPrt_4_) << "a record past the list is not written";
     EXPECT_EQ(AssertLogCount(), 1) << "the first drop of the frame";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Copy4ShotTest, BoundObjectsDrawLastPieceFirstIntoTheListOfTheirCode) {
+    const std::int16_t n = AnmObjAwake_4_();
+    ASSERT_GE(n, 0);
+    AnmObjRec& o = AnmObjBuf_4_[n];
+    o.data = Picture(0);
+    o.x = 50;
+    o.y = 60;
+    o.state = kAnmHeldAnimating;
+    o.flags = 0x0010;  // once forward, shown on even frames only
+    o.patternCount = 2;
+    o.interval = 1;
+    o.frameCount = 1;
+    o.pattern = 0;
+    ShotAttributeSet_4_(n, 0x110);
+    EXPECT_EQ(o.pattern, 1);
+    ASSERT_EQ(InfoPrtCnt_4_, 1);
+    const VdcAtb r = VdcAtbLoad(Info_Prt_4_[0]);
+    EXPECT_EQ(r.code, 0x4101);
+    EXPECT_EQ(r.x & 0x2000, 0x2000);
+    ShotAttributeSet_4_(n, 0x110);
+    EXPECT_EQ(o.state, kAnmHeld) << "the forward end of a run once";
+    // Odd frame: not drawn, even when paused.
+    NowFrame2 = 1;
+    NowPause = 40;
+    ShotAttributeSet_4_(n, 0x110);
+    EXPECT_EQ(InfoPrtCnt_4_, 2);
+    // Another code: written, not kept.
+    NowFrame2 = 0;
+    const int before = Atb_Cnt;
+    ShotAttributeSet_4_(n, 0x999);
+    EXPECT_EQ(Atb_Cnt, before + 1);
+    EXPECT_EQ(InfoPrtCnt_4_ + ShotPrtCnt_4_ + FirePrtCnt_4_, 2);
+}
+
+TEST_F(Copy4ShotTest, AShotTableOutsideTheImageIsReportedAndFiresNothing) {
+    seq4.put32(testing_support::kArcadeSeqHeader4 + 52, 0x7FFFFFF0u);
+    AssertLogClear();
+    ShotManagerInit_4_();
+    EXPECT_EQ(ShotDt_4_, nullptr);
+    EXPECT_TRUE(AssertLogHas("copy 4's shot table outside the image"));
+    PlayerRec& p = Fly(0, 1, 1, 1);
+    NewMainShot_4_(&p);
+    EXPECT_EQ(MainShotBlankPtr, 0);
+    EXPECT_EQ(EffectFramePost[1], 0);
 }
 
 }  // namespace
