@@ -18,13 +18,11 @@
 #include "arcade/sprite/anm_part.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/assert_log.h"
 
 using namespace shot4_detail;
 
 namespace {
 
-constexpr const char* kWhere = "shot_4_sub.cpp";
 constexpr int kQuietGameMode = 7;
 
 // Rows of SubShotTbl_4_.
