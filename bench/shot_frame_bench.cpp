@@ -1,8 +1,10 @@
 // One frame of the shot manager with full pools: 72 main and option shots,
 // and 192 of copy 3's extra shots (missiles homing over a 16-entry target
 // list, beams with eight rectangles a list, bursts). A second case has all
-// 72 main shots leave in the same frame. The baseline writes as many sprite
-// records as the full frame does, each after one aim, one velocity update
+// 72 main shots leave in the same frame. Two more cases fill copy 2's pool
+// (256 script shots of every type and kind) and copy 4's (192 script shots
+// and specials of ships 1 and 3). Each baseline writes as many sprite
+// records as its full frame does, each after one aim, one velocity update
 // and one move. A frame must allocate nothing.
 #include <benchmark/benchmark.h>
 
@@ -21,7 +23,9 @@
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
+#include "arcade/shot/shot_2.h"
 #include "arcade/shot/shot_3_sub.h"
+#include "arcade/shot/shot_4.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -268,11 +272,141 @@ void BM_ShotAllMainLeave(benchmark::State& state) {
     tearDown();
 }
 
+// --- Copies 2 and 4 ---------------------------------------------------------------
+// One-part pictures and script-shot records in each copy's image.
+constexpr std::size_t kRes2 = 440620 + 64 + 8192;
+std::vector<std::uint8_t> g_res2(kRes2);
+std::vector<std::uint8_t> g_res4(64);
+std::vector<std::uint8_t> g_seq4(8192);
+const std::uint8_t* g_seqShot2[6] = {};
+const std::uint8_t* g_seqShot4[2] = {};
+const std::uint8_t* g_special4[2] = {};
+int g_records2 = 0, g_records4 = 0;
+
+void putPictures(std::uint8_t* at, int n) {
+    for (int i = 0; i < n; ++i, at += 12) {
+        WriteHost16(at, std::uint16_t(-8 & 0x3FF));
+        WriteHost16(at + 2, std::uint16_t((1 << 10) | (-8 & 0x3FF)));
+        at[8] = 5;
+        at[9] = 1;
+        WriteHost16(at + 10, std::uint16_t(0x100 + i));
+    }
+}
+
+void setUpCopies() {
+    SetDataImages_2_(g_res2.data(), g_res2.size());
+    std::uint8_t* at = g_res2.data() + 440620 + 64;
+    std::uint8_t* pictures = at;
+    putPictures(pictures, 80);
+    at += 12 * 80;
+    std::uint8_t* rect = at;
+    WriteBE16(rect, std::uint16_t(-2));
+    WriteBE16(rect + 2, std::uint16_t(-3));
+    rect[5] = 4, rect[6] = 1, rect[7] = 6;
+    at += 8;
+    for (int k = 0; k < 6; ++k, at += 24) {  // types 0..2, kinds 1..3
+        WriteBE16(at, std::uint16_t(k % 3));
+        WriteBE16(at + 2, 4);
+        WriteBE32(at + 4, _OriginPtr_2_(pictures));
+        WriteBE32(at + 8, _OriginPtr_2_(rect));
+        WriteBE32(at + 12, 5);
+        WriteBE32(at + 16, kOne / 8);
+        WriteBE16(at + 20, std::uint16_t(1 + k % 3));
+        g_seqShot2[k] = at;
+    }
+    SetDataImages_4_(g_res4.data(), g_res4.size(), g_seq4.data(), g_seq4.size());
+    at = g_seq4.data() + 24 + 64;
+    pictures = at;
+    putPictures(pictures, 80);
+    at += 12 * 80;
+    rect = at;
+    WriteBE16(rect, std::uint16_t(-2));
+    WriteBE16(rect + 2, std::uint16_t(-3));
+    rect[5] = 4, rect[6] = 1, rect[7] = 6;
+    at += 8;
+    for (int k = 0; k < 2; ++k, at += 24) {  // classes 1 and 5
+        WriteBE32(at, _OriginPtr_4_(pictures));
+        WriteBE32(at + 4, _OriginPtr_4_(rect));
+        WriteBE32(at + 8, 5);
+        WriteBE32(at + 12, kOne / 8);
+        WriteBE16(at + 18, k ? 5 : 1);
+        g_seqShot4[k] = at;
+    }
+    g_special4[1] = g_seqShot4[1];  // ship 3's special reads the script-shot layout
+    g_special4[0] = at;             // ship 1's: braking to 0, then slow
+    WriteBE32(at, _OriginPtr_4_(pictures));
+    WriteBE32(at + 4, _OriginPtr_4_(rect));
+    WriteBE32(at + 8, 5);
+    WriteBE32(at + 12, kOne / 8);
+    WriteBE32(at + 16, kOne / 64);
+    WriteBE32(at + 24, kOne / 64);
+    WriteBE32(at + 28, kOne / 8);
+    WriteBE16(at + 32, 4);
+    SrchOldLstCnt = 0;
+}
+
+// Shots spread over the field, slow enough to stay on it for many frames.
+void fillCopies() {
+    ShotManagerInit();  // copy 3's pools empty: each case times its own copy's
+    ShotManagerInit_2_();
+    ShotManagerInit_4_();
+    for (int k = 0; ShotBlankPtr_2_ < kShots_2_; ++k)
+        NewSeqShot_2_(k & 1, g_seqShot2[k % 6], std::uint16_t(k * 7), std::int16_t(16 + (k * 13) % 192),
+                      std::int16_t(32 + (k * 29) % 256));
+    for (int k = 0; ExShotBlankPtr_4_ < kExShots_4_; ++k) {
+        const auto x = std::int16_t(16 + (k * 13) % 192);
+        const auto y = std::int16_t(32 + (k * 29) % 256);
+        switch (k % 4) {
+            case 0: NewJiki0SpShot2_4_(g_special4[0], std::uint16_t(k * 5), 0, k & 1, x, y); break;
+            case 1: NewJk2SpShot_4_(k & 1, g_special4[1], x, y, std::uint16_t(k * 3)); break;
+            default: NewSeqShot_4_(k & 1, g_seqShot4[k & 1], x, y); break;
+        }
+    }
+}
+
+void frameCopies() {
+    PrtListReset_2_();
+    PrtListReset_4_();
+    frame();
+}
+
+template <int Copy>
+void BM_ShotFrameCopy(benchmark::State& state) {
+    setUp();
+    setUpCopies();
+    fillCopies();
+    if (Copy == 2) ShotManagerInit_4_();
+    else ShotManagerInit_2_();
+    frameCopies();
+    (Copy == 2 ? g_records2 : g_records4) = Atb_Cnt - 2;
+    if ((Copy == 2 ? ShotBlankPtr_2_ : ExShotBlankPtr_4_) != (Copy == 2 ? kShots_2_ : kExShots_4_))
+        state.SkipWithError("pool not full");
+    const long before = g_news.load();
+    int n = 0;
+    for (auto _ : state) {
+        if (++n % 64 == 0) {
+            state.PauseTiming();
+            fillCopies();
+            if (Copy == 2) ShotManagerInit_4_();
+            else ShotManagerInit_2_();
+            state.ResumeTiming();
+        }
+        frameCopies();
+        benchmark::DoNotOptimize(Atb_Cnt);
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["records"] = double(Copy == 2 ? g_records2 : g_records4);
+    state.counters["allocs"] = double(allocated);
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    tearDown();
+}
+
 // As many records as the full frame writes, each after one aim, one
 // velocity update and one move.
 void BM_ShotBaseline(benchmark::State& state) {
     VdcMemoryAlloc();
-    const int records = g_recordsPerFrame > 0 ? g_recordsPerFrame : 600;
+    const int wanted = state.range(0) == 2 ? g_records2 : state.range(0) == 4 ? g_records4 : g_recordsPerFrame;
+    const int records = wanted > 0 ? wanted : 600;
     std::int32_t x = 100 << 16, y = 100 << 16;
     for (auto _ : state) {
         Atb_Cnt = 2;
@@ -297,4 +431,8 @@ void BM_ShotBaseline(benchmark::State& state) {
 
 BENCHMARK(BM_ShotFrame);
 BENCHMARK(BM_ShotAllMainLeave);
-BENCHMARK(BM_ShotBaseline);
+BENCHMARK(BM_ShotBaseline)->Arg(3);
+BENCHMARK(BM_ShotFrameCopy<2>);
+BENCHMARK(BM_ShotBaseline)->Arg(2);
+BENCHMARK(BM_ShotFrameCopy<4>);
+BENCHMARK(BM_ShotBaseline)->Arg(4);

@@ -127,10 +127,3 @@ void NewSubShot(PlayerRec* p) {
     if (p->ShipData) p->SubShotWait = ShipWord16(p->ShipData, kRecSubInterval + 2 * std::size_t(power - 2));
 }
 
-void NewMainShot_4_(PlayerRec*) {
-    FrameTrace("NewMainShot_4_");
-}
-int NewSubShot_4_(PlayerRec*) {
-    FrameTrace("NewSubShot_4_");
-    return 0;
-}

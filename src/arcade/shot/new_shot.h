@@ -1,6 +1,6 @@
 #pragma once
 // The volleys the player managers start. Copy 3's are built here, copy 2's
-// with its shots (shot_2.cpp); copy 4's are traced until its shots come.
+// and copy 4's with their shots (shot_2.cpp, shot_4.cpp).
 struct PlayerRec;
 
 void NewMainShot(PlayerRec* p);
@@ -8,7 +8,7 @@ void NewSubShot(PlayerRec* p);
 void NewMainShot_2_(PlayerRec* p);
 void NewSubShot_2_(PlayerRec* p);
 void NewMainShot_4_(PlayerRec* p);
-// 1 when a volley started (none yet: 0).
+// 1 when a volley started.
 int NewSubShot_4_(PlayerRec* p);
 
 // Copy 3's sub-shot creators of ships 1..6, called with the player index:

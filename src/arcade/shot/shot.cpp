@@ -199,6 +199,7 @@ void SubShotCountDec(int player) {
 
 void ShotManager() {
     shot2_detail::ListFrame();
+    shot4_detail::ListFrame();
     pass_2_();
     extraPass(ExShotBuf, ExShotBlank, ExShotBlankPtr, ExShotInawake);
     extraPass(ExShotBuf_4_, ExShotBlank_4_, ExShotBlankPtr_4_, ExShotInawake_4_);

@@ -43,7 +43,6 @@ int scaled(int offset, int zoom) {
 
 }  // namespace
 
-void ShotAttributeSet_4_(std::int16_t, int) { FrameTrace("ShotAttributeSet_4_"); }
 
 void ShotAttributeSet(std::int16_t object) {
     FrameTrace("ShotAttributeSet");

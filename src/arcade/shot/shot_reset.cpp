@@ -15,7 +15,3 @@ void ShotManagerInit() {
     pl_shotwork_init(Player1);
     pl_shotwork_init(Player2);
 }
-
-void ShotManagerInit_4_() {
-    ShotPoolReset(ExShotBlank_4_, kExShots_4_, ExShotBlankPtr_4_);
-}
