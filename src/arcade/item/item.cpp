@@ -1,3 +1,5 @@
 #include "arcade/item/item.h"
 
+ItemWork ItemBuf[kItemBufCount];
+
 void ItemManager() {}

@@ -11,5 +11,10 @@ struct ItemWork {
     std::uint8_t PowerCount = 0;   // 1: counted in PowerItemNum
 };
 
+// The shared item pool. Least form: the records exist for the HUD's chest
+// marks to follow; the spawners fill them when the items land.
+inline constexpr int kItemBufCount = 256;
+extern ItemWork ItemBuf[kItemBufCount];
+
 // Once per frame, after copy 3's effect sprites. There are no items yet.
 void ItemManager();

@@ -1,4 +1,9 @@
 #include "arcade/item/item_reset.h"
 
-void ItemManagerInit() {}
+#include <algorithm>
+#include <iterator>
+
+#include "arcade/item/item.h"
+
+void ItemManagerInit() { std::fill(std::begin(ItemBuf), std::end(ItemBuf), ItemWork{}); }
 void SetItemColorCicle() {}
