@@ -76,6 +76,7 @@ public:
         int target = 0;
         int clearMark = 0;
         bool cleared = false;
+        int clearId = 0;  // of the kind, looked up once
     };
     struct Charge {
         int off = 0, on = 0;
@@ -164,6 +165,11 @@ private:
     bool m_bChargeRead = false;
     int m_nChargeLevel = -1, m_nChargeStep = -1;
     int m_nSkillLit = -1, m_nTameLit = -1;
+    int m_nFailId = 0;  // of the main mission, looked up once
+    // What the three action buttons last showed: visible (0, 1) and opacity; -1 none yet.
+    int m_aButtonShown[3] = {-1, -1, -1};
+    int m_aButtonOpacity[3] = {-1, -1, -1};
+    void showButton(int i, int tag, bool on, int opacity);
     int m_nContinueTag = 0, m_nContinueCount = 0;
     eng::Sprite* m_pMarker[3] = {};
     int m_aMarkerWidth[3] = {-1, -1, -1};

@@ -151,6 +151,7 @@ void MainInplay::buildState() {
 
 void MainInplay::buildMissions() {
     const int n = 1 + (starKind(1) > 0) + (starKind(2) > 0);
+    m_nFailId = fGetMissionFailId(starKind(0));
     m_nMissionFrame = addSpriteCenter(strKind("ingame_mission_1", n), 301);
     if (endlessMode) changeVisible(m_nMissionFrame, false);
     int shown = 0;
@@ -160,6 +161,7 @@ void MainInplay::buildMissions() {
         m.kind = starKind(k);
         if (k != 0 && !starDisplay(m.kind)) continue;
         m.value = starValue(m.kind);
+        m.clearId = fGetMissionClearId(m.kind);
         m.target = (k == 0 && m.kind <= 0) ? 1 : starTarget(k);
         m.bar = addSpriteCenter(strKind("ingame_mission_bar_00", shown), 321 + k);
         m.shortLabel = addLabelCenter(fMissionShort(m.kind), 15, m.bar, 5, eng::Vec2(9, 0), eng::Size(), 5);
@@ -218,7 +220,7 @@ void MainInplay::initButton() {
         if (starKind(0) == 52) {
             m_nSkillTag = addSpriteCenter("ingame_btn_skill_x", 402);
             m_bSkillFixed = true;
-        } else if (gameInfo && getNMS(gameInfo[kGameSkillFixed]) != 0) {
+        } else if (gameInfo && gameInfo[kGameSkillFixed] != 0) {
             m_nSkillTag = addSpriteCenter("ingame_btn_skill_infin0", 402);
             m_bSkillFixed = true;
         } else {

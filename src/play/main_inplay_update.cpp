@@ -175,7 +175,7 @@ void MainInplay::updateMissions() {
         m.value = value;
         if (!m.cleared) changeLabelString(m.bar, m.progressLabel, progressText(m.kind, value, m.target));
     }
-    if (!m_bIntroPending && fGetMissionFailId(starKind(0)) == 2 && !ConfirmStarSwitch(0)) {
+    if (!m_bIntroPending && m_nFailId == 2 && !ConfirmStarSwitch(0)) {
         for (PlayerRec& p : Player)
             if (p.ShipAnti == 0) PlayerDead(&p);
         GameOver = 2;
@@ -184,7 +184,7 @@ void MainInplay::updateMissions() {
     if (endlessMode) return;
     for (int k = 0; k < kStarMissions; ++k) {
         const Mission& m = m_mission[k];
-        if (m.bar && !m.cleared && fGetMissionClearId(m.kind) != 0 && starValue(m.kind) >= m.target)
+        if (m.bar && !m.cleared && m.clearId != 0 && m.value >= m.target)
             missionCleared(k);
     }
 }
@@ -267,8 +267,9 @@ void MainInplay::updateBombPicture() {
         changeLabelVisible(m_nBombTag, m_nBombLabel, false);
         return;
     }
-    const int now[4] = {fastNMS(Player1->BombsSlot), gameInfo ? fastNMS(gameInfo[kGameItemBomb]) : 0,
-                        gameInfo ? fastNMS(gameInfo[kGameFreeBomb]) : 0, gameInfo ? fastNMS(gameInfo[kGameBought]) : 0};
+    // The play's bomb words hold their counts, not slots.
+    const int now[4] = {fastNMS(Player1->BombsSlot), gameInfo[kGameItemBomb], gameInfo[kGameFreeBomb],
+                        gameInfo[kGameBought]};
     if (std::equal(std::begin(now), std::end(now), std::begin(m_aBombCache))) return;
     std::copy(std::begin(now), std::end(now), std::begin(m_aBombCache));
     const int held = now[0], item = now[1], free = now[2];
@@ -297,16 +298,25 @@ int MainInplay::proximity(bool skill) const {
     return proximityOpacity(dx * dx + dy * dy);
 }
 
+void MainInplay::showButton(int i, int tag, bool on, int opacity) {
+    if (int(on) != m_aButtonShown[i]) {
+        m_aButtonShown[i] = on;
+        changeVisible(tag, on);
+    }
+    if (on && opacity != m_aButtonOpacity[i]) {
+        m_aButtonOpacity[i] = opacity;
+        changeOpacity(tag, std::uint8_t(opacity));
+    }
+}
+
 void MainInplay::updateButtons() {
     const PlayerRec& p = *Player1;
     const bool bombOn = p.BombWait == 0 && !(p.JikiFlags & 0x04) && active() && m_aBombCache[3] <= 2;
-    changeVisible(m_nBombTag, bombOn);
-    if (bombOn) changeOpacity(m_nBombTag, std::uint8_t(proximity(false)));
+    showButton(0, m_nBombTag, bombOn, bombOn ? proximity(false) : 0);
     const bool skillFixed = starKind(0) == kStarSkillOnly;
     const bool ready = m_nChargeLevel != 0 && !(p.JikiFlags & 0x02) && MainLayer::touchKey1wait == 0 && active();
-    changeVisible(m_nSkillTag, ready || skillFixed);
+    showButton(1, m_nSkillTag, ready || skillFixed, ready || skillFixed ? proximity(true) : 0);
     if (ready || skillFixed) {
-        changeOpacity(m_nSkillTag, std::uint8_t(proximity(true)));
         const int lit = MainLayer::touchCharge ? 1 : 0;
         if (!skillFixed && lit != m_nSkillLit) {
             m_nSkillLit = lit;
@@ -314,9 +324,8 @@ void MainInplay::updateButtons() {
         }
     }
     const bool tameOn = p.Copy == 4 && ready;
-    changeVisible(m_nTameTag, tameOn);
+    showButton(2, m_nTameTag, tameOn, tameOn ? proximity(false) : 0);
     if (tameOn) {
-        changeOpacity(m_nTameTag, std::uint8_t(proximity(false)));
         const int lit = MainLayer::touchTame ? 1 : 0;
         if (lit != m_nTameLit) {
             m_nTameLit = lit;
@@ -335,7 +344,8 @@ void MainInplay::updateEnd() {
         if (value < starTarget(0)) GameOver = 2;
     }
     if (!GameOver && !StageClear) return;
-    for (int tag : {m_nBombTag, m_nSkillTag, m_nTameTag, m_nMissionFrame}) changeVisible(tag, false);
+    for (int i = 0; i < 3; ++i) showButton(i, i == 0 ? m_nBombTag : i == 1 ? m_nSkillTag : m_nTameTag, false, 0);
+    changeVisible(m_nMissionFrame, false);
     for (const Mission& m : m_mission) {
         if (!m.bar) continue;
         for (int tag : {m.bar, m.icon, m.clearMark}) changeVisible(tag, false);
