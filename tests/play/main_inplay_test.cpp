@@ -10,6 +10,7 @@
 #include "app/game_manager.h"
 #include "app/records.h"
 #include "app/skill_value.h"
+#include "app/text_utils.h"
 #include "app/values.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit_react.h"
@@ -423,6 +424,35 @@ TEST_F(MainInplayTest, GameOverStoresTheScoreAndFreezesTheLabel) {
     ASSERT_NE(waves, nullptr);
     step(160);
     EXPECT_EQ(waves->getAmplitude(), 0) << "the text settles";
+}
+
+TEST_F(MainInplayTest, TheClearBannerBringsItsLettersLightAndFireworks) {
+    Run();
+    StageClear = 1;
+    step();
+    ASSERT_TRUE(hud->bannerShown());
+    EXPECT_EQ(GameOver, 0);
+    EXPECT_TRUE(hud->isScheduled("_ingame_clear"));
+    for (int m = 0; m < 10; ++m) EXPECT_TRUE(hud->isScheduled(strKind("_ingame_clear_firework00", m))) << m;
+    eng::Node* back = nullptr;
+    for (eng::Node* child : hud->getChildren())
+        if (CRSprite* b = CoreLayer::buttonOf(child); b && b->getFrameName() == "ingame_clear_back") back = child;
+    ASSERT_NE(back, nullptr);
+    step(2 * 60 + 20);  // the last firework fires before 2.1 s
+    int lights = 0, fireworks = 0;
+    for (eng::Node* child : back->getChildren()) {
+        auto* s = dynamic_cast<eng::SkeletonAnimation*>(child);
+        if (!s) continue;
+        if (s->getJsonFile() == "anim/star_light.json") ++lights;
+        else if (s->getJsonFile().rfind("anim/fireworks", 0) == 0) ++fireworks;
+    }
+    EXPECT_EQ(lights, 1);
+    EXPECT_EQ(fireworks, 10);
+    setNMS(Player1->ScoreSlot, 777);
+    StageClear = 0;
+    GameOver = 1;
+    step();
+    EXPECT_EQ(getNMS(gameInfo[kGameScore]), 0) << "one banner only: no game over after the clear";
 }
 
 TEST_F(MainInplayTest, AFailedMainMissionEndsTheGameEveryFrame) {
