@@ -46,6 +46,13 @@ float calcFontSize(float size, float* factor) {
 const char* strFlagPng(std::int32_t code) {
     char letters[5] = {};
     std::memcpy(letters, &code, 4);
+    // The code comes from the cloud and goes into an asset path: only letters
+    // may reach it. Anything else, or no code at all, is the unknown flag.
+    bool letter = letters[0] != 0;
+    for (int i = 0; i < 4 && letters[i]; ++i)
+        letter = letter && ((letters[i] >= 'a' && letters[i] <= 'z') || (letters[i] >= 'A' && letters[i] <= 'Z'));
+    for (int i = int(std::strlen(letters)); i < 4; ++i) letter = letter && letters[i] == 0;
+    if (!letter) return "flag/f_zz.png";
     return strFormat("flag/f_%s.png", letters);
 }
 

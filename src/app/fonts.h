@@ -15,7 +15,9 @@ void setFontPath(std::string_view path);
 // size x the factor of the player's language (1 for every language); the factor goes to *factor.
 float calcFontSize(float size, float* factor = nullptr);
 
-// "flag/f_CC.png" for a country code held as up to four characters in memory order.
+// "flag/f_CC.png" for a country code held as up to four characters in memory
+// order; the unknown flag "flag/f_zz.png" for an empty code or one that is
+// not all letters.
 const char* strFlagPng(std::int32_t code);
 // fmt (one "%s" and one "%d") filled with the language picture folder and n.
 const char* strCountry(const char* fmt, int n);

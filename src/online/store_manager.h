@@ -51,6 +51,14 @@ public:
     static void clearCurrTopRanking();
     static void clearCurrMyRanking();
 
+    // ---- the day's ranking as the in-play rival panel reads it ----
+    // Today's top list, first place first. An entry is read by index through
+    // the range check: a cloud reply may replace the list during play.
+    int rankingCount() const { return int(currTopRanking.size()); }
+    const InfiniteRanking* rankingAt(int index) const {
+        return index >= 0 && index < rankingCount() ? currTopRanking[std::size_t(index)].get() : nullptr;
+    }
+
 private:
     StoreManager() = default;
 };

@@ -218,7 +218,7 @@ TEST_F(AppHandlerTest, TheCountryCodeKeepsTwoBytes) {
         const char* flag;
     };
     for (Case c : {Case{"kr", "flag/f_kr.png"}, Case{"usa", "flag/f_us.png"}, Case{"j", "flag/f_j.png"},
-                   Case{"", "flag/f_.png"}}) {
+                   Case{"", "flag/f_zz.png"}}) {
         AppHandler::nativeISO3166Code(c.text);
         EXPECT_STREQ(strFlagPng(GameManager::In()->getISO3166Code()), c.flag) << c.text;
     }

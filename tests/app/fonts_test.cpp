@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core_fixture.h"
@@ -45,3 +46,22 @@ TEST_F(FontsTest, FontSizeIsTheSameInEveryLanguage) {
 }
 
 }  // namespace
+
+TEST_F(FontsTest, ACountryCodeOtherThanLettersGivesTheUnknownFlag) {
+    struct Case {
+        const char* code;  // up to four bytes
+        const char* path;
+    };
+    for (Case c : {Case{"kr", "flag/f_kr.png"}, Case{"USA", "flag/f_USA.png"}, Case{"zz", "flag/f_zz.png"},
+                   Case{"", "flag/f_zz.png"}, Case{"../a", "flag/f_zz.png"}, Case{"k/", "flag/f_zz.png"},
+                   Case{"k1", "flag/f_zz.png"}, Case{"\xc3\xa9", "flag/f_zz.png"}}) {
+        std::int32_t code = 0;
+        std::memcpy(&code, c.code, std::min<std::size_t>(std::strlen(c.code), 4));
+        EXPECT_STREQ(strFlagPng(code), c.path) << c.code;
+    }
+    // Letters after a zero byte are not part of the code.
+    std::int32_t gap = 0;
+    std::memcpy(&gap, "k\0r", 3);
+    EXPECT_STREQ(strFlagPng(gap), "flag/f_zz.png");
+    EXPECT_STREQ(strFlagPng(31354), "flag/f_zz.png");
+}

@@ -277,12 +277,17 @@ TEST_F(BridgePlayTest, ItemEventsReachTheHudOfARunningPlayOnly) {
 
     RunPlay();
     platform::clearLog();
-    EXPECT_EQ(AddEquipItem(3, 70000), nullptr);
+    eng::Sprite* chest = AddEquipItem(3, 70000);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->getTag(), 3) << "the item's index";
     RemoveEquipItem(nullptr);
     AddImageEffect(1, 10, 20);
     AddImageEffect(0, 100, 70005);
     const std::vector<std::string> want = {"MainInplay.addEquipItem 3 4464", "MainInplay.addGotItem 100 4469"};
     EXPECT_EQ(recordedCalls({"MainInplay"}), want) << "16-bit values; partners' pick-ups and a null chest ignored";
+    eng::RefPtr<eng::Sprite> held(chest);
+    RemoveEquipItem(chest);
+    EXPECT_EQ(held->getParent(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "arcade/hit/hit_reset.h"
 
+#include "arcade/hit/hit_react.h"
+
 #include "arcade/bigendian.h"
 #include "arcade/fire/fire_detail.h"
 #include "arcade/gamedata.h"
@@ -34,6 +36,8 @@ void HitManagerInit_2_() {
 
 void HitManagerInit() {
     hit_detail::ResetStacks();
+    HitEffect = 0;
+    HitPlayer = 0;
     for (int i = 0; i < kHitBulletBoxes; ++i) FireHitArea[i] = boxAt(3, SysGraph, 60 + i);
     static const int itemWords[kHitItemBoxes] = {57, 58, 59, 59, 57};
     for (int i = 0; i < kHitItemBoxes; ++i) ItemHitArea[i] = boxAt(3, SysGraph, itemWords[i]);
