@@ -57,6 +57,99 @@ inline void put(std::uint32_t* d, std::uint16_t* z, int i, std::uint32_t pen, co
     d[i] = mix<M>(pen, pal[pen], d[i], a, atab);
 }
 
+// ---- blended rows, four pixels at a time ----
+//
+// Each channel of a blend is (s * A + d * B) >> 8 with 16-bit lanes: A = a
+// and B = 256 - a for the colour channels and 0, 0 for the top byte; a kept
+// pixel takes A = 0, B = 256 on every lane and an opaque one A = 256, B = 0,
+// so both come out exactly. No lane can pass 255 * 256. A pixel's four lane
+// weights are packed in one 64-bit word, lowest channel in the low bits,
+// which lines up with the pixel's bytes on either byte order.
+
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using U64x4 = std::uint64_t __attribute__((vector_size(32)));
+
+constexpr std::uint64_t kLanes3 = 0x0000000100010001ull;  // one in each colour lane
+constexpr std::uint64_t kLanes4 = 0x0001000100010001ull;  // one in every lane
+constexpr std::uint64_t kKeepB = 256 * kLanes4;
+constexpr std::uint64_t kOpaqueA = 256 * kLanes4;
+
+// Per-pen weights of the per-pen table, pen 0 kept; rebuilt whenever the
+// table differs from the one they were built from.
+struct PenWeights {
+    std::uint8_t from[256];
+    std::uint64_t wa[256], wb[256];
+    bool built = false;
+};
+PenWeights g_penWeights;
+
+void refreshPenWeights() {
+    PenWeights& w = g_penWeights;
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    if (w.built && std::memcmp(w.from, atab, sizeof w.from) == 0) return;
+    std::memcpy(w.from, atab, sizeof w.from);
+    for (int pen = 0; pen < 256; ++pen) {
+        const std::uint64_t pa = atab[pen];
+        w.wa[pen] = pen == 0 ? 0 : pa == 255 ? kOpaqueA : pa * kLanes3;
+        w.wb[pen] = pen == 0 ? kKeepB : pa == 255 ? 0 : (256 - pa) * kLanes3;
+    }
+    w.built = true;
+}
+
+// The four pixels at d as (c * A + d * B) >> 8 lane by lane. The inputs
+// are built in registers: four narrow stores read back as one wide load
+// would stall.
+inline void blend4(std::uint32_t* d, const U32x4& c, const U16x16& av, const U16x16& bv) {
+    U8x16 d8;
+    std::memcpy(&d8, d, sizeof d8);
+    const U16x16 r =
+        (__builtin_convertvector((U8x16)c, U16x16) * av + __builtin_convertvector(d8, U16x16) * bv) >> 8;
+    const U8x16 r8 = __builtin_convertvector(r, U8x16);
+    std::memcpy(d, &r8, sizeof r8);
+}
+
+// A row of n tile pixels of a blending mode; penAt(i) is pixel i's pen.
+// Pixels go four at a time through the lane blend, the rest one by one.
+// The per-pen weights must be fresh.
+template <Alpha M, class PenAt>
+inline void blendRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal,
+                     std::uint32_t a, const std::uint8_t* atab) {
+    static_assert(M != Alpha::Opaque);
+    const std::uint64_t ca = a * kLanes3, cb = (256 - a) * kLanes3;
+    const PenWeights& t = g_penWeights;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U32x4 c;
+        U64x4 wa, wb;
+        for (int k = 0; k < 4; ++k) {
+            const std::uint32_t pen = penAt(i + k);
+            c[k] = pal[pen];
+            if constexpr (M == Alpha::Constant) {
+                wa[k] = pen != 0 ? ca : 0;
+                wb[k] = pen != 0 ? cb : kKeepB;
+            } else {
+                wa[k] = t.wa[pen];
+                wb[k] = t.wb[pen];
+            }
+        }
+        blend4(d + i, c, (U16x16)wa, (U16x16)wb);
+    }
+    for (; i < n; ++i) put<M, Depth::None>(d, nullptr, i, penAt(i), pal, a, atab, 0);
+}
+
+// A row of n tile pixels of any mode, no depth.
+template <Alpha M, class PenAt>
+inline void tileRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal,
+                    std::uint32_t a, const std::uint8_t* atab) {
+    if constexpr (M == Alpha::Opaque) {
+        for (int i = 0; i < n; ++i) put<M, Depth::None>(d, nullptr, i, penAt(i), pal, a, atab, 0);
+    } else {
+        blendRow<M>(d, n, penAt, pal, a, atab);
+    }
+}
+
 // Pen of column x of a 16-pixel tile row.
 template <bool Bpp8>
 inline std::uint32_t tilePen(const std::uint8_t* row, int x) {
@@ -102,14 +195,12 @@ void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std
         std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         if (!Bpp8 && n == kTileSide) {
             // A whole row: two pixels a byte.
-            for (int b = 0; b < 8; ++b) {
-                put<M, Depth::None>(d, nullptr, 2 * b, std::uint32_t(src[b] >> 4), pal, a, atab, 0);
-                put<M, Depth::None>(d, nullptr, 2 * b + 1, src[b] & 15u, pal, a, atab, 0);
-            }
+            tileRow<M>(
+                d, kTileSide, [src](int i) { return tilePen<false>(src, i); }, pal, a, atab);
             continue;
         }
-        for (int i = 0; i < n; ++i)
-            put<M, Depth::None>(d, nullptr, i, tilePen<Bpp8>(src, sx0 + i), pal, a, atab, 0);
+        tileRow<M>(
+            d, n, [src, sx0](int i) { return tilePen<Bpp8>(src, sx0 + i); }, pal, a, atab);
     }
 }
 
@@ -443,7 +534,12 @@ void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
         }
         const std::uint32_t a = (L & 0x7F) * 2;
         if (a == 0) continue;
-        for (int x = clip.min_x; x <= clip.max_x; ++x) d[x] = varneksh_blend(colour, d[x], a);
+        const std::uint64_t wa = a * kLanes3, wb = (256 - a) * kLanes3;
+        const U16x16 av = (U16x16)U64x4{wa, wa, wa, wa}, bv = (U16x16)U64x4{wb, wb, wb, wb};
+        const U32x4 c = {colour, colour, colour, colour};
+        int x = clip.min_x;
+        for (; x + 3 <= clip.max_x; x += 4) blend4(d + x, c, av, bv);
+        for (; x <= clip.max_x; ++x) d[x] = varneksh_blend(colour, d[x], a);
     }
 }
 
@@ -501,6 +597,7 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
     if (!ready(bitmap)) return;
     VdcState& st = varneksh_state;
 
+    refreshPenWeights();
     std::memset(st.depthbuffer, 0, kZBufferSize);
     const int w = std::min(bitmap.width(), kFrameWidth);
     const int h = std::min(bitmap.height(), kFrameHeight);
@@ -578,5 +675,6 @@ void drawgfx_alphatable(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8
                         const std::uint32_t* palette, int column, int row, int alpha) {
     Span s;
     if (tile == nullptr || !clipSquare(inBounds(dest, cliprect, false), column, row, kTileSide, s)) return;
+    if (bpp8 && alpha == -1) refreshPenWeights();
     tileFnFor(bpp8, alpha)(dest, s, column, row, tile, palette, std::uint32_t(alpha) & 0xFF);
 }

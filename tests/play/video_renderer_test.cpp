@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "arcade/boot_state.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
@@ -86,6 +88,46 @@ TEST(VideoRendererTest, AlphaTableAndShadesAndBlend) {
     EXPECT_EQ(varneksh_blend(0x00FF0000, 0x000000FF, 128), 0x007F007Fu);
     EXPECT_EQ(varneksh_blend(0xAB123456, 0xCD654321, 0), 0x00654321u) << "the top byte is 0";
     EXPECT_EQ(varneksh_blend(0x00123456, 0x00654321, 256), 0x00123456u);
+}
+
+TEST(VideoRendererTest, BlendedTileRowsMatchTheOnePixelBlend) {
+    VdcFixture f;
+    std::uint8_t* t = varneksh_state.alphatable;
+    std::uint8_t saved[256];
+    std::memcpy(saved, t, sizeof saved);
+    std::uint8_t tile8[256], tile4[128];
+    std::uint32_t pal[256];
+    for (int i = 0; i < 256; ++i) {
+        tile8[i] = std::uint8_t(i % 5 == 0 ? 0 : i % 3 == 0 ? 192 + i % 64 : i);
+        pal[i] = 0xA5000000u | std::uint32_t(i) * 0x010305u;
+    }
+    for (int i = 0; i < 128; ++i) tile4[i] = std::uint8_t(i * 37);
+    const rectangle all{0, kFrameWidth - 1, 0, kFrameHeight - 1};
+    // A table changed since the last frame must be seen, whatever it holds.
+    for (const int change : {0, 1}) {
+        if (change) t[7] = 17, t[200] = 255, t[201] = 0, t[255] = 128;
+        f.frame().fill(0x5A123456, all);
+        // Whole rows, rows cut at the left edge and a constant 4-bit tile.
+        drawgfx_alphatable(f.frame(), all, true, tile8, pal, 20, 10, -1);
+        drawgfx_alphatable(f.frame(), all, true, tile8, pal, -5, 40, -1);
+        drawgfx_alphatable(f.frame(), all, false, tile4, pal, 41, 70, 100);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const std::uint32_t p8 = tile8[y * 16 + x];
+                const std::uint32_t want8 = p8 == 0        ? 0x5A123456u
+                                            : t[p8] == 255 ? pal[p8]
+                                                           : varneksh_blend(pal[p8], 0x5A123456, t[p8]);
+                EXPECT_EQ(f.pixel(20 + x, 10 + y), want8) << change << ": " << x << ", " << y;
+                if (x >= 5) {
+                    EXPECT_EQ(f.pixel(x - 5, 40 + y), want8) << change << ": " << x << ", " << y;
+                }
+                const std::uint8_t b = tile4[y * 8 + x / 2];
+                const std::uint32_t p4 = (x & 1) ? b & 15u : std::uint32_t(b >> 4);
+                const std::uint32_t want4 = p4 == 0 ? 0x5A123456u : varneksh_blend(pal[p4], 0x5A123456, 100);
+                EXPECT_EQ(f.pixel(41 + x, 70 + y), want4) << change << ": " << x << ", " << y;
+            }
+    }
+    std::memcpy(t, saved, sizeof saved);
 }
 
 // ---- sprites ----

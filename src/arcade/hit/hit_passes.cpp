@@ -170,16 +170,42 @@ bool nearVictims(const HitBox& b) {
     return b.x < spanX1 && b.x + b.w >= spanX0 && b.y < spanY1 && b.y + b.h >= spanY0;
 }
 
+// nearVictims for each bullet box class, worked out once per victim set: a
+// class box whose size is small, placed at a small (x, y), is near only when
+// x lies in [x0, x1] and y in [y0, y1]. Other classes take nearVictims.
+struct ClassSpan {
+    bool fast;
+    int x0, x1, y0, y1;
+};
+ClassSpan classSpans[kHitBulletBoxes];
+
+void buildClassSpans() {
+    for (int k = 0; k < kHitBulletBoxes; ++k) {
+        const HitBox& r = FireHitArea[k];
+        ClassSpan& c = classSpans[k];
+        c.fast = spanSafe && small(r.w) && small(r.h) && r.w >= 0 && r.h >= 0;
+        c.x0 = spanX0 - r.w, c.x1 = spanX1 - 1;
+        c.y0 = spanY0 - r.h, c.y1 = spanY1 - 1;
+    }
+}
+
+bool nearVictims(const ClassSpan& c, const HitBox& b) {
+    if (!c.fast) return nearVictims(b);
+    if (!small(b.x) || !small(b.y)) return true;
+    return b.x >= c.x0 && b.x <= c.x1 && b.y >= c.y0 && b.y <= c.y1;
+}
+
 void bulletPass() {
     buildVictims();
     if (victimCount == 0) return;
+    buildClassSpans();
     for (int i = 0; i < FireBlankPtr; ++i) {
         FireWork& w = FireBuf[FireBlank[i]];
         if (w.sizeClass < 0 || w.sizeClass >= kHitBulletBoxes) continue;
         const HitBox& r = FireHitArea[w.sizeClass];
         const HitBox box = {std::int16_t((std::uint32_t(w.x) >> 16) + r.x), std::int16_t((std::uint32_t(w.y) >> 16) + r.y),
                             r.w, r.h};
-        if (!nearVictims(box)) continue;
+        if (!nearVictims(classSpans[w.sizeClass], box)) continue;
         for (int k = 0; k < victimCount; ++k) {
             if (!Overlap(box, victims[k].box)) continue;
             HitPointa* v = victims[k].owner;
@@ -187,6 +213,7 @@ void bulletPass() {
             bulletHits(w, v);
             Call(v, kHitDamage, &FireProxy);
             buildVictims();
+            buildClassSpans();
             break;
         }
     }

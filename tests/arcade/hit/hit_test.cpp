@@ -244,6 +244,37 @@ TEST_F(HitTest, BulletsRemovedOnHitExceptOnASparedShip) {
     EXPECT_EQ(FireBlankPtr, 0);
 }
 
+TEST_F(HitTest, ABulletMeetsAShipUpToTheEdgesOfBothBoxes) {
+    FireHitArea[0] = {-2, -2, 4, 4};
+    FireHitArea[1] = {-2, -2, 20000, 4};  // too wide for 16-bit sums to be taken on trust
+    ship(Player1, 100, 100, {{-8, -8, kDmg, 16, 16}});  // seen by bullets as 12 x 12 from 94
+    speed(3, 0, 0, 0, 0);
+    FireCmd c = cmd(3);
+    c.x = 100, c.y = 100;
+    ASSERT_EQ(fire3(c), 1);
+    frame();
+    struct Case {
+        std::int16_t cls;
+        int x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {0, 93, 100, true},   {0, 92, 100, false},  {0, 107, 100, true},    {0, 108, 100, false},
+        {0, 100, 93, true},   {0, 100, 92, false},  {0, 100, 107, true},    {0, 100, 108, false},
+        {0, 93, 107, true},   {0, 108, 92, false},  {1, 50, 100, true},     {1, -19903, 100, true},
+        {1, -19904, 100, false}, {1, 108, 100, false},
+    };
+    for (const Case& k : cases) {
+        FireWork& w = live(0);
+        w.sizeClass = k.cls;
+        w.x = std::int32_t(std::uint32_t(k.x) << 16);
+        w.y = std::int32_t(std::uint32_t(k.y) << 16);
+        w.remove = 0;
+        HitManager();
+        EXPECT_EQ(w.remove != 0, k.hit) << "class " << k.cls << " at " << k.x << ", " << k.y;
+    }
+}
+
 void giantDamage(HitPointa* attacker, HitPointa* enemy) {
     calls.push_back({7, attacker->type, indexOf(enemy)});
     static_cast<SeqActv*>(enemy->work)->health = 0;
