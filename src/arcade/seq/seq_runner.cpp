@@ -70,27 +70,33 @@ Step stepLoop(ActvTask* a, SeqWork* w) {
     // An instruction may switch scripts: go on with the actor's work now
     // (read as if it had not, which it seldom does).
     const auto after = [&] {
-        if (a->serial != serial) return outcome = Step::Gone, false;
+        if (a->serial != serial) [[unlikely]] return outcome = Step::Gone, false;
         SeqWork* const now = s->work;
-        at = w->cursor;
-        if (now != w) {
+        if (now != w) [[unlikely]] {
             w = now;
             if (!w) return outcome = Step::Stop, false;
-            at = w->cursor;
         }
-        if (!at) return outcome = Step::Stop, false;
-        return !(w->wait > 0 || (w->flags & kSeqHold));
+        at = w->cursor;
+        if (!at) [[unlikely]] return outcome = Step::Stop, false;
+        return w->wait <= 0 && !(w->flags & kSeqHold);
     };
     for (;;) {
-        if (budget <= 0) {
+        if (budget <= 0) [[unlikely]] {
             w->cursor = at;
             AssertLog(1, c.where, "script step read too many words", std::int64_t(SeqAccess<C>::address(at)));
             w->wait = 1;
             break;
         }
-        std::int32_t word = nextWord<C>(reader, at, budget);
-        if (word > 1 && !(word & 0x8000)) [[likely]] {
-            // An instruction, the usual case.
+        std::int32_t word;
+        if (reader.fits(at)) [[likely]] {
+            --budget;
+            word = std::int32_t(at[0]) << 8 | at[1];
+            at += 2;
+        } else {
+            word = nextWord<C>(reader, at, budget);
+        }
+        if (std::uint32_t(word) - 2u < 0x7FFEu) [[likely]] {
+            // An instruction (2 to 0x7FFF), the usual case.
             w->cursor = at;
             dispatch<C>(std::uint16_t(word));
             if (!after()) break;

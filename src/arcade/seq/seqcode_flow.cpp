@@ -98,7 +98,7 @@ std::int32_t systemValue(SeqActv* s, ActvTask* a, std::int32_t n) {
 
 template <int C>
 int argGetImpl(int kind, std::int32_t& v) {
-    ActvTask* const a = Copy<C>::c().now;
+    ActvTask* const a = now<C>();
     if (!a) return 0;
     SeqActv* const s = SeqActvOf(a);
     const bool ind = (kind & 8) != 0;
@@ -214,7 +214,7 @@ void jumpCode() {
 // True while the running task is a jump task of this copy.
 template <int C>
 bool inJumpTask() {
-    const ActvTaskEntry* const e = Copy<C>::c().funcWork;
+    const ActvTaskEntry* const e = funcWork<C>();
     return e && e->func == jumpTaskFn<C>();
 }
 
@@ -252,11 +252,22 @@ void jumpCompareCode() {
     std::int32_t va = 0, vb = 0;
     std::uint32_t address = 0;
     const std::uint8_t* to = nullptr;
-    if (!op16<C>(x.w, kinds)) return;
+    if (const std::uint8_t* p = operands<C>(x.w, 14)) [[likely]] {
+        // Kinds, two fields of at most 4 bytes and the address.
+        kinds = ReadBE16(p);
+        p += 2;
+        va = fieldAt(p, (kinds >> 4) & 15);
+        vb = fieldAt(p, kinds & 15);
+        address = ReadBE32(p);
+        x.w->cursor = p + 4;
+        to = address ? SeqAccess<C>::pointer(address) : nullptr;
+    } else {
+        if (!op16<C>(x.w, kinds)) return;
+        const bool readA = opField<C>(x.w, (kinds >> 4) & 15, va);
+        const bool readB = opField<C>(x.w, kinds & 15, vb);
+        if (!opAddr<C>(x.w, address, to) || !readA || !readB) return;
+    }
     const int kindA = (kinds >> 4) & 15, kindB = kinds & 15;
-    const bool readA = opField<C>(x.w, kindA, va);
-    const bool readB = opField<C>(x.w, kindB, vb);
-    if (!opAddr<C>(x.w, address, to) || !readA || !readB) return;
     if (!argGet<C>(kindA, va) || !argGet<C>(kindB, vb)) return;
     const std::uint16_t code = std::uint16_t(kinds >> 8);
     if ((C == 3 ? ArgCheck(va, vb, code) : ArgCheck_4_(va, vb, code)) != 1) return;
@@ -319,9 +330,19 @@ void calcWorkCode() {
     const Ctx x = ctx<C>();
     std::uint16_t opKinds = 0, index = 0;
     std::int32_t v = 0;
-    if (!op16<C>(x.w, opKinds) || !op16<C>(x.w, index)) return;
+    if (const std::uint8_t* p = operands<C>(x.w, 8)) [[likely]] {
+        // Kinds, index and a field of at most 4 bytes.
+        opKinds = ReadBE16(p);
+        index = ReadBE16(p + 2);
+        p += 4;
+        v = fieldAt(p, opKinds & 15);
+        x.w->cursor = p;
+    } else {
+        if (!op16<C>(x.w, opKinds) || !op16<C>(x.w, index)) return;
+        if (!opField<C>(x.w, opKinds & 15, v)) return;
+    }
     const int kindV = opKinds & 15;
-    if (!opField<C>(x.w, kindV, v) || !argGet<C>(kindV, v)) return;
+    if (!argGet<C>(kindV, v)) return;
     std::int32_t* const r = destination<C>(x.a, (opKinds >> 4) & 15, index);
     if (!r) return;
     const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
