@@ -82,9 +82,18 @@ std::uint32_t SeqAccess<C>::dt32(const std::uint8_t* dt, std::uint16_t offset) {
 
 template <int C>
 SeqSpan SeqSpanAt(const std::uint8_t* p) {
+    // The image found last serves while the copy's images are the ones it
+    // was found among: most steps start in the image the previous one read.
+    static SeqSpan last{0, 0, 0, 0};
+    static std::uint32_t lastGeneration = 0;
     if (!p) return {0, 0, 0, 0};
+    const std::uint32_t generation = DataImageGeneration(C);
+    if (generation == lastGeneration && last.holds(p, 1)) return last;
     const DataImageBounds b = DataImageAt(C, p);
-    return {reinterpret_cast<std::uintptr_t>(b.from), reinterpret_cast<std::uintptr_t>(b.end), b.address, b.reach};
+    const SeqSpan found{reinterpret_cast<std::uintptr_t>(b.from), reinterpret_cast<std::uintptr_t>(b.end), b.address,
+                        b.reach};
+    if (b.from) last = found, lastGeneration = generation;
+    return found;
 }
 
 template <int C>

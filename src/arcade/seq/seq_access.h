@@ -102,8 +102,9 @@ struct SeqWordReader {
     SeqWordReader& operator=(const SeqWordReader&) = delete;
     ~SeqWordReader() { SeqStepSpan[C] = outer; }
     // Finds the image at p; false when p is in none, or too near its end
-    // for a word.
-    bool start(const std::uint8_t* p) {
+    // for a word. Kept out of line: the step loop then reads base and room
+    // from the reader itself and keeps its registers for its own state.
+    [[gnu::noinline]] bool start(const std::uint8_t* p) {
         const SeqSpan s = SeqSpanAt<C>(p);
         SeqStepSpan[C] = s;
         base = s.from;

@@ -245,13 +245,28 @@ void jumpSignalCode() {
     SeqFlowOf(x.w)->jumpMark = nullptr;
 }
 
-template <int C>
-void jumpCompareCode() {
-    const Ctx x = ctx<C>();
+// JumpCompareCode's operands.
+struct CompareOperands {
     std::uint16_t kinds = 0;
     std::int32_t va = 0, vb = 0;
     std::uint32_t address = 0;
     const std::uint8_t* to = nullptr;
+};
+template <int C>
+[[gnu::noinline]] bool compareOperandsOneByOne(SeqWork* w, CompareOperands& o) {
+    if (!op16<C>(w, o.kinds)) return false;
+    const bool readA = opField<C>(w, (o.kinds >> 4) & 15, o.va);
+    const bool readB = opField<C>(w, o.kinds & 15, o.vb);
+    return opAddr<C>(w, o.address, o.to) && readA && readB;
+}
+
+template <int C>
+void jumpCompareCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t kinds;
+    std::int32_t va, vb;
+    std::uint32_t address;
+    const std::uint8_t* to;
     if (const std::uint8_t* p = operands<C>(x.w, 14)) [[likely]] {
         // Kinds, two fields of at most 4 bytes and the address.
         kinds = ReadBE16(p);
@@ -262,10 +277,9 @@ void jumpCompareCode() {
         x.w->cursor = p + 4;
         to = address ? SeqAccess<C>::pointer(address) : nullptr;
     } else {
-        if (!op16<C>(x.w, kinds)) return;
-        const bool readA = opField<C>(x.w, (kinds >> 4) & 15, va);
-        const bool readB = opField<C>(x.w, kinds & 15, vb);
-        if (!opAddr<C>(x.w, address, to) || !readA || !readB) return;
+        CompareOperands o;
+        if (!compareOperandsOneByOne<C>(x.w, o)) return;
+        kinds = o.kinds, va = o.va, vb = o.vb, address = o.address, to = o.to;
     }
     const int kindA = (kinds >> 4) & 15, kindB = kinds & 15;
     if (!argGet<C>(kindA, va) || !argGet<C>(kindB, vb)) return;
@@ -325,21 +339,34 @@ std::int32_t* destination(ActvTask* a, int kind, std::uint16_t index) {
     return nullptr;
 }
 
+// CalcWorkCode's operands: kinds, index and a field of at most 4 bytes.
+struct CalcOperands {
+    std::uint16_t kinds = 0, index = 0;
+    std::int32_t v = 0;
+};
+// The operands one by one, near the end of an image (out of line, so the
+// usual path keeps them in registers).
+template <int C>
+[[gnu::noinline]] bool calcOperandsOneByOne(SeqWork* w, CalcOperands& o) {
+    if (!op16<C>(w, o.kinds) || !op16<C>(w, o.index)) return false;
+    return opField<C>(w, o.kinds & 15, o.v);
+}
+
 template <int C>
 void calcWorkCode() {
     const Ctx x = ctx<C>();
-    std::uint16_t opKinds = 0, index = 0;
-    std::int32_t v = 0;
+    std::uint16_t opKinds, index;
+    std::int32_t v;
     if (const std::uint8_t* p = operands<C>(x.w, 8)) [[likely]] {
-        // Kinds, index and a field of at most 4 bytes.
         opKinds = ReadBE16(p);
         index = ReadBE16(p + 2);
         p += 4;
         v = fieldAt(p, opKinds & 15);
         x.w->cursor = p;
     } else {
-        if (!op16<C>(x.w, opKinds) || !op16<C>(x.w, index)) return;
-        if (!opField<C>(x.w, opKinds & 15, v)) return;
+        CalcOperands o;
+        if (!calcOperandsOneByOne<C>(x.w, o)) return;
+        opKinds = o.kinds, index = o.index, v = o.v;
     }
     const int kindV = opKinds & 15;
     if (!argGet<C>(kindV, v)) return;

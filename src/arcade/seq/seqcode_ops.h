@@ -85,8 +85,13 @@ inline int argGet(int kind, std::int32_t& v) {
             return 1;
         }
     }
-    if constexpr (C == 3) return ArgGet(kind, v);
-    if constexpr (C == 4) return ArgGet_4_(kind, v);
+    // Through a copy, so that v itself can stay in a register.
+    std::int32_t full = v;
+    int ok = 0;
+    if constexpr (C == 3) ok = ArgGet(kind, full);
+    if constexpr (C == 4) ok = ArgGet_4_(kind, full);
+    v = full;
+    return ok;
 }
 
 template <int C>
