@@ -370,7 +370,9 @@ void calcWorkCode() {
     }
     const int kindV = opKinds & 15;
     if (!argGet<C>(kindV, v)) return;
-    std::int32_t* const r = destination<C>(x.a, (opKinds >> 4) & 15, index);
+    // A local register, the usual destination, without the search.
+    const int kindR = (opKinds >> 4) & 15;
+    std::int32_t* const r = kindR == 4 && index < kSeqLocalWords ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
     if (!r) return;
     const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
     switch (opKinds >> 8) {
