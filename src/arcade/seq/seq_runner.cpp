@@ -47,10 +47,11 @@ struct Run {
     int after;
 };
 
-// Runs instruction words (2 to 0x7FFF) that lie in [base, base + room] one
-// after another while each leaves the actor and its work reading on; stops
-// before any other word, or one outside, or when the budget is spent. Out of
-// line with few live values, so that the loop keeps them in registers.
+// Runs instruction words (2 to 0x7FFF) one after another while each lies in
+// the reader's image (at - base < room) and leaves the actor and its work
+// reading on; stops before any other word, or one outside, or when the
+// budget is spent. Out of line with few live values, so that the loop keeps
+// them in registers.
 template <int C>
 [[gnu::noinline]] Run runInstructions(ActvTask* const a, SeqWork* const w, const std::uint16_t serial,
                                       const std::uint8_t* at, int budget, const std::uintptr_t base,
