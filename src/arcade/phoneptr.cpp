@@ -198,6 +198,18 @@ std::size_t DataImageRoom(int copy, const void* p) {
     return img ? img->size - distance(img->data, p) : 0;
 }
 
+DataImageBounds DataImageAt(int copy, const void* p) {
+    const CopyWindows w = windowsOf(copy);
+    for (int i = 0; i < w.count; ++i) {
+        const Window& win = w.windows[i];
+        const Image* img = win.image;
+        if (!img->data || distance(img->data, p) >= img->size) continue;
+        const std::size_t span = win.high - win.low;
+        return {img->data, img->data + img->size, win.low, std::uint32_t(img->size < span ? img->size : span)};
+    }
+    return {nullptr, nullptr, 0, 0};
+}
+
 bool DataImageHolds(int copy, const void* p, std::size_t size) {
     if (!p) return false;
     const std::size_t room = DataImageRoom(copy, p);

@@ -55,6 +55,17 @@ std::uint8_t* DataImageAddressAt(int copy, const std::uint8_t* p);
 std::size_t DataImageRoom(int copy, const void* p);
 // True when bytes [p, p + size) lie inside one image of the copy.
 bool DataImageHolds(int copy, const void* p, std::size_t size);
+// The whole image of the copy that holds p, as [from, end); both null when
+// p lies in none (for readers that check many reads against one image).
+// Addresses [address, address + reach) of the copy's windows map to the
+// bytes from `from` on (reach 0: none do).
+struct DataImageBounds {
+    const std::uint8_t* from;
+    const std::uint8_t* end;
+    std::uint32_t address;
+    std::uint32_t reach;
+};
+DataImageBounds DataImageAt(int copy, const void* p);
 // Counts the image sets handed to the copy (0 none yet); the byte-order passes
 // keep the count they ran on, so they never run twice over one image.
 std::uint32_t DataImageGeneration(int copy);

@@ -12,14 +12,16 @@ const char* location(int c) {
 
 }  // namespace
 
+SeqSpan SeqStepSpan[5] = {};
+
 template <int C>
-bool SeqAccess<C>::holds(const void* p, std::size_t n) {
+bool SeqAccess<C>::holdsLookup(const void* p, std::size_t n) {
     return p && DataImageHolds(C, p, n);
 }
 
 template <int C>
-bool SeqAccess<C>::read16(const std::uint8_t* p, std::uint16_t& v) {
-    if (!holds(p, 2)) {
+bool SeqAccess<C>::read16Lookup(const std::uint8_t* p, std::uint16_t& v) {
+    if (!holdsLookup(p, 2)) {
         AssertLog(1, location(C), "script word outside the data image", std::int64_t(address(p)));
         return false;
     }
@@ -28,8 +30,8 @@ bool SeqAccess<C>::read16(const std::uint8_t* p, std::uint16_t& v) {
 }
 
 template <int C>
-bool SeqAccess<C>::read32(const std::uint8_t* p, std::uint32_t& v) {
-    if (!holds(p, 4)) {
+bool SeqAccess<C>::read32Lookup(const std::uint8_t* p, std::uint32_t& v) {
+    if (!holdsLookup(p, 4)) {
         AssertLog(1, location(C), "script word outside the data image", std::int64_t(address(p)));
         return false;
     }
@@ -38,7 +40,7 @@ bool SeqAccess<C>::read32(const std::uint8_t* p, std::uint32_t& v) {
 }
 
 template <int C>
-const std::uint8_t* SeqAccess<C>::pointer(std::uint32_t a) {
+const std::uint8_t* SeqAccess<C>::pointerLookup(std::uint32_t a) {
     if constexpr (C == 2) return _NativePtr_2_(a);
     if constexpr (C == 3) return _NativePtr_3_(a);
     if constexpr (C == 4) return _NativePtr_4_(a);
@@ -53,15 +55,15 @@ std::uint32_t SeqAccess<C>::address(const void* p) {
 }
 
 template <int C>
-bool SeqAccess<C>::operand16(SeqWork* w, std::uint16_t& v) {
-    const bool ok = read16(w->cursor, v);
+bool SeqAccess<C>::operand16Lookup(SeqWork* w, std::uint16_t& v) {
+    const bool ok = read16Lookup(w->cursor, v);
     if (w->cursor) w->cursor += 2;
     return ok;
 }
 
 template <int C>
-bool SeqAccess<C>::operand32(SeqWork* w, std::uint32_t& v) {
-    const bool ok = read32(w->cursor, v);
+bool SeqAccess<C>::operand32Lookup(SeqWork* w, std::uint32_t& v) {
+    const bool ok = read32Lookup(w->cursor, v);
     if (w->cursor) w->cursor += 4;
     return ok;
 }
@@ -80,9 +82,18 @@ std::uint32_t SeqAccess<C>::dt32(const std::uint8_t* dt, std::uint16_t offset) {
 
 template <int C>
 SeqSpan SeqSpanAt(const std::uint8_t* p) {
-    const std::size_t room = p ? DataImageRoom(C, p) : 0;
-    const auto from = room ? reinterpret_cast<std::uintptr_t>(p) : 0;
-    return {from, from + room};
+    // The image found last serves while the copy's images are the ones it
+    // was found among: most steps start in the image the previous one read.
+    static SeqSpan last{0, 0, 0, 0};
+    static std::uint32_t lastGeneration = 0;
+    if (!p) return {0, 0, 0, 0};
+    const std::uint32_t generation = DataImageGeneration(C);
+    if (generation == lastGeneration && last.holds(p, 1)) return last;
+    const DataImageBounds b = DataImageAt(C, p);
+    const SeqSpan found{reinterpret_cast<std::uintptr_t>(b.from), reinterpret_cast<std::uintptr_t>(b.end), b.address,
+                        b.reach};
+    if (b.from) last = found, lastGeneration = generation;
+    return found;
 }
 
 template <int C>

@@ -82,10 +82,20 @@ inline void anmMove(std::int16_t n, std::int16_t x, std::int16_t y) {
     if constexpr (C == 4) AnmArrySet_4_(n, x, y);
 }
 
-// The running actor of the copy, its record and its current work.
+// The running actor of the copy and its running task entry, read straight
+// from the copy's globals (the same ones CopyCommon refers to, without the
+// extra load through the reference).
 template <int C>
 inline ActvTask* now() {
-    return Copy<C>::c().now;
+    if constexpr (C == 2) return NowActv_2_;
+    if constexpr (C == 3) return NowActv;
+    if constexpr (C == 4) return NowActv_4_;
+}
+template <int C>
+inline ActvTaskEntry* funcWork() {
+    if constexpr (C == 2) return FuncWorkPtr_2_;
+    if constexpr (C == 3) return FuncWorkPtr;
+    if constexpr (C == 4) return FuncWorkPtr_4_;
 }
 
 // Step-loop outcomes.

@@ -38,6 +38,38 @@ void dispatch(std::uint16_t word) {
     }
 }
 
+// Where a run of instructions stopped: `at` is the next word to read, and
+// `after` tells that the last instruction may have ended the step (the
+// caller then looks at what it did).
+struct Run {
+    const std::uint8_t* at;
+    int budget;
+    int after;
+};
+
+// Runs instruction words (2 to 0x7FFF) one after another while each lies in
+// the reader's image (at - base < room) and leaves the actor and its work
+// reading on; stops before any other word, or one outside, or when the
+// budget is spent. Out of line with few live values, so that the loop keeps
+// them in registers.
+template <int C>
+[[gnu::noinline]] Run runInstructions(ActvTask* const a, SeqWork* const w, const std::uint16_t serial,
+                                      const std::uint8_t* at, int budget, const std::uintptr_t base,
+                                      const std::uintptr_t room) {
+    while (budget > 0 && reinterpret_cast<std::uintptr_t>(at) - base < room) {
+        const std::uint32_t word = std::uint32_t(at[0]) << 8 | at[1];
+        if (word - 2u >= 0x7FFEu) break;
+        --budget;
+        at += 2;
+        w->cursor = at;
+        dispatch<C>(std::uint16_t(word));
+        if (a->serial != serial || SeqActvOf(a)->work != w) [[unlikely]] return {at, budget, 1};
+        at = w->cursor;
+        if (!at || w->wait > 0 || (w->flags & kSeqHold)) return {at, budget, 1};
+    }
+    return {at, budget, 0};
+}
+
 }  // namespace
 
 template <int C>
@@ -70,27 +102,35 @@ Step stepLoop(ActvTask* a, SeqWork* w) {
     // An instruction may switch scripts: go on with the actor's work now
     // (read as if it had not, which it seldom does).
     const auto after = [&] {
-        if (a->serial != serial) return outcome = Step::Gone, false;
+        if (a->serial != serial) [[unlikely]] return outcome = Step::Gone, false;
         SeqWork* const now = s->work;
-        at = w->cursor;
-        if (now != w) {
+        if (now != w) [[unlikely]] {
             w = now;
             if (!w) return outcome = Step::Stop, false;
-            at = w->cursor;
         }
-        if (!at) return outcome = Step::Stop, false;
-        return !(w->wait > 0 || (w->flags & kSeqHold));
+        at = w->cursor;
+        if (!at) [[unlikely]] return outcome = Step::Stop, false;
+        return w->wait <= 0 && !(w->flags & kSeqHold);
     };
     for (;;) {
-        if (budget <= 0) {
+        // The usual case first: a run of instructions in the image.
+        const Run run = runInstructions<C>(a, w, serial, at, budget, reader.base, reader.room);
+        at = run.at;
+        budget = run.budget;
+        if (run.after) {
+            if (!after()) break;
+            continue;
+        }
+        // The word the run stopped before, one at a time.
+        if (budget <= 0) [[unlikely]] {
             w->cursor = at;
             AssertLog(1, c.where, "script step read too many words", std::int64_t(SeqAccess<C>::address(at)));
             w->wait = 1;
             break;
         }
         std::int32_t word = nextWord<C>(reader, at, budget);
-        if (word > 1 && !(word & 0x8000)) [[likely]] {
-            // An instruction, the usual case.
+        if (std::uint32_t(word) - 2u < 0x7FFEu) {
+            // An instruction found after a change of image.
             w->cursor = at;
             dispatch<C>(std::uint16_t(word));
             if (!after()) break;

@@ -98,7 +98,7 @@ std::int32_t systemValue(SeqActv* s, ActvTask* a, std::int32_t n) {
 
 template <int C>
 int argGetImpl(int kind, std::int32_t& v) {
-    ActvTask* const a = Copy<C>::c().now;
+    ActvTask* const a = now<C>();
     if (!a) return 0;
     SeqActv* const s = SeqActvOf(a);
     const bool ind = (kind & 8) != 0;
@@ -214,7 +214,7 @@ void jumpCode() {
 // True while the running task is a jump task of this copy.
 template <int C>
 bool inJumpTask() {
-    const ActvTaskEntry* const e = Copy<C>::c().funcWork;
+    const ActvTaskEntry* const e = funcWork<C>();
     return e && e->func == jumpTaskFn<C>();
 }
 
@@ -245,18 +245,43 @@ void jumpSignalCode() {
     SeqFlowOf(x.w)->jumpMark = nullptr;
 }
 
-template <int C>
-void jumpCompareCode() {
-    const Ctx x = ctx<C>();
+// JumpCompareCode's operands.
+struct CompareOperands {
     std::uint16_t kinds = 0;
     std::int32_t va = 0, vb = 0;
     std::uint32_t address = 0;
     const std::uint8_t* to = nullptr;
-    if (!op16<C>(x.w, kinds)) return;
+};
+template <int C>
+[[gnu::noinline]] bool compareOperandsOneByOne(SeqWork* w, CompareOperands& o) {
+    if (!op16<C>(w, o.kinds)) return false;
+    const bool readA = opField<C>(w, (o.kinds >> 4) & 15, o.va);
+    const bool readB = opField<C>(w, o.kinds & 15, o.vb);
+    return opAddr<C>(w, o.address, o.to) && readA && readB;
+}
+
+template <int C>
+void jumpCompareCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t kinds;
+    std::int32_t va, vb;
+    std::uint32_t address;
+    const std::uint8_t* to;
+    if (const std::uint8_t* p = operands<C>(x.w, 14)) [[likely]] {
+        // Kinds, two fields of at most 4 bytes and the address.
+        kinds = ReadBE16(p);
+        p += 2;
+        va = fieldAt(p, (kinds >> 4) & 15);
+        vb = fieldAt(p, kinds & 15);
+        address = ReadBE32(p);
+        x.w->cursor = p + 4;
+        to = address ? SeqAccess<C>::pointer(address) : nullptr;
+    } else {
+        CompareOperands o;
+        if (!compareOperandsOneByOne<C>(x.w, o)) return;
+        kinds = o.kinds, va = o.va, vb = o.vb, address = o.address, to = o.to;
+    }
     const int kindA = (kinds >> 4) & 15, kindB = kinds & 15;
-    const bool readA = opField<C>(x.w, kindA, va);
-    const bool readB = opField<C>(x.w, kindB, vb);
-    if (!opAddr<C>(x.w, address, to) || !readA || !readB) return;
     if (!argGet<C>(kindA, va) || !argGet<C>(kindB, vb)) return;
     const std::uint16_t code = std::uint16_t(kinds >> 8);
     if ((C == 3 ? ArgCheck(va, vb, code) : ArgCheck_4_(va, vb, code)) != 1) return;
@@ -314,15 +339,40 @@ std::int32_t* destination(ActvTask* a, int kind, std::uint16_t index) {
     return nullptr;
 }
 
+// CalcWorkCode's operands: kinds, index and a field of at most 4 bytes.
+struct CalcOperands {
+    std::uint16_t kinds = 0, index = 0;
+    std::int32_t v = 0;
+};
+// The operands one by one, near the end of an image (out of line, so the
+// usual path keeps them in registers).
+template <int C>
+[[gnu::noinline]] bool calcOperandsOneByOne(SeqWork* w, CalcOperands& o) {
+    if (!op16<C>(w, o.kinds) || !op16<C>(w, o.index)) return false;
+    return opField<C>(w, o.kinds & 15, o.v);
+}
+
 template <int C>
 void calcWorkCode() {
     const Ctx x = ctx<C>();
-    std::uint16_t opKinds = 0, index = 0;
-    std::int32_t v = 0;
-    if (!op16<C>(x.w, opKinds) || !op16<C>(x.w, index)) return;
+    std::uint16_t opKinds, index;
+    std::int32_t v;
+    if (const std::uint8_t* p = operands<C>(x.w, 8)) [[likely]] {
+        opKinds = ReadBE16(p);
+        index = ReadBE16(p + 2);
+        p += 4;
+        v = fieldAt(p, opKinds & 15);
+        x.w->cursor = p;
+    } else {
+        CalcOperands o;
+        if (!calcOperandsOneByOne<C>(x.w, o)) return;
+        opKinds = o.kinds, index = o.index, v = o.v;
+    }
     const int kindV = opKinds & 15;
-    if (!opField<C>(x.w, kindV, v) || !argGet<C>(kindV, v)) return;
-    std::int32_t* const r = destination<C>(x.a, (opKinds >> 4) & 15, index);
+    if (!argGet<C>(kindV, v)) return;
+    // A local register, the usual destination, without the search.
+    const int kindR = (opKinds >> 4) & 15;
+    std::int32_t* const r = kindR == 4 && index < kSeqLocalWords ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
     if (!r) return;
     const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
     switch (opKinds >> 8) {

@@ -19,7 +19,7 @@ struct Ctx {
 };
 template <int C>
 inline Ctx ctx() {
-    ActvTask* const a = Copy<C>::c().now;
+    ActvTask* const a = now<C>();
     SeqActv* const s = SeqActvOf(a);
     return {a, s, s->work};
 }
@@ -54,10 +54,44 @@ inline bool opField(SeqWork* w, int kind, std::int32_t& v) {
     v = u;
     return true;
 }
+// The operand bytes at the cursor when the next n of them all lie in the
+// running step's image, so that an instruction checks its operands once and
+// reads them straight; else null, and the instruction reads them one by one
+// (with their reports).
+template <int C>
+inline const std::uint8_t* operands(const SeqWork* w, std::size_t n) {
+    return SeqStepSpan[C].holds(w->cursor, n) ? w->cursor : nullptr;
+}
+// A typed operand's field at p, checked already (see operands); p moves past it.
+inline std::int32_t fieldAt(const std::uint8_t*& p, int kind) {
+    if ((kind & 15) == 0) {
+        const auto v = std::int32_t(ReadBE32(p));
+        p += 4;
+        return v;
+    }
+    const std::int32_t v = ReadBE16(p);
+    p += 2;
+    return v;
+}
 template <int C>
 inline int argGet(int kind, std::int32_t& v) {
-    if constexpr (C == 3) return ArgGet(kind, v);
-    if constexpr (C == 4) return ArgGet_4_(kind, v);
+    // The common kinds without a call: an immediate or a direct field stands
+    // for itself, a local register in range is read (while an actor runs).
+    // Everything else, and every error, takes the full path.
+    if (ActvTask* const a = now<C>()) {
+        if ((kind & 7) == 1 || (kind & 15) == 0) return 1;
+        if ((kind & 15) == 4 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
+            v = SeqActvOf(a)->Work[v];
+            return 1;
+        }
+    }
+    // Through a copy, so that v itself can stay in a register.
+    std::int32_t full = v;
+    int ok = 0;
+    if constexpr (C == 3) ok = ArgGet(kind, full);
+    if constexpr (C == 4) ok = ArgGet_4_(kind, full);
+    v = full;
+    return ok;
 }
 
 template <int C>
