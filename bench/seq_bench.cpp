@@ -187,6 +187,10 @@ BENCHMARK(BM_SeqActorsNative)->Name("actors, native");
 #include "arcade/fire/fire_reset.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
+#include "app/records.h"
+#include "arcade/shot/shot.h"
+#include "arcade/shot/shot_reset.h"
+#include <vector>
 #include "arcade/player/player.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -221,23 +225,17 @@ void fillBullets(testing_support::SeqWorld& world) {
     }
 }
 
-void BM_FullFrame(benchmark::State& state) {
-    testing_support::SeqWorld world(0x2000);
-    populate(world, true);
-    testing_support::SeqWorld::frame();
-    FireManagerInit();
-    HitManagerInit();
-    fillBullets(world);
+// The full frame's owners: 120 enemies (their actors standing still at the
+// places `place` gives, when given) and four ships. Whether all registered.
+bool fullFrameOwners(void (*place)(int enemy, SeqActv* s, SeqWork* w)) {
     int enemies = 0;
-    for (ActvTask* a = ActivityTop; a && enemies < kEnemies; a = a->next) {
-        SeqActv* s = SeqActvOf(a);
-        s->hitOwner = std::int16_t(HitAwake(kEnemyArea, kEnemyAtb, s, &s->x, &s->y));
-        if (s->hitOwner > 0) ++enemies;
-    }
-    for (ActvTask* a = ActivityTop_4_; a && enemies < kEnemies; a = a->next) {
-        SeqActv* s = SeqActvOf(a);
-        s->hitOwner = std::int16_t(HitAwake(kEnemyArea, kEnemyAtb, s, &s->x, &s->y));
-        if (s->hitOwner > 0) ++enemies;
+    for (ActvTask* list : {ActivityTop, ActivityTop_4_}) {
+        for (ActvTask* a = list; a && enemies < kEnemies; a = a->next) {
+            SeqActv* s = SeqActvOf(a);
+            if (place) place(enemies, s, SeqWorkOf(a, 0));
+            s->hitOwner = std::int16_t(HitAwake(kEnemyArea, kEnemyAtb, s, &s->x, &s->y));
+            if (s->hitOwner > 0) ++enemies;
+        }
     }
     int ships = 0;
     for (int p = 0; p < kPlayers; ++p) {
@@ -245,12 +243,25 @@ void BM_FullFrame(benchmark::State& state) {
         Player[p].PosY = 20 << 16;
         if (JikiHitAwake(kShipArea, Player_HitAtb, &Player[p], &Player[p].PosX, &Player[p].PosY) > 0) ++ships;
     }
-    // The thread's own time: other programs on the machine do not count.
-    auto now = [] {
-        timespec t;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
-    };
+    return enemies == kEnemies && ships == kPlayers && HitBlankPtr == kHitAreas;
+}
+
+// The thread's own time: other programs on the machine do not count.
+double threadNs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+void BM_FullFrame(benchmark::State& state) {
+    testing_support::SeqWorld world(0x2000);
+    populate(world, true);
+    testing_support::SeqWorld::frame();
+    FireManagerInit();
+    HitManagerInit();
+    fillBullets(world);
+    const bool owners = fullFrameOwners(nullptr);
+    const auto now = threadNs;
     double tasks = 0, fire = 0, hit = 0;
     const long before = g_news.load();
     for (auto _ : state) {
@@ -278,7 +289,7 @@ void BM_FullFrame(benchmark::State& state) {
     state.counters["fire_hit_ns"] = (fire + hit) / n;
     if (allocated != 0) state.SkipWithError("a frame allocated");
     if (FireBlankPtr != kFireSlots) state.SkipWithError("the bullet pool is not full");
-    if (enemies != kEnemies || ships != kPlayers || HitBlankPtr != kHitAreas) state.SkipWithError("owners missing");
+    if (!owners) state.SkipWithError("owners missing");
 }
 
 // The same work over plain arrays: one loop moves each bullet, writes its
@@ -333,10 +344,118 @@ void BM_FullFrameFlat(benchmark::State& state) {
     }
 }
 
+// "full frame with hits": the full frame with 64 main shots, each over a
+// pair of standing enemies so that every enemy is under at least one and the
+// enemy damage reaction runs for every hit (health kept from running out);
+// the baseline is the same frame with the shots off the enemies. The first
+// should stay within 2.5 times the second. Until the collision layer tests
+// the main shots itself, the case runs that test after HitManager, through
+// the shot proxy, as the layer would.
+constexpr int kHitShots = 64;
+constexpr int kSpots = kEnemies / 2;
+// The middle of an enemy's damage area from its position.
+const int kAreaMidX = std::int16_t(kEnemyArea[0] << 8 | kEnemyArea[1]) + kEnemyArea[5] / 2;
+const int kAreaMidY = std::int16_t(kEnemyArea[2] << 8 | kEnemyArea[3]) + kEnemyArea[7] / 2;
+// Spot s of the enemy pairs, as the middle of their areas lies on the field.
+constexpr int spotX(int s) { return 20 + s % 10 * 20; }
+constexpr int spotY(int s) { return 60 + s / 10 * 36; }
+
+void placePair(int enemy, SeqActv*, SeqWork* w) {
+    const int spot = enemy / 2;
+    w->x = (spotX(spot) - kAreaMidX) << 16;
+    w->y = (spotY(spot) - kAreaMidY) << 16;
+    w->speed = 0;
+    CalcSpeedVector(w);
+}
+
+void shotPass() {
+    for (int i = 0; i < MainShotBlankPtr; ++i) {
+        MainShotWork& shot = MainShotBuf[MainShotBlank[i]];
+        HitBoxPair pair;
+        pair.a = {std::int16_t((shot.x >> 16) - 4), std::int16_t((shot.y >> 16) - 4), 8, 8};
+        for (HitPointa* v = HitListTop[kHitEDmg]; v; v = v->link[kHitDamage].next) {
+            for (const HitArea* d = v->link[kHitDamage].chain; d; d = d->next) {
+                pair.b = {std::int16_t(d->x.get() + d->ox), std::int16_t(d->y.get() + d->oy), std::int16_t(d->w),
+                          std::int16_t(d->h)};
+                if (!HitCheckQuick(&pair)) continue;
+                ShotProxy.work = &shot;
+                if (v->react && v->react->func[kHitDamage]) v->react->func[kHitDamage](&ShotProxy, v);
+                break;
+            }
+        }
+    }
+}
+
+void BM_FullFrameHits(benchmark::State& state, bool onEnemies) {
+    testing_support::SeqWorld world(0x2000);
+    populate(world, true);
+    testing_support::SeqWorld::frame();
+    FireManagerInit();
+    HitManagerInit();
+    HitReactInstall();
+    fillBullets(world);
+    const bool owners = fullFrameOwners(placePair);
+    static std::int32_t percent[64];
+    for (int n = 0; n < kPlayers; ++n) percent[n] = 100;
+    gameInfo = percent;
+    Player[0].Copy = 3;
+    ShotManagerInit();
+    for (int k = 0; k < kHitShots; ++k) {
+        MainShotWork* shot = MainShotAwake();
+        if (!shot) break;
+        const int spot = k % kSpots;
+        shot->x = onEnemies ? spotX(spot) << 16 : 300 << 16;
+        shot->y = onEnemies ? spotY(spot) << 16 : (60 + spot * 4) << 16;
+        shot->power = 1 << 12;
+        shot->kind = kShotMain;
+    }
+    std::vector<SeqActv*> enemies;
+    for (HitPointa* v = HitListTop[kHitEDmg]; v; v = v->link[kHitDamage].next) {
+        if (v->type == kHitTypeEnemy) enemies.push_back(static_cast<SeqActv*>(v->work));
+    }
+    const auto restore = [&enemies] {
+        for (SeqActv* s : enemies) s->health = 0x7FFF0000, s->defence = 1, s->chargeHit = 0;
+    };
+    // Whether the layer itself already tests the main shots.
+    restore();
+    testing_support::SeqWorld::frame();
+    HitManager();
+    bool layerTests = false;
+    for (SeqActv* s : enemies) layerTests = layerTests || s->chargeHit;
+    restore();
+    double frame = 0;
+    long hits = 0;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        Atb_Cnt = 2;
+        PriorityInit();
+        ShotPrtCnt_2_ = 0;
+        ShotUpperPrtCnt_2_ = kShotPrt_2_ - 1;
+        const double t0 = threadNs();
+        testing_support::SeqWorld::frame();
+        FireManager();
+        HitManager();
+        if (!layerTests) shotPass();
+        frame += threadNs() - t0;
+        for (SeqActv* s : enemies) hits += s->chargeHit;
+        restore();
+    }
+    const long allocated = g_news.load() - before;
+    const double n = double(state.iterations());
+    state.counters["allocs"] = double(allocated);
+    state.counters["frame_ns"] = frame / n;
+    state.counters["enemies_hit"] = double(hits) / n;
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (!owners) state.SkipWithError("owners missing");
+    if (onEnemies && hits < long(kEnemies) * long(state.iterations())) state.SkipWithError("an enemy was not hit");
+}
+
 }  // namespace
 
 BENCHMARK(BM_FullFrame)->Name("full frame");
 BENCHMARK(BM_FullFrameFlat)->Name("full frame, flat");
+BENCHMARK_CAPTURE(BM_FullFrameHits, on, true)->Name("full frame with hits");
+BENCHMARK_CAPTURE(BM_FullFrameHits, off, false)->Name("full frame with hits, baseline");
 
 // --- Motion ------------------------------------------------------------------------
 // "motion": 224 actors of copies 3 and 4 (112 each), each with a turn, a

@@ -4,13 +4,17 @@
 // and states from the input, with frames of the passes between them, from a
 // full reset. After every step both free stacks must hold each index once,
 // the counts stay in bounds, owner 0 never be handed out, every list hold
-// only owners in use, each once, and copy 2's shot stack stay whole.
+// only owners in use, each once, and copy 2's shot stack stay whole. Owners
+// stand for script actors and ships whose records the input fills (copies,
+// health, defences, hit parameters), and steps call the reactions directly
+// with attack records of every form.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/records.h"
 #include "arcade/actv.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
@@ -18,6 +22,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/player/player.h"
+#include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
 #include "arcade/shot/shot_2.h"
 #include "arcade/shot/shot_4.h"
@@ -131,6 +136,65 @@ void checkShots2() {
 std::int16_t pos[kHitOwners][2];
 std::int32_t shipPos[2][2];
 
+// Script actors the owners stand for, in slots of their own.
+constexpr int kActors = 8;
+ActvTask actors[kActors];
+std::int32_t percent[64];
+
+SeqActv* actor(Input& in, const std::uint8_t* image, std::size_t room) {
+    ActvTask& t = actors[in.byte() % kActors];
+    SeqActv* s = SeqActvOf(&t);
+    t.serial = 1;
+    const std::uint8_t parent = in.byte();
+    t.parent = parent < kActors && &actors[parent] != &t ? &actors[parent] : nullptr;
+    s->copy = std::int16_t(2 + in.byte() % 3);
+    s->health = std::int32_t(std::uint32_t(in.word()) << 16 | in.word());
+    s->HitPoint = std::int16_t(in.word());
+    s->defence = std::uint32_t(in.word()) << (in.byte() % 17);
+    for (auto& h : s->hitParam) h = std::int32_t(std::uint32_t(in.word()) << (in.byte() % 17));
+    s->ageFreeze = in.byte() & 1;
+    s->damageToParent = in.byte() & 1;
+    s->sprite = std::int16_t(std::int8_t(in.byte()));
+    s->dt = in.byte() & 1 ? image + in.word() % room : nullptr;
+    return s;
+}
+
+void react(Input& in, const std::uint8_t* image, std::size_t room) {
+    for (auto& v : percent) v = std::int32_t(in.word()) - 0x4000;
+    MainShotWork shot;
+    shot.power = std::int32_t(std::uint32_t(in.word()) << 16 | in.word());
+    shot.player = std::int16_t(std::int8_t(in.byte()));
+    shot.kind = in.byte();
+    shot.score = std::int16_t(in.word());
+    HitAttack giant{shot.power, shot.player, std::int16_t(shot.kind), shot.score};
+    FireWork bullet;
+    bullet.sizeClass = std::int16_t(std::int8_t(in.byte()));
+    HitPointa a{}, v{};
+    a.type = std::int16_t(in.byte() % 10);
+    a.subKind = std::int16_t(in.byte() % 14);
+    switch (a.type) {
+        case 6: a.work = &giant; break;
+        case 7:
+        case 8: a.work = &shot; break;
+        case 9: a.work = &bullet; break;
+        default: a.work = in.byte() & 1 ? actor(in, image, room) : nullptr; break;
+    }
+    v.type = std::int16_t(in.byte() % 10);
+    v.subKind = std::int16_t(in.byte() % 14);
+    PlayerRec& p = Player[in.byte() % kPlayers];
+    p.Copy = std::uint16_t(2 + in.byte() % 3);
+    p.Ship = std::int8_t(in.byte() % 8);
+    p.Hp = std::int32_t(std::uint32_t(in.word()) << 16 | in.word());
+    p.Invincible = std::int16_t(std::int8_t(in.byte()));
+    p.ChargeValue = std::int32_t(std::uint32_t(in.word()) << 16 | in.word());
+    Player1->Copy = std::uint16_t(2 + in.byte() % 3);
+    v.work = v.type == kHitTypeShip ? static_cast<void*>(&p) : static_cast<void*>(actor(in, image, room));
+    const int slot = in.byte() % 3;
+    const HitFunc f = HitReactTbl[v.type].func[slot];
+    if (f) f(in.byte() & 1 ? &a : nullptr, &v);
+    HitActEnemyDamage(&a, &v);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -143,6 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HitManagerInit();
     FireManagerInit();
     PlayerRecordsClear();
+    HitReactInstall();
+    for (auto& t : actors) t = ActvTask{};
+    for (PlayerRec& p : Player) p.PlayerNo = std::int8_t(&p - Player);
+    gameInfo = percent;
     NowPause = 0;
     StageEnd = 0;
     SubAnmInit();
@@ -165,12 +233,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t at = in.word() % room;
         const std::size_t atbAt = in.word() % room;
         int got = -2;
-        switch (op % 6) {
+        switch (op % 7) {
             case 0:
             case 1: {
                 std::int16_t* p = pos[heldCount % kHitOwners];
                 p[0] = std::int16_t(in.word()), p[1] = std::int16_t(in.word());
-                got = (op % 6 ? HitAwakeEX : HitAwake)(tables + at, tables + atbAt, nullptr, &p[0], &p[1]);
+                SeqActv* const s = in.byte() & 1 ? actor(in, tables, room) : nullptr;
+                got = (op % 7 ? HitAwakeEX : HitAwake)(tables + at, tables + atbAt, s, &p[0], &p[1]);
                 break;
             }
             case 2: {
@@ -190,6 +259,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 HitInawake(std::int16_t(std::int8_t(in.byte())));  // anything, free or not
                 heldCount = 0;
                 for (int i = 1; i < HitPointaBlankPtr; ++i) held[heldCount++] = HitPointaBlank[i];
+                break;
+            case 5:
+                react(in, tables, room);
                 break;
             default:
                 if (op & 0x40) {

@@ -12,7 +12,7 @@
 #include "app/text_utils.h"
 #include "app/values.h"
 #include "arcade/game_state.h"
-#include "arcade/hit/hit_react.h"
+#include "arcade/hit/hit.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
 #include "arcade/random.h"

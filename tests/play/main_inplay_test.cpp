@@ -13,7 +13,7 @@
 #include "app/text_utils.h"
 #include "app/values.h"
 #include "arcade/game_state.h"
-#include "arcade/hit/hit_react.h"
+#include "arcade/hit/hit.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
 #include "map/tutorial_data.h"

@@ -11,6 +11,8 @@
 // moves its areas. Fixed pools with free-index stacks; nothing allocates.
 #include <cstdint>
 
+#include "arcade/actv.h"
+
 inline constexpr int kHitOwners = 128;  // index 0 reserved
 inline constexpr int kHitAreas = 128;
 inline constexpr int kHitTypes = 10;
@@ -165,3 +167,80 @@ struct ShotWork;
 // Copy 4's mark of a shot's first hit: the hit flag set, and a spark (with
 // its sound) or ship 5's mark by the shot's kind and ship.
 void HitActS_S_Quick_4_(HitPointa* victim, ShotWork* shot);
+
+// --- Reactions ------------------------------------------------------------------
+// The attack record a shot proxy stands for is its MainShotWork; the giant
+// pass hands the enemy damage reaction this record instead.
+struct HitAttack {
+    std::int32_t power = 0;
+    std::int16_t player = 0;  // 0..3
+    std::int16_t kind = 0;    // low 4 bits: 0 main, 1 sub, 2 charge, 3 bomb, 5 special, 6 option
+    std::int16_t multiplier = 1;
+};
+
+// Asks of the in-play HUD, which reads and clears them: HitPlayer 1..3 a
+// screen shake of 7, 9 or 11 dots; HitEffect 1 player 1 hit, 2 destroyed.
+extern std::int16_t HitEffect;
+extern std::int16_t HitPlayer;
+// Copy 4's kills by the killing kind: shots (0, 1), charge (2), bomb (3) and
+// special (5).
+extern std::int32_t DeathWorkShot_4_;
+extern std::int32_t DeathWorkCharge_4_;
+extern std::int32_t DeathWorkBomb_4_;
+extern std::int32_t DeathWorkSpecial_4_;
+// Ship-hit sounds of copy 4 by ship 0..6.
+extern const std::int16_t DamageEffectNo_4_[7];
+// The ships' small explosion descriptors of copies 3 and 4 (in their data
+// images; null until the images set them, and then nothing is made).
+extern const std::uint8_t* JikiSmallExp;
+extern const std::uint8_t* JikiSmallExp_4_;
+
+// Fills the reaction table and the giant pass's enemy damage (done at start;
+// tests that put probes in the table call it again). Clears HitEffect,
+// HitPlayer and copy 4's kill counters too.
+void HitReactInstall();
+
+// The reactions by name (each called as (other, own)).
+void HitActEnemyAttack(HitPointa* other, HitPointa* own);
+void HitActEnemyDamage(HitPointa* other, HitPointa* own);
+void HitActAttacker(HitPointa* other, HitPointa* own);
+void HitActShieldDamage(HitPointa* other, HitPointa* own);
+void HitActShieldContact(HitPointa* other, HitPointa* own);
+void HitActAttackMark(HitPointa* other, HitPointa* own);
+void HitActShipDamage(HitPointa* other, HitPointa* own);
+void HitActShipContact(HitPointa* other, HitPointa* own);
+
+// Player 1 loses one step of power, then one of sub power (copy 2's rules).
+void HitActPowerDown_2_();
+
+// The ship explosion tasks of copies 3 and 4 at a point (copy 2's is
+// JikiBaku_2_ among its effects): copy 3 sounds 365 when made; the small
+// explosion on the first run, a small ring and 35 pieces ten runs later,
+// then the task ends.
+void JikiBaku(std::int16_t x, std::int16_t y);
+void JikiBaku_4_(std::int16_t x, std::int16_t y);
+void JikiBakuAction();
+void JikiBakuAction_4_();
+extern const ActvDesc JikiBakuEntry;
+extern const ActvDesc JikiBakuEntry_4_;
+
+// Copy 2's own reaction set, for its own hit manager (codes -1 damage, -2
+// attack, -3 contact), which the running frame does not call. Each is called
+// as (code, own, other) and decides by the other party's reaction.
+struct HitOwner_2_;
+using HitFunc_2_ = void (*)(int code, HitOwner_2_* own, HitOwner_2_* other);
+struct HitOwner_2_ {
+    HitFunc_2_ func = nullptr;
+    void* work = nullptr;  // PlayerRec, SeqActv, FireWork or MainShotWork
+};
+void HitActP_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+void HitActF_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+void HitActH_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+void HitActE_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+void HitActS_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+void HitActD_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+void HitActB_2_(int code, HitOwner_2_* own, HitOwner_2_* other);
+// The ship hit-time flag of copy 2's bullets, per player.
+extern std::int16_t HitTimeFlag_2_[4];
+// Whether copy 2's own hit manager runs a multiplayer game (its callers set it).
+extern bool HitMultiPlay_2_;

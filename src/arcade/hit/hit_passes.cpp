@@ -65,10 +65,7 @@ void giantPass() {
                 giant.side = 1;
                 giant.type = kHitTypeShip;
                 giant.react = &HitReactTbl[kHitTypeShip];
-                struct {
-                    std::int32_t power;
-                    std::int16_t player, kind, multiplier;
-                } attack{kGiantPower, ship->PlayerNo, 5, 1};
+                HitAttack attack{kGiantPower, ship->PlayerNo, 5, 1};
                 giant.work = &attack;
                 if (HitEnemyDamage) HitEnemyDamage(&giant, v);
                 Effect(kGiantSound);

@@ -1,6 +1,6 @@
 #include "arcade/hit/hit_reset.h"
 
-#include "arcade/hit/hit_react.h"
+#include "arcade/hit/hit.h"
 
 #include "arcade/bigendian.h"
 #include "arcade/fire/fire_detail.h"

@@ -8,7 +8,6 @@
 #include "arcade/item/item_detail.h"
 #include "arcade/player/player.h"
 #include "arcade/subanm/subanm_copies.h"
-#include "arcade/subanm/subanm_item_marks.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "play/bridge.h"
 #include "play/star_val.h"

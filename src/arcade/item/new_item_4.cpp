@@ -8,6 +8,7 @@
 #include "arcade/item/item_detail.h"
 #include "arcade/item/new_item.h"
 #include "arcade/math.h"
+#include "arcade/phoneptr.h"
 #include "arcade/random.h"
 #include "play/assert_log.h"
 
@@ -174,4 +175,25 @@ int NewRose_4_(const std::uint8_t* record, int x, int y) {
 
 void NewItemLogClear_4_() {
     NewItemLogCnt_4_ = 0;
+}
+
+namespace {
+
+// The drop record of system-graphics entry `first` + a random one of `count`.
+const std::uint8_t* dropRecord(int first, int count) {
+    if (!SysGraph_4_) return nullptr;
+    const std::uint8_t* slot = SysGraph_4_ + 4 * std::size_t(first + int(Random(std::uint32_t(count))));
+    return DataImageHolds(4, slot, 4) ? DataImageAddressAt(4, slot) : nullptr;
+}
+
+}  // namespace
+
+int NewCandyDrop_4_(int x, int y) {
+    const std::uint8_t* rec = dropRecord(41, 3);
+    return rec ? NewCandy_4_(rec, x, y) : 0;
+}
+
+int NewRoseDrop_4_(int x, int y) {
+    const std::uint8_t* rec = dropRecord(44, 2);
+    return rec ? NewRose_4_(rec, x, y) : 0;
 }

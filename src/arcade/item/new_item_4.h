@@ -25,6 +25,10 @@ ItemWork* NewItem_4_(const std::uint8_t* record, int x, int y, std::int16_t* xpt
 // SysGraph_4_ for candy, 44 and 45 for rose) at (x, y): 1 placed, 0 refused.
 int NewCandy_4_(const std::uint8_t* record, int x, int y);
 int NewRose_4_(const std::uint8_t* record, int x, int y);
+// The same from one of those entries drawn at random: 1 placed, 0 refused
+// (or no table).
+int NewCandyDrop_4_(int x, int y);
+int NewRoseDrop_4_(int x, int y);
 
 // The calls made, oldest first; calls past the log's end are counted only.
 struct NewItemCall {

@@ -65,6 +65,7 @@ void SeqCodeFlowInstall(SeqFunc* table, int copy);
 void SeqCodeChildInstall(SeqFunc* table, int copy);
 void SeqCodeMotionInstall(SeqFunc* table, int copy);
 void SeqCodeDisplayInstall(SeqFunc* table, int copy);
+void SeqCodeGameInstall(SeqFunc* table, int copy);
 
 // The name of an opcode of copy 3 or 4, or null for a number without one.
 const char* SeqCodeName(int copy, int op);

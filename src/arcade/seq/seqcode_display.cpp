@@ -260,12 +260,14 @@ void kanjiTableCode() {
         !reg<C>(x.s, ri, index, "KanjiTableCode: register")) {
         return;
     }
-    const SeqSpan span = SeqSpanAt<C>(SeqAccess<C>::pointer(std::uint32_t(*table)));
+    const std::uint8_t* const base = SeqAccess<C>::pointer(std::uint32_t(*table));
+    const SeqSpan span = SeqSpanAt<C>(base);  // the whole image that holds the table
+    const std::int64_t room =
+        span.holds(base, 1) ? std::int64_t(span.end - reinterpret_cast<std::uintptr_t>(base)) : 0;
     const std::int64_t offset = std::int64_t(*index) * (C == 3 ? 8 : 4);
-    if (offset < 0 || offset + 4 > std::int64_t(span.end - span.from)) {
+    if (offset < 0 || offset + 4 > room) {
         return report<C>("KanjiTableCode: table entry outside the data image", *index);
     }
-    const auto* const base = reinterpret_cast<const std::uint8_t*>(span.from);
     std::uint32_t text = 0;
     SeqAccess<C>::read32(base + offset, text);
     Kernel<C>::kanji(SeqAccess<C>::pointer(text), std::int16_t(px), std::int16_t(py));

@@ -23,6 +23,8 @@ void SeqCodeTablesFill() {
     SeqCodeMotionInstall(SeqTbl_4_, 4);
     SeqCodeDisplayInstall(SeqTbl, 3);
     SeqCodeDisplayInstall(SeqTbl_4_, 4);
+    SeqCodeGameInstall(SeqTbl, 3);
+    SeqCodeGameInstall(SeqTbl_4_, 4);
 }
 
 namespace {

@@ -88,6 +88,9 @@ SubAnmWork* NewTimes_2_(int n, std::int16_t x, std::int16_t y, bool big);
 SubAnmWork* ShellErase_2_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* ShellErase_4_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* NewPower_4_(int mode, std::int16_t x, std::int16_t y);
+// Copy 2's power-loss mark at the ship; recorded in the frame trace until
+// copy 2's marks are built.
+SubAnmWork* NewPower_2_(int mode, std::int16_t x, std::int16_t y);
 // Ship 5's sub-shot mark, kinds 0..2 (another is refused); 1 when placed,
 // with sound 560.
 int Jiki5SubHitMark_4_(std::int16_t x, std::int16_t y, int kind, int vx);

@@ -55,7 +55,8 @@ TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
     };
     for (const Seed& seed : {Seed{"call", 1}, Seed{"loop", 1}, Seed{"compare", 1}, Seed{"spawn", 1},
                              Seed{"child", 1}, Seed{"stretch", 1}, Seed{"motion", 0x0D}, Seed{"aim", 0x0D},
-                             Seed{"sprite", 1}, Seed{"layer", 1, 4, 4}, Seed{"palette", 1}}) {
+                             Seed{"sprite", 1}, Seed{"layer", 1, 4, 4}, Seed{"palette", 1},
+                             Seed{"game", 0x0D}}) {
         const char* const name = seed.name;
         SCOPED_TRACE(name);
         SeqWorld w(kSeedImage);
