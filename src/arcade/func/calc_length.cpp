@@ -107,7 +107,7 @@ PlayerRec* query2(int selector, PlayerVector& v) {
             measure(s, Player2, b);
             const bool nearFirst = std::uint32_t(a.length) <= std::uint32_t(b.length);
             // 0 the nearer (player 1 on a tie), 1 the farther (player 2 on a tie).
-            const bool first = selector == 0 ? nearFirst : !(std::uint32_t(b.length) <= std::uint32_t(a.length));
+            const bool first = selector == 0 ? nearFirst : !nearFirst;
             v = first ? a : b;
             return first ? Player1 : Player2;
         }
