@@ -152,16 +152,26 @@ TEST_F(FuncTest, NumbersOutsideTheTablesAreReportedAndNothingIsCalled) {
 TEST_F(FuncTest, AScriptCannotCallALayerHook) {
     SeqCodeTablesFill();
     testing_support::SeqAsm s(world, 3, 0x200);
-    s.text("FuncCallCode 85 7\nFuncCallCode 83 0\nFuncCallCode 8 3\nwait 1000");
+    s.text("FuncCallCode 85 7\nFuncCallCode 83 0\nFuncCallCode FncAngleGet 3\nFuncCallCode FncGetJkLength 5 0\nwait 1000");
     ASSERT_TRUE(s.finish()) << s.errors();
     W(3)->angle = 77;
     ActvTask* a = SeqWorld::spawn(3, 2, world.at(3, 0x200));
     ASSERT_NE(a, nullptr);
     SeqWorkOf(a, 0)->angle = 77;
+    SeqWorkOf(a, 0)->x = SeqWorkOf(a, 0)->y = 100 << 16;
+    SeqActvOf(a)->x = SeqActvOf(a)->y = 100;
     AssertLogClear();
     frame();
     EXPECT_TRUE(AssertLogHas("layer hook"));
-    EXPECT_EQ(SeqActvOf(a)->Work[3], 77);  // the call after it ran
+    EXPECT_EQ(SeqActvOf(a)->Work[3], 77);  // the calls after it ran
+    NowActv = a;
+    PlayerVector v;
+    CalcLength(0, v);
+    makeCurrent();
+    EXPECT_EQ(SeqActvOf(a)->Work[5], v.length);
+    EXPECT_EQ(testing_support::SeqAsmFunction(3, "FncEnemyLock"), 38);
+    EXPECT_EQ(testing_support::SeqAsmFunction(4, "FncLockEnemy_4_"), 37);
+    EXPECT_EQ(testing_support::SeqAsmFunction(4, "FncOrbitEllipse"), -1);
     EXPECT_TRUE(FncIsLayerHook(85));
     EXPECT_FALSE(FncIsLayerHook(83));
     EXPECT_TRUE(FncIsLayerHook_2_(45));
