@@ -1,10 +1,12 @@
 // The script functions of copies 2 and 4 where they differ from copy 3's.
 #include <cstring>
 
+#include "app/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_work.h"
+#include "arcade/settings.h"
 #include "arcade/vram.h"
 #include "func_fixture.h"
 
@@ -174,6 +176,29 @@ TEST_F(FuncTest, CopySpecificSlots) {
     Player2->PlayFlags = kPlayPlaying;
     FncRegionCheck_4_(0);
     EXPECT_EQ(R(4)[2], 1);
+}
+
+TEST_F(FuncTest, DemoMusicOnlyWithTheDemoSoundSetting) {
+    struct Case {
+        FncEntry f;
+        std::int16_t* setting;
+        int tune;
+    };
+    const Case cases[] = {{FncDemoSound_2_, EEPROM_Setting_2_, 2},
+                          {FncDemoSound, EEPROM_Setting, 19},
+                          {FncDemoSound_4_, EEPROM_Setting_4_, 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tune);
+        NowPlayMusic = 255;
+        c.setting[kSettingDemoSound] = 0;
+        c.f(3);
+        EXPECT_EQ(NowPlayMusic, 255);
+        c.setting[kSettingDemoSound] = 1;
+        c.f(3);
+        EXPECT_EQ(NowPlayMusic, c.tune);
+        c.setting[kSettingDemoSound] = 0;
+    }
+    NowPlayMusic = 255;
 }
 
 }  // namespace
