@@ -632,3 +632,117 @@ void BM_SeqMotionNative(benchmark::State& state) { motionActors(state, false); }
 
 BENCHMARK(BM_SeqMotion)->Name("motion");
 BENCHMARK(BM_SeqMotionNative)->Name("motion, native");
+
+// --- Functions -----------------------------------------------------------------------
+// "functions": 224 actors of copies 3 and 4 (112 each), each calling the player
+// query (slot 3) and the lock-on (copy 3 slot 38, copy 4 slot 37) through the
+// script's call instruction once a frame over a full search list; copy 2's five
+// raster hooks run on two layers each frame. "functions, direct" runs the same
+// functions from one C++ action per actor. The scripted frame should stay
+// within 2 times the direct one, and neither allocates.
+#include <algorithm>
+
+#include "arcade/bg/bg_2.h"
+#include "arcade/func/func.h"
+#include "arcade/seq/seq_work.h"
+#include "play/assert_log.h"
+
+namespace {
+
+constexpr const char* kFuncScript3 =
+    "TOP: FuncCallCode FncGetJkLength 0 6\n"
+    "FuncCallCode FncEnemyLock 4\n"
+    "wait 1\n"
+    "JumpCode TOP\n";
+constexpr const char* kFuncScript4 =
+    "TOP: FuncCallCode FncGetJkLength_4_ 0 6\n"
+    "FuncCallCode FncLockEnemy_4_ 4\n"
+    "wait 1\n"
+    "JumpCode TOP\n";
+
+template <int C>
+void directFunctions() {
+    ActvTask* a = seq_detail::now<C>();
+    SeqActv* s = SeqActvOf(a);
+    if constexpr (C == 3) {
+        FncGetJkLength(6);
+        FncEnemyLock(4);
+    } else {
+        FncGetJkLength_4_(6);
+        FncLockEnemy_4_(4);
+    }
+    seq_detail::bookkeepingBefore<C>(s);
+    seq_detail::motion<C>(a, SeqWorkOf(a, 0));
+    seq_detail::bookkeepingAfter<C>(s);
+    s->frameX = s->frameY = 0;
+    s->signals = 0;
+}
+
+ActvTask* g_listed[kSrchLstEntries] = {};
+int g_listedCount = 0;
+
+void functionsFrame() {
+    std::copy(g_listed, g_listed + g_listedCount, SrchOldLstBuf);
+    SrchOldLstCnt = std::int16_t(g_listedCount);
+    testing_support::SeqWorld::frame();
+    for (int l = 0; l < 2; ++l) {
+        const auto record = std::int64_t(reinterpret_cast<std::intptr_t>(&BgMan_2_[l]));
+        FncSt6RasterInit_2_(record);
+        FncSt6RasterScroll_2_(record);
+        FncSt6RasterScrollAcc_2_(record);
+        FncSt6ScrollChase_2_(record);
+        FncSt7RasterScroll_2_(record);
+    }
+}
+
+void functionActors(benchmark::State& state, bool scripted) {
+    testing_support::SeqWorld world(0x1000);
+    SeqCodeTablesFill();
+    PlayerRecordsClear();
+    Player1->PlayFlags = Player2->PlayFlags = kPlayPlaying;
+    Player1->PosX = 60 << 16;
+    Player1->PosY = 40 << 16;
+    Player2->PosX = 160 << 16;
+    Player2->PosY = 40 << 16;
+    BgMan_2_[0].regBank = 12;
+    BgMan_2_[1].regBank = 14;
+    g_listedCount = 0;
+    for (int copy = 3; copy <= 4; ++copy) {
+        testing_support::SeqAsm script(world, copy, kScript);
+        script.text(copy == 3 ? kFuncScript3 : kFuncScript4);
+        if (!script.finish()) state.SkipWithError(script.errors().c_str());
+        for (int i = 0; i < kActorsPerCopy; ++i) {
+            ActvTask* a = world.spawn(copy, 2, kScript);
+            if (!a) continue;
+            SeqWork* w = SeqWorkOf(a, 0);
+            w->x = (i % 200) << 16;
+            w->y = (i * 3 % 300) << 16;
+            if (g_listedCount < kSrchLstEntries) g_listed[g_listedCount++] = a;
+            if (!scripted) ActvEntry(a, 0)->func = copy == 3 ? directFunctions<3> : directFunctions<4>;
+        }
+    }
+    functionsFrame();
+    const int live = ActvCnt + ActvCnt_4_;
+    AssertLogClear();
+    const long before = g_news.load();
+    for (auto _ : state) {
+        functionsFrame();
+        benchmark::DoNotOptimize(ActivityTop);
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    state.counters["actors"] = live;
+    state.counters["listed"] = g_listedCount;
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (live != 2 * kActorsPerCopy) state.SkipWithError("not every actor was made");
+    if (AssertLogCount() != 0) state.SkipWithError("a function reported");
+    PlayerRecordsClear();
+}
+
+void BM_SeqFunctions(benchmark::State& state) { functionActors(state, true); }
+void BM_SeqFunctionsDirect(benchmark::State& state) { functionActors(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_SeqFunctions)->Name("functions");
+BENCHMARK(BM_SeqFunctionsDirect)->Name("functions, direct");

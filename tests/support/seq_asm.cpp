@@ -3,7 +3,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
+
+#include "arcade/func/func.h"
 
 namespace testing_support {
 
@@ -215,6 +218,19 @@ const SeqAsmRow* SeqAsmFind(const std::string& name) {
     return nullptr;
 }
 
+int SeqAsmFunction(int copy, const std::string& name) {
+#define FNC_NAME(n) #n,
+    static const char* const k3[] = {FNC_TABLE_3(FNC_NAME)};
+    static const char* const k4[] = {FNC_TABLE_4_(FNC_NAME)};
+#undef FNC_NAME
+    const char* const* const names = copy == 4 ? k4 : k3;
+    const int count = copy == 4 ? int(std::size(k4)) : int(std::size(k3));
+    for (int i = 1; i < count; ++i) {
+        if (name == names[i]) return i;
+    }
+    return -1;
+}
+
 const SeqAsmRow* SeqAsmFind(int op) {
     for (const SeqAsmRow& r : kRows) {
         if (r.op == op) return &r;
@@ -356,6 +372,16 @@ SeqAsm& SeqAsm::text(const std::string& source) {
             for (const SeqArg& a : args) lng(std::uint32_t(a.value));
         } else if (head == ".addr") {
             for (const SeqArg& a : args) addr(a);
+        } else if (head == "FuncCallCode" && (args.size() == 2 || args.size() == 3) && !args[0].label.empty()) {
+            // By the function's name; the argument whole, or as its halves.
+            const int n = SeqAsmFunction(copy_, args[0].label);
+            if (n < 0) {
+                fail("no function " + args[0].label + " in copy " + std::to_string(copy_));
+                continue;
+            }
+            const std::uint32_t a = args.size() == 3 ? std::uint32_t(args[1].value) << 16 | std::uint16_t(args[2].value)
+                                                     : std::uint32_t(args[1].value);
+            op(head, {n, std::int64_t(a)});
         } else {
             op(head, args);
         }

@@ -7,6 +7,7 @@
 #include "arcade/bg/bg_layers.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/color/color.h"
+#include "arcade/func/func.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -63,6 +64,7 @@ void SeqWorld::resetEngine() {
     BgManInit_2_();
     ColorStateClear();
     StringReset();
+    FuncStateClear();
     FrameTraceReset();
     AssertLogClear();
 }

@@ -23,6 +23,12 @@ struct PlayerVector {
 };
 
 PlayerRec* CalcLength(int selector, PlayerVector& v);
+// Copy 2's selectors: 0 the nearer of players 1 and 2 on the field (player 1
+// on a tie), 1 the farther (player 2 on a tie), either of them alone when
+// only one is on the field; 2 the player LongLifePlayer_2_ names; 3 as copy
+// 3's 8; 4 player 1 first, 5 player 2 first, else as 2; anything else is
+// reported ("Illegal Get Mode") and taken as 2. Length 0 for the fixed point.
+PlayerRec* CalcLength_2_(int selector, PlayerVector& v);
 PlayerRec* CalcLength_4_(int selector, PlayerVector& v);
 // Copy 4: measures to the given player; to the fixed point (length 0) when
 // the player is null, or when the selector is 0, 1, 6 or 7 and the player is

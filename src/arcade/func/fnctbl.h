@@ -4,8 +4,7 @@
 // call their layers' plug-in entries with the layer record's address instead.
 // Both travel as one 64-bit word.
 //
-// The tables hold entries that do nothing until the script functions are
-// filled in.
+// The functions themselves are listed in func.h.
 #include <array>
 #include <cstdint>
 
@@ -25,5 +24,17 @@ FncEntry GetFunctionProcess_2_(int n);
 FncEntry GetFunctionProcess(int n);
 FncEntry GetFunctionProcess_4_(int n);
 
-// The entry every slot holds until its script function exists.
+// Slot 0 of every table: does nothing.
 int FncNone(std::int64_t);
+
+// Whether slot n is a hook a background layer calls with its record
+// (BgPluginFuncSet) rather than a script function.
+bool FncIsLayerHook_2_(int n);
+bool FncIsLayerHook(int n);
+bool FncIsLayerHook_4_(int n);
+// The entry a script's call instruction may run: as GetFunctionProcess, and
+// also null, reported, for a layer hook, which would take the script's
+// argument for a record.
+FncEntry GetScriptFunction_2_(int n);
+FncEntry GetScriptFunction(int n);
+FncEntry GetScriptFunction_4_(int n);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arcade/func/func.h"
+
 #include <vector>
 
 #include "arcade/func/fnctbl.h"
@@ -168,9 +170,9 @@ TEST_P(LayersTest, PlugInsRunWithTheLayerRecordTheOneShotOnce) {
 
 TEST(FncTbl, EntriesPastTheTablesAreNotHandedOut) {
     AssertLogClear();
-    EXPECT_EQ(GetFunctionProcess(kFncTblEntries - 1), FncNone);
-    EXPECT_EQ(GetFunctionProcess_2_(kFncTblEntries_2_ - 1), FncNone);
-    EXPECT_EQ(GetFunctionProcess_4_(kFncTblEntries_4_ - 1), FncNone);
+    EXPECT_EQ(GetFunctionProcess(kFncTblEntries - 1), SetStg5Bos);
+    EXPECT_EQ(GetFunctionProcess_2_(kFncTblEntries_2_ - 1), FncPrtSet_2_);
+    EXPECT_EQ(GetFunctionProcess_4_(kFncTblEntries_4_ - 1), FncGetLightColorFlg_4_);
     EXPECT_EQ(GetFunctionProcess(kFncTblEntries), nullptr);
     EXPECT_EQ(GetFunctionProcess_2_(kFncTblEntries_2_), nullptr);
     EXPECT_EQ(GetFunctionProcess_4_(-1), nullptr);

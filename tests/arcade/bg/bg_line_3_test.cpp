@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arcade/func/func.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -67,8 +69,8 @@ TEST_F(Line3Test, TheLaneAndCentringTablesAndTheFunctionSlots) {
                               FncBgLineModeFunc6,   FncBgLineModeFunc7,     FncBgLineModeFunc8,
                               FncBgLineModeFunc9,   FncBgLineModeFunc10,    FncBgLineModeFunc11};
     for (int i = 0; i < 18; ++i) EXPECT_EQ(GetFunctionProcess(82 + i), slots[i]) << 82 + i;
-    EXPECT_EQ(GetFunctionProcess(81), FncNone);
-    EXPECT_EQ(GetFunctionProcess(100), FncNone);
+    EXPECT_EQ(GetFunctionProcess(81), FncGetLightColorFlg);
+    EXPECT_EQ(GetFunctionProcess(100), FncObjPriorityM);
 }
 
 TEST_F(Line3Test, SwitchingLineModeTakesAndReturnsARegisterBlock) {
