@@ -24,6 +24,7 @@
 #include "play/main_submenu.h"
 #include "play/popup_pause.h"
 #include "save/step_data.h"
+#include "support/play_scene.h"
 #include "support/recorded_calls.h"
 #include "support/ui_fixture.h"
 #include "ui/popup_box.h"
@@ -63,14 +64,7 @@ protected:
     // The in-play scene with its engine driver stopped, and the continue
     // screen opened over it as a lost last life opens it.
     MainRelay* Open() {
-        MainLayer::touchPause = true;
-        play = eng::createAutoreleased<MainLayer>();
-        scene = eng::Scene::create();
-        scene->addChild(play, 0, 0);
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-        play->game()->unscheduleUpdate();
-        MainLayer::touchPause = false;
+        play = testing_support::runPlayStopped(scene);
         GameRelay();
         step();
         relay = dynamic_cast<MainRelay*>(Top());

@@ -24,6 +24,7 @@
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "save/step_data.h"
+#include "support/play_scene.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -86,13 +87,7 @@ protected:
     }
     // The in-play scene with its engine driver stopped.
     void Run() {
-        MainLayer::touchPause = true;
-        play = eng::createAutoreleased<MainLayer>();
-        scene = eng::Scene::create();
-        scene->addChild(play, 0, 0);
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-        play->game()->unscheduleUpdate();
+        play = testing_support::runPlayStopped(scene);
         hud = dynamic_cast<MainInplay*>(play->getChildByTag(MainInplay::kTag));
         ASSERT_NE(hud, nullptr);
     }
