@@ -2,7 +2,9 @@
 // The Infinite Duel hub. So far only the day numbers of the daily rankings,
 // which entering the mode sets, and the layer the back key recognises.
 #include <cstdint>
+#include <string>
 
+#include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "ui/menu_layer.h"
 
@@ -17,4 +19,10 @@ public:
     // A plain scene holding a new hub under tag 0; empty when the hub cannot
     // be initialised.
     static eng::Scene* scene();
+
+    // A bitmap-font label on a list row node: anchored and aligned by the
+    // LabelAlign code, at the offset, scaled. flag is the hub lists' own
+    // choice and changes nothing here yet. Null without a node.
+    static eng::Label* addLabelListCenter(const std::string& text, const std::string& font, eng::Node* node,
+                                          int align, eng::Vec2 offset, bool flag, float scale);
 };

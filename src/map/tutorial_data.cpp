@@ -1,5 +1,7 @@
 #include "map/tutorial_data.h"
 
+#include "platform/base/log.h"
+
 PopupTutorialDataManager* PopupTutorialDataManager::In() {
     static PopupTutorialDataManager instance;
     return &instance;
@@ -11,4 +13,8 @@ const TutorialRow* PopupTutorialDataManager::getTutorialData(int chapter, int st
         if (row->chapter == chapter && row->step == step) return row;
     }
     return nullptr;
+}
+
+void PopupTutorialDataManager::getTutorialDataComapre(int chapter, int step) {
+    platform::log(platform::LogLevel::Debug, "PopupTutorialDataManager", "getTutorialDataComapre %d %d", chapter, step);
 }

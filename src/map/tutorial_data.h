@@ -14,6 +14,9 @@ public:
     const TutorialRow* getTutorialData(int chapter, int step) const;
     // Compares the shown step with the game's state; the tutorial popups fill it in.
     void getTutorialDataComapre() {}
+    // Opens the tutorial popup when that chapter and step are the current
+    // ones; logged until the tutorial popups land.
+    void getTutorialDataComapre(int chapter, int step);
 
     // The table rows, ended by a row with a negative chapter; null: the built-in table.
     void setTable(const TutorialRow* rows) { m_pTable = rows; }

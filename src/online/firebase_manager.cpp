@@ -81,3 +81,5 @@ void FirebaseManager::writeFacebookScore() {
     // Logged until the friends' score record is written to the cloud database.
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeFacebookScore");
 }
+
+void FirebaseManager::analyticsInRelay() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInRelay"); }

@@ -53,6 +53,10 @@ public:
     // Writes the player's score record for the friends' lists.
     void writeFacebookScore();
 
+    // ---- Analytics ----
+    // A continue was bought in play; logged until the analytics bridge lands.
+    void analyticsInRelay();
+
 private:
     FirebaseManager() = default;
     std::string m_userId;

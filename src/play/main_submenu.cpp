@@ -1,9 +1,35 @@
 #include "play/main_submenu.h"
 
+#include "arcade/game_state.h"
+#include "arcade/player/player.h"
+#include "map/tutorial_data.h"
 #include "platform/base/log.h"
+#include "play/czemgrp.h"
+#include "play/main_inplay.h"
+#include "play/main_layer.h"
+#include "play/popup_pause.h"
+#include "ui/popup_box.h"
 
-void MainSubmenu::onBackPressed() { platform::log(platform::LogLevel::Debug, "MainSubmenu", "onBackPressed"); }
+bool MainSubmenu::init() {
+    if (!MenuLayer::init(kTag, false)) return false;
+    setScale(CZEMGrp::fMenuScaleY);
+    return true;
+}
+
+void MainSubmenu::onBackPressed() {
+    platform::log(platform::LogLevel::Debug, "MainSubmenu", "onBackPressed");
+    if (GameExit || GameBreak || GameOver || StageEnd || StageClear) return;
+    if (MainLayer::touchPause) {
+        if (auto* pause = dynamic_cast<PopupPause*>(getPopup())) pause->onBackPressed();
+        if (auto* box = dynamic_cast<PopupBox*>(getPopup())) box->onBackPressed();
+        return;
+    }
+    if (SystemMode != 1 || NowGameMode_2_ != 9 || !(Player[0].PlayFlags & 0x08)) return;
+    if (MenuLayer* layer = getLayer())
+        if (auto* hud = dynamic_cast<MainInplay*>(layer->getChildByTag(MainInplay::kTag))) hud->onBackPressed();
+}
 
 void MainSubmenu::setTutorial(int frame) {
-    platform::log(platform::LogLevel::Debug, "MainSubmenu", "setTutorial %d", frame);
+    if (frame == 60) PopupTutorialDataManager::In()->getTutorialDataComapre(3, 1);
+    else if (frame == 570) PopupTutorialDataManager::In()->getTutorialDataComapre(3, 13);
 }

@@ -555,8 +555,9 @@ TEST_F(MainLayerTouchTest, TutorialOpensAtItsFrames) {
         SystemTimer = t;
         layer_->update(1.0f / 60);
     }
-    EXPECT_EQ(testing_support::recordedCalls({"MainSubmenu"}),
-              (std::vector<std::string>{"MainSubmenu.setTutorial 60", "MainSubmenu.setTutorial 570"}));
+    EXPECT_EQ(testing_support::recordedCalls({"PopupTutorialDataManager"}),
+              (std::vector<std::string>{"PopupTutorialDataManager.getTutorialDataComapre 3 1",
+                                        "PopupTutorialDataManager.getTutorialDataComapre 3 13"}));
     // Missing rows never match, not even frame -1's neighbours.
     const TutorialRow none[] = {{-1, 0, 0, 0, 0, 0}};
     PopupTutorialDataManager::In()->setTable(none);
@@ -565,7 +566,7 @@ TEST_F(MainLayerTouchTest, TutorialOpensAtItsFrames) {
         SystemTimer = t;
         layer_->update(1.0f / 60);
     }
-    EXPECT_TRUE(testing_support::recordedCalls({"MainSubmenu"}).empty());
+    EXPECT_TRUE(testing_support::recordedCalls({"PopupTutorialDataManager"}).empty());
 }
 
 TEST_F(MainLayerTouchTest, ClipsToThePlayRectangleInsideAnOpenScissor) {
