@@ -326,3 +326,11 @@ void SeqCodeChildInstall(SeqFunc* table, int copy) {
     if (copy == 3) seq_detail::install<3>(table);
     if (copy == 4) seq_detail::install<4>(table);
 }
+
+void SeqCodeChildShare2(SeqFunc* t) {
+    using namespace seq_detail;
+    t[121] = childStopCode<2>;
+    t[122] = stoppableCode<2>;
+    t[128] = jumpMarkCode<2>;
+    t[129] = jumpTaskCode<2>;
+}
