@@ -50,12 +50,14 @@ void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spaw
 // low x and low y, word 1 high x and high y, pixels; it never ends itself.
 // Look-follow: the actor's sprite takes its parent's damage look and
 // flashing; without a parent the actor gets signal 9 where its mask allows.
+void LookFollowTask_2_();
 void LookFollowTask();
 void LookFollowTask_4_();
 void TurnTask();
 void TurnTask_4_();
 void SpeedChangeTask();
 void SpeedChangeTask_4_();
+void BounceTask_2_();
 void BounceTask();
 void BounceTask_4_();
 
@@ -74,6 +76,10 @@ void SeqCode2Install(SeqFunc* table);
 void SeqCode2GameInstall(SeqFunc* table);
 void SeqCodeFlowShare2(SeqFunc* table);
 void SeqCodeChildShare2(SeqFunc* table);
+void SeqCodeMotionShare2(SeqFunc* table);
+
+// Copy 2's under-bomb sprite priority (set and used by its scripts).
+extern std::int16_t UnderBombAnmPrt_2_;
 
 // The name of an opcode of copy 3 or 4, or null for a number without one.
 const char* SeqCodeName(int copy, int op);

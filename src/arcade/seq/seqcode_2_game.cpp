@@ -3,6 +3,20 @@
 #include <cstdint>
 
 #include "app/sound.h"
+#include "app/records.h"
+#include "app/values.h"
+#include "arcade/gamedata.h"
+#include "arcade/fire/fire.h"
+#include "arcade/item/new_item.h"
+#include "arcade/player/player.h"
+#include "arcade/player/rank.h"
+#include "arcade/random.h"
+#include "arcade/shot/shot_2.h"
+#include "arcade/subanm/subanm_copies.h"
+#include "online/multi_mode.h"
+#include "play/stage_part.h"
+#include "play/star_val.h"
+#include "save/step_data.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/boot_state.h"
 #include "arcade/bg/bg_2.h"
@@ -16,6 +30,7 @@
 #include "arcade/seq/seqcode_ops.h"
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm_spawn.h"
+#include "arcade/vram.h"
 #include "play/now_frame.h"
 
 namespace seq_detail {
@@ -400,13 +415,378 @@ void bgMapListCode() {
     if (opAddr<2>(x.w, at, p) && op32<2>(x.w, l)) BgMapListSet_2_(x.s->BgLayer, p, int(l));
 }
 
+
+// --- Motion of copy 2's own ------------------------------------------------------
+
+void angleCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t a = 0;
+    if (!op16<2>(x.w, a)) return;
+    x.w->angle = a;
+    calcSpeedVector<2>(x.w);
+    x.w->x = std::int32_t(std::uint32_t(x.w->x) & 0xFFFF0000u);
+    x.w->y = std::int32_t(std::uint32_t(x.w->y) & 0xFFFF0000u);
+}
+
+void spinPointCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t radius = 0, source = 0, dest = 0;
+    if (!op16<2>(x.w, radius) || !op16<2>(x.w, source) || !op16<2>(x.w, dest)) return;
+    if (dest + 1 >= kSeqLocalWords) {
+        report2("Illegal LocalWork No", dest);
+        return;
+    }
+    int angle = x.w->angle & 0xFF;
+    if (source < 256) {
+        angle = source;
+    } else if ((source & 0x7F) < kSeqLocalWords) {
+        angle = x.s->Work[source & 0x7F] & 0xFF;
+    }
+    const std::int32_t r = std::int16_t(radius);
+    x.s->Work[dest] = x.s->x + std::int32_t((std::int64_t(Sin(angle)) * r) >> 16);
+    x.s->Work[dest + 1] = x.s->y + std::int32_t((std::int64_t(Cos(angle)) * r) >> 16);
+}
+
+// --- The actor data record -------------------------------------------------------
+
+constexpr std::size_t kSeqDtBytes_2_ = 24;
+
+void setDtCode() {
+    const Ctx x = ctx<2>();
+    std::uint32_t address = 0;
+    const std::uint8_t* dt = nullptr;
+    std::uint16_t kind = 0;
+    if (!opAddr<2>(x.w, address, dt) || !op16<2>(x.w, kind)) return;
+    SeqActv* const s = x.s;
+    if (dt && !SeqAccess<2>::holds(dt, kSeqDtBytes_2_)) dt = nullptr;
+    s->dt = dt;
+    if (kind < 1 || kind > 3) return;
+    if (s->kind != kSeqKindPlain) {
+        report2("Already not D_Sequence_2_", s->kind);
+        return;
+    }
+    ActvFunc* const task = ActvChkTask_2_(x.a, OnD_Sequence_2_);
+    if (!task) {
+        report2("D_Sequence_2_ cannot find", kind);
+        return;
+    }
+    if (!dt) {
+        // Nothing to read the actor's values from: it stays a plain actor.
+        report2("SeqDt is NULL", address);
+        return;
+    }
+    *task = kind == 2 ? OnB_Sequence_2_ : OnE_Sequence_2_;
+    using A = SeqAccess<2>;
+    const auto hp = [&](int rank) { return std::int16_t(A::dt16(dt, std::uint16_t(kSeqDt_2_.hitPoints + 2 * rank))); };
+    std::uint16_t* const flags = anmFlags<2>(s->sprite);
+    if (kind == 2) {
+        if (std::uint8_t* const st = anmState<2>(s->sprite)) *st = 8;
+        s->kind = kSeqKindBound;
+        s->ReactState = std::int16_t(A::dt16(dt, kSeqDt_2_.initialState));
+        return;
+    }
+    s->deathMode = 0;
+    s->age = 0;
+    if (flags) *flags &= std::uint16_t(~0x2000u);
+    if (kind == 3) {
+        s->kind = kSeqKindHelper;
+        s->HitPoint = hp(0);
+        s->health = std::int32_t(std::uint32_t(std::int32_t(s->HitPoint)) << 16);
+        s->defence = 0;
+        return;
+    }
+    s->kind = kSeqKindEnemy;
+    int rank = EnemyRank_2_;
+    if (rank < 0 || rank > 3) {
+        report2("EnemyRank_2_ is Illegal", rank);
+        rank = rank < 0 ? 0 : 3;
+    }
+    s->HitPoint = hp(rank);
+    const std::int32_t at = 7 + mapCnt;
+    const int area = at >= 0 && at < kStepDataBytes ? stepData[at] & 7 : 0;
+    const bool skipped = enemyBossSkip == 100 && s->HitPoint <= 399 && area != 4;
+    s->health = skipped ? 0 : std::int32_t(std::uint32_t(std::int32_t(s->HitPoint)) << 16);
+    s->hitParam[0] = s->hitParam[1] = s->hitParam[2] = 0;
+    s->defence = std::uint32_t(Defense_2_[0]);
+    ++starVal[kStarEnemies];
+    if (hp(0) > 140 && (!gameInfo || gameInfo[40] == 0)) {
+        s->large = 1;
+        ++starVal[kStarLargeEnemies];
+    }
+}
+
+// --- Game calls -------------------------------------------------------------------
+
+void shadowCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t size = 0, v = 0, h = 0;
+    if (!op16<2>(x.w, size) || !op16<2>(x.w, v) || !op16<2>(x.w, h)) return;
+    if (size > 63) report2("Shadow Size is too Large !", size);
+    ShadowSize_2_ = std::int16_t(size);
+    ShadowLengthV_2_ = std::int16_t(v);
+    ShadowLengthH_2_ = std::int16_t(h);
+}
+
+void hitMarkCode() {
+    const Ctx x = ctx<2>();
+    NewHitMarkPosi_2_(x.s->x, x.s->y);
+}
+
+// The player whose number a local register holds (0..3), or null (reported).
+PlayerRec* playerIn(const Ctx& x, std::uint16_t r, const char* what) {
+    if (r >= kSeqLocalWords) {
+        report2(what, r);
+        return nullptr;
+    }
+    const std::int32_t n = x.s->Work[r];
+    if (n < 0 || n >= kPlayers) {
+        report2(what, n);
+        return nullptr;
+    }
+    return &Player[n];
+}
+
+void bombSealCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t r = 0, on = 0;
+    if (!op16<2>(x.w, r) || !op16<2>(x.w, on)) return;
+    PlayerRec* const p = playerIn(x, r, "LocalWork No is too big");
+    if (!p) return;
+    p->PlayFlags = std::uint16_t(on ? p->PlayFlags | 0x04 : p->PlayFlags & ~0x04);
+}
+
+void seqShotCode() {
+    const Ctx x = ctx<2>();
+    std::uint32_t at = 0;
+    const std::uint8_t* rec = nullptr;
+    std::uint16_t r = 0, dx = 0, dy = 0;
+    std::int32_t angle = 0;
+    if (!opAddr<2>(x.w, at, rec) || !op16<2>(x.w, r) || !opValue(x, angle, true) || !op16<2>(x.w, dx) ||
+        !op16<2>(x.w, dy)) {
+        return;
+    }
+    PlayerRec* const p = playerIn(x, r, "Set WorkNo is too big");
+    if (!p || !rec) return;
+    NewSeqShot_2_(int(p - Player), rec, std::uint16_t(angle), std::int16_t(x.s->x + std::int16_t(dx)),
+                  std::int16_t(x.s->y + std::int16_t(dy)));
+}
+
+void subShotCountDecCode() {
+    const Ctx x = ctx<2>();
+    std::int32_t n = 0;
+    if (!opValue(x, n, false)) return;
+    if (n < 0 || n > 1) {
+        report2("Set PlayerNo is too big", n);
+        return;
+    }
+    SubShotNoDec_2_(n);
+    const std::int32_t opt = x.s->Work[21];
+    if (opt <= 0) return;
+    if (opt > kOptions) {
+        report2("OptShotNum is too big", opt);
+        return;
+    }
+    std::uint16_t& count = Player[n].Opt[opt - 1].OptShotLive;
+    if (count == 0) {
+        report2("OptShotNum UnderFlow !", count);
+        count = 0;
+        return;
+    }
+    --count;
+}
+
+void bombPrtChangeCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t v = 0;
+    if (!op16<2>(x.w, v)) return;
+    if (v > 127) report2("Too large BombPrt", v);
+    UnderBombAnmPrt_2_ = std::int16_t(v);
+}
+void bombPrtSetCode() { AnmPrtSet_2_(ctx<2>().s->sprite, std::uint8_t(UnderBombAnmPrt_2_)); }
+
+void jikiPrtChangeCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t v = 0;
+    if (!op16<2>(x.w, v)) return;
+    if (v > 127) report2("Too large JikiPrt", v);
+    PrtJiki_2_ = std::int16_t(v);
+    const int count = multiMode ? kPlayers : 2;
+    for (int n = 0; n < count; ++n) {
+        const PlayerRec& p = Player[n];
+        if (!(p.PlayFlags & 1) || p.BodySprite == 0xFFFF) continue;
+        AnmPrtSet_2_(std::int16_t(p.BodySprite), std::uint8_t(v));
+        AnmPrtSet_2_(std::int16_t(p.EffSprite1), std::uint8_t(v + 255));
+    }
+}
+
+void stageEndCode() {
+    StageEnd = 1;
+    if (!multiMode) return;
+    multiAction = 0;
+    multiAlive = 0;
+}
+
+void shellEraseCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t type = 0;
+    if (!op16<2>(x.w, type)) return;
+    if (type == 0 || type > 6) {
+        report2("Erase Anim Type is Illegal", type);
+        return;
+    }
+    ShellErase_2_(type, x.s->x, x.s->y);
+}
+
+void explosion(bool typed) {
+    const Ctx x = ctx<2>();
+    std::uint32_t at = 0;
+    const std::uint8_t* p = nullptr;
+    std::uint16_t dx = 0, dy = 0, type = 2;
+    if (!opAddr<2>(x.w, at, p) || !op16<2>(x.w, dx) || !op16<2>(x.w, dy) || (typed && !op16<2>(x.w, type))) return;
+    if (enemyBossSkip == 100 || !p) return;
+    NewExplosion_2_(p, std::int16_t(x.s->x + std::int16_t(dx)), std::int16_t(x.s->y + std::int16_t(dy)), type);
+}
+void explosionCode() { explosion(false); }
+void explosionTypeCode() { explosion(true); }
+
+void piecesCode() {
+    const Ctx x = ctx<2>();
+    std::uint32_t a[3] = {};
+    const std::uint8_t* p[3] = {};
+    std::uint16_t n = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!opAddr<2>(x.w, a[i], p[i])) return;
+    }
+    if (!op16<2>(x.w, n) || enemyBossSkip == 100) return;
+    const std::uint8_t* chosen = p[0];
+    if (a[1] != 0) {
+        chosen = p[Random(3) % 3];
+    } else if (a[2] != 0) {
+        chosen = Random(2) == 0 ? nullptr : p[0];
+    }
+    if (chosen) NewManyPiece_2_(chosen, std::int16_t(x.w->x >> 16), std::int16_t(x.w->y >> 16), n);
+}
+
+void itemCode() {
+    const Ctx x = ctx<2>();
+    std::uint32_t at = 0;
+    const std::uint8_t* rec = nullptr;
+    std::uint16_t dx = 0, dy = 0;
+    if (!opAddr<2>(x.w, at, rec) || !op16<2>(x.w, dx) || !op16<2>(x.w, dy)) return;
+    if (at == 0) rec = x.s->item;
+    if (rec) NewItem_2_(rec, x.s->x + std::int16_t(dx), x.s->y + std::int16_t(dy), &x.s->x, &x.s->y);
+}
+
+template <int Rank>
+void fireCode() {
+    const Ctx x = ctx<2>();
+    std::uint32_t at = 0;
+    const std::uint8_t* p = nullptr;
+    std::uint16_t v[6] = {};
+    if (!opAddr<2>(x.w, at, p)) return;
+    for (std::uint16_t& w : v) {
+        if (!op16<2>(x.w, w)) return;
+    }
+    if (!p) return;
+    const auto sx = std::int16_t(v[1]), sy = std::int16_t(v[2]);
+    if (Rank < 0) {
+        NewFire_2_(p, v[0], sx, sy, std::int16_t(v[3]), v[4], std::int16_t(v[5]));
+    } else {
+        NewRankFire_2_(p, v[0], sx, sy, std::int16_t(v[3]), v[4], std::int16_t(v[5]), Rank);
+    }
+}
+
+void powerCheckCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t r = 0;
+    if (!op16<2>(x.w, r)) return;
+    if (r >= kSeqLocalWords) {
+        report2("Local No is too large", r);
+        return;
+    }
+    const PlayerRec* const p = Player1;
+    const std::int64_t power = p && p->PowerSlot > 0 ? getNMS(p->PowerSlot) : 999;
+    x.s->Work[r] = power + PowerItemNum < 3 ? 1 : 0;
+}
+
+void rankCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t v[4] = {};
+    for (std::uint16_t& w : v) {
+        if (!op16<2>(x.w, w)) return;
+    }
+    ExRankCalc_2_(std::int16_t(v[0]), std::int16_t(v[1]), std::int16_t(v[2]), std::int16_t(v[3]));
+}
+
+constexpr std::int64_t kScoreCap = 99999900;
+
+void scoreCode() {
+    SeqActv* const s = ctx<2>().s;
+    if (enemyBossSkip > 98 || !s->dt || s->deathMode != kSeqDeathDestroyed || s->counted > 3) return;
+    PlayerRec* const p = Player1;
+    if (p && p->LivesSlot > 0 && getNMS(p->LivesSlot) > 0 && p->ScoreSlot > 0) {
+        std::int64_t score = std::int64_t(getNMS(p->ScoreSlot)) + SeqAccess<2>::dt16(s->dt, kSeqDt_2_.points);
+        if (score > kScoreCap) score = kScoreCap + score % 100;
+        setNMS(p->ScoreSlot, std::int32_t(score));
+    }
+    ++starVal[2];
+    if (s->large) ++starVal[5];
+}
+
+void playerSpeedCode() {
+    const SeqActv* const s = ctx<2>().s;
+    if (s->kind != 16) report2("Non Execute Code in This SeqType", s->kind);
+}
+
+void groupPriorityCode() {
+    const Ctx x = ctx<2>();
+    std::uint16_t g = 0, p = 0;
+    if (!op16<2>(x.w, g) || !op16<2>(x.w, p)) return;
+    if (g > 3) {
+        report2("Group_2_ No Illegal", g);
+        return;
+    }
+    if (p > 7) report2("Too large Priority", p);
+    if (!SysReg_Addr) return;
+    std::uint8_t& reg = SysReg_Addr[kVideoRegSpritePri + g / 2];
+    const int shift = (g & 1) ? 0 : 4;
+    reg = std::uint8_t((reg & ~(0x0F << shift)) | (p & 0x0F) << shift);
+}
+
 }  // namespace
 
 }  // namespace seq_detail
 
+std::int16_t UnderBombAnmPrt_2_ = 0;
+
 void SeqCode2GameInstall(SeqFunc* t) {
     using namespace seq_detail;
     t[10] = pictureCode;
+    t[13] = setDtCode;
+    t[14] = shadowCode;
+    t[27] = hitMarkCode;
+    t[30] = angleCode;
+    t[36] = spinPointCode;
+    t[40] = bombSealCode;
+    t[51] = jikiPrtChangeCode;
+    t[52] = seqShotCode;
+    t[53] = bombPrtChangeCode;
+    t[54] = bombPrtSetCode;
+    t[58] = subShotCountDecCode;
+    t[63] = stageEndCode;
+    t[64] = shellEraseCode;
+    t[71] = explosionCode;
+    t[72] = piecesCode;
+    t[73] = explosionTypeCode;
+    t[77] = itemCode;
+    t[78] = fireCode<-1>;
+    t[79] = fireCode<0>;
+    t[80] = powerCheckCode;
+    t[81] = fireCode<1>;
+    t[82] = rankCode;
+    t[87] = scoreCode;
+    t[134] = playerSpeedCode;
+    t[138] = groupPriorityCode;
     t[16] = musicVolumeCode;
     t[21] = priorityCode;
     t[22] = showPictureCode;

@@ -16,6 +16,7 @@ void SeqCodeTablesFill() {
     std::fill(std::begin(SeqTbl_2_), std::end(SeqTbl_2_), SeqCodeNone);
     SeqCodeFlowShare2(SeqTbl_2_);
     SeqCodeChildShare2(SeqTbl_2_);
+    SeqCodeMotionShare2(SeqTbl_2_);
     SeqCode2Install(SeqTbl_2_);
     SeqCode2GameInstall(SeqTbl_2_);
     std::fill(std::begin(SeqTbl), std::end(SeqTbl), SeqCodeNone);
