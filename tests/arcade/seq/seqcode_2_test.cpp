@@ -296,5 +296,46 @@ TEST_F(SeqCode2Test, SyncPointerKillsOnlyItsOwnActor) {
     dismiss_2_(a);
 }
 
+TEST_F(SeqCode2Test, SpawnAtOffsetAndTheSpawnFilter) {
+    ActvTask* a = run2("PositionCode 0 0:100 0:100\nwait 1\nSeqNewActPCode 1 CHILD 5 6\nwait 100\nCHILD: wait 100\n", 2);
+    ASSERT_NE(a->child, nullptr);
+    EXPECT_EQ(S(a->child)->x, 105);
+    EXPECT_EQ(S(a->child)->y, 106);
+    dismiss_2_(a->child);
+    dismiss_2_(a);
+
+    // The skip-end script that also dismisses its spawner, under skip state 1.
+    assemble(2, "wait 100\n", 0x600);
+    const std::uint8_t savedFlags = stepData[kStageFlags];
+    mapCnt = 0;
+    StageSkipSet(0, 1);
+    enemyZakoSkip = 0;
+    ActvTask* spawner = world.spawn(2, 2, std::size_t(0x600));
+    ActvTask* child = world.spawn(2, 1, std::size_t(0x600));
+    const std::uint16_t spawnerSerial = spawner->serial, childSerial = child->serial;
+    NowActv_2_ = spawner;
+    SpawnSkipCheck_2_(child, 0x0C0868, 1);
+    NowActv_2_ = nullptr;
+    EXPECT_EQ(StageSkip(0), 3);
+    EXPECT_EQ(enemyZakoSkip, 1);
+    EXPECT_NE(spawner->serial, spawnerSerial);
+    EXPECT_NE(child->serial, childSerial);
+
+    // Kind-2 spawns go while small enemies are skipped; others stay.
+    child = world.spawn(2, 1, std::size_t(0x600));
+    SpawnSkipCheck_2_(child, 0x1234, 1);
+    EXPECT_NE(child->serial, 0);
+    const std::uint16_t kept = child->serial;
+    ActvTask* zako = world.spawn(2, 2, std::size_t(0x600));
+    const std::uint16_t zakoSerial = zako->serial;
+    SpawnSkipCheck_2_(zako, 0x1234, 2);
+    EXPECT_NE(zako->serial, zakoSerial);
+    EXPECT_EQ(child->serial, kept);
+    dismiss_2_(child);
+    enemyZakoSkip = 0;
+    StageSkipSet(0, 0);
+    stepData[kStageFlags] = savedFlags;
+}
+
 }  // namespace
 }  // namespace seqcode_test
