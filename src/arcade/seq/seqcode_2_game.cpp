@@ -6,6 +6,7 @@
 #include "app/records.h"
 #include "app/values.h"
 #include "arcade/gamedata.h"
+#include "arcade/hit/hit.h"
 #include "arcade/fire/fire.h"
 #include "arcade/item/new_item.h"
 #include "arcade/player/player.h"
@@ -287,6 +288,11 @@ void cycleStopCode() {
     if (op16<2>(x.w, a) && op16<2>(x.w, b)) CycleColorStop_2_(a, b);
 }
 
+void fadeCode() {
+    std::uint8_t b = 0;
+    if (opByte(ctx<2>().w, b)) FadeSet_2_();
+}
+
 void screenFadeCode() {
     const Ctx x = ctx<2>();
     std::uint16_t a = 0, b = 0;
@@ -527,6 +533,22 @@ void shadowCode() {
     ShadowLengthH_2_ = std::int16_t(h);
 }
 
+// The actor's hit owner freed; copy 2's collision layer takes no new owner
+// from a script yet, so only the kind is checked.
+void hitAreaCode() {
+    const Ctx x = ctx<2>();
+    std::uint32_t at = 0;
+    const std::uint8_t* p = nullptr;
+    const bool read = opAddr<2>(x.w, at, p);
+    if (x.s->hitOwner != -1) HitInawake_2_(x.s->hitOwner);
+    x.s->hitOwner = -1;
+    if (!read || at == 0) return;
+    const std::int16_t k = x.s->kind;
+    if (k != kSeqKindEnemy && k != kSeqKindPlain && k != kSeqKindBound && k != 48 && k != kSeqKindHelper) {
+        report2("Illegal Sequence Type", k);
+    }
+}
+
 void hitMarkCode() {
     const Ctx x = ctx<2>();
     NewHitMarkPosi_2_(x.s->x, x.s->y);
@@ -764,7 +786,9 @@ void SeqCode2GameInstall(SeqFunc* t) {
     t[10] = pictureCode;
     t[13] = setDtCode;
     t[14] = shadowCode;
+    t[18] = hitAreaCode;
     t[27] = hitMarkCode;
+    t[65] = fadeCode;
     t[30] = angleCode;
     t[36] = spinPointCode;
     t[40] = bombSealCode;

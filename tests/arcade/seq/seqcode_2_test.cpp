@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arcade/anmobj/anmobj.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -193,6 +194,40 @@ TEST_F(SeqCode2Test, TurnsTowardThePlayer) {
     EXPECT_EQ(std::min(down, up), 92);
     EXPECT_EQ(std::max(down, up), 108);
     *Player1 = PlayerRec{};
+}
+
+TEST_F(SeqCode2Test, SpriteInstructions) {
+    struct Case {
+        const char* text;
+        std::uint16_t mask, flags;
+        std::uint8_t attrMask, attr;
+    } cases[] = {
+        {"AnimCode PIC 3 4 2", 0x0F30, 0x0A30, 0, 0},
+        {"AnimCode PIC 3 4 1", 0x0F30, 0x0030, 0, 0},
+        {"InvertCode 3", 0, 0, 0x0C, 0x0C},
+        {"InvertCode 2", 0, 0, 0x0C, 0x04},
+        {"InvertCode 7", 0, 0, 0x0C, 0x00},
+        {"ChangeShadeObj 5", 0, 0, 0x70, 0x50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        AssertLogClear();
+        ActvTask* a = run2(std::string(c.text) + "\nCalcWorkCode 0 9 0 0:1\nwait 100\nPIC: .word 0 0 0 0\n");
+        EXPECT_EQ(S(a)->Work[0], 1) << listing(2);
+        const std::int16_t n = S(a)->sprite;
+        ASSERT_GE(n, 0);
+        EXPECT_EQ(AnmObjBuf_2_[n].flags & c.mask, c.flags);
+        EXPECT_EQ(AnmObjBuf_2_[n].attribute & c.attrMask, c.attr);
+        dismiss_2_(a);
+    }
+    // Out-of-range settings are reported.
+    for (const char* t : {"ChangeShadeObj 8", "HardObjPriorityCode 4", "ShellEraseCode 0", "ShellEraseCode 7"}) {
+        SCOPED_TRACE(t);
+        AssertLogClear();
+        ActvTask* a = run2(std::string(t) + "\nwait 100\n");
+        EXPECT_GT(AssertLogCount(), 0);
+        dismiss_2_(a);
+    }
 }
 
 TEST_F(SeqCode2Test, SpinPointAndItsRegisterCheck) {
