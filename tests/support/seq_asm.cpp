@@ -301,7 +301,12 @@ int SeqAsmFunction(int copy, const std::string& name) {
 }
 
 const SeqAsmRow* SeqAsmFind2(const std::string& name) { return findIn(kRows2, std::size(kRows2), name); }
-const SeqAsmRow* SeqAsmFind2(int op) { return findIn(kRows2, std::size(kRows2), "#" + std::to_string(op)); }
+const SeqAsmRow* SeqAsmFind2(int op) {
+    for (const SeqAsmRow& r : kRows2) {
+        if (r.op == op) return &r;
+    }
+    return nullptr;
+}
 
 const SeqAsmRow* SeqAsmFind(int op) {
     for (const SeqAsmRow& r : kRows) {

@@ -110,20 +110,38 @@ int argGet2(int kind, std::int32_t& v) {
     ActvTask* const a = now<2>();
     if (!a) return 0;
     switch (kind & 15) {
+        case 9:
+            // The usual register read without the search.
+            if (std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
+                v = SeqActvOf(a)->Work[v];
+                return 1;
+            }
+            break;
         case 0: return 1;
         case 2: v = special(a, SeqActvOf(a), v); return 1;
         case 8:
-        case 9:
         case 10:
         case 12:
-        case 13: {
-            const std::int32_t* const r = variable(a, kind & 15, v);
-            if (!r) return 0;
-            v = *r;
-            return 1;
-        }
+        case 13:
+            break;
         default: report2("Comp Value Mode is Illegal", kind); return 1;
     }
+    const std::int32_t* const r = variable(a, kind & 15, v);
+    if (!r) return 0;
+    v = *r;
+    return 1;
+}
+
+// A typed value of the running actor, constants and its own registers
+// without the call.
+inline int valueOf(const Ctx& x, int kind, std::int32_t& v) {
+    kind &= 15;
+    if (kind == 0) return 1;
+    if (kind == 9 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
+        v = x.s->Work[v];
+        return 1;
+    }
+    return argGet2(kind, v);
 }
 
 // --- Flow -----------------------------------------------------------------------
@@ -213,18 +231,27 @@ void compareCode2() {
     std::int32_t va = 0, vb = 0;
     std::uint32_t address = 0;
     const std::uint8_t* to = nullptr;
-    if (!op16<2>(x.w, form) || !typedField(x.w, form >> 4, va) || !typedField(x.w, form, vb) ||
-        !opAddr<2>(x.w, address, to)) {
+    if (const std::uint8_t* p = operands<2>(x.w, 14)) [[likely]] {
+        // The form, two fields of at most 4 bytes and the address, checked once.
+        form = ReadBE16(p);
+        p += 2;
+        va = fieldAt(p, (form >> 4) & 15);
+        vb = fieldAt(p, form & 15);
+        address = ReadBE32(p);
+        x.w->cursor = p + 4;
+        to = address ? SeqAccess<2>::pointer(address) : nullptr;
+    } else if (!op16<2>(x.w, form) || !typedField(x.w, form >> 4, va) || !typedField(x.w, form, vb) ||
+               !opAddr<2>(x.w, address, to)) {
         return;
     }
-    if (!argGet2(form >> 4, va) || !argGet2(form, vb)) return;
+    if (!valueOf(x, form >> 4, va) || !valueOf(x, form, vb)) return;
     if (ArgCheck_2_(va, vb, std::uint16_t(form >> 8)) != 1) return;
     takeJump(x, to, false);
 }
 
 // Two's-complement arithmetic; the one overflowing quotient (INT_MIN / -1)
 // wraps to INT_MIN with remainder 0.
-bool calculate(int op, std::int32_t& d, std::int32_t s) {
+inline bool calculate(int op, std::int32_t& d, std::int32_t s) {
     const auto ud = std::uint32_t(d), us = std::uint32_t(s);
     switch (op) {
         case 0: d = s; return true;
@@ -245,9 +272,23 @@ void calcWorkCode2() {
     const Ctx x = ctx<2>();
     std::uint16_t form = 0, index = 0;
     std::int32_t v = 0;
-    if (!op16<2>(x.w, form) || !op16<2>(x.w, index) || !typedField(x.w, form, v)) return;
-    if (!argGet2(form, v)) return;
+    if (const std::uint8_t* p = operands<2>(x.w, 8)) [[likely]] {
+        form = ReadBE16(p);
+        index = ReadBE16(p + 2);
+        p += 4;
+        v = fieldAt(p, form & 15);
+        x.w->cursor = p;
+    } else if (!op16<2>(x.w, form) || !op16<2>(x.w, index) || !typedField(x.w, form, v)) {
+        return;
+    }
+    if (!valueOf(x, form, v)) return;
     const int kind = (form >> 4) & 15;
+    if (kind == 9 && index < kSeqLocalWords) {
+        std::int32_t& d = x.s->Work[index];
+        std::int32_t r = d;
+        if (calculate(form >> 8, r, v)) d = r;
+        return;
+    }
     if (kind != 8 && kind != 9 && kind != 10 && kind != 12 && kind != 13) {
         report2("Src Work isnot Variable", kind);
         return;
