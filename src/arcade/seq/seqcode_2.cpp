@@ -239,13 +239,15 @@ void compareCode2() {
         vb = fieldAt(p, form & 15);
         address = ReadBE32(p);
         x.w->cursor = p + 4;
-        to = address ? SeqAccess<2>::pointer(address) : nullptr;
+        // The address is translated only for a jump taken (below).
+        to = nullptr;
     } else if (!op16<2>(x.w, form) || !typedField(x.w, form >> 4, va) || !typedField(x.w, form, vb) ||
                !opAddr<2>(x.w, address, to)) {
         return;
     }
     if (!valueOf(x, form >> 4, va) || !valueOf(x, form, vb)) return;
     if (ArgCheck_2_(va, vb, std::uint16_t(form >> 8)) != 1) return;
+    if (!to && address) to = SeqAccess<2>::pointer(address);
     takeJump(x, to, false);
 }
 
