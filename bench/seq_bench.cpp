@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr std::uint16_t kEmpty = 0x0003;  // an opcode without an instruction
+constexpr std::uint16_t kEmpty = 0x0003;  // an opcode without an instruction in copies 3 and 4
+constexpr std::uint16_t kEmpty_2_ = 0x0083;  // copy 2's entry that does nothing
 constexpr std::uint16_t kRewind = 0x00FE;  // back to the script's first word
 constexpr std::size_t kScript = 0x100;
 constexpr int kPerCopy[3] = {75, 75, 74};  // copies 2, 3, 4: 224 in all
@@ -48,7 +49,7 @@ void populate(testing_support::SeqWorld& world, bool scripted) {
     for (int copy = 2; copy <= 4; ++copy) {
         const std::uint16_t back = copy == 2 ? (kRewind & 0x7F) : kRewind;
         std::size_t at = world.words(copy, kScript, {0xFFFF});
-        for (int i = 0; i < 19; ++i) at = world.words(copy, at, {kEmpty});
+        for (int i = 0; i < 19; ++i) at = world.words(copy, at, {copy == 2 ? kEmpty_2_ : kEmpty});
         world.words(copy, at, {back});
         g_start[copy] = world.at(copy, kScript);
         for (int i = 0; i < kPerCopy[copy - 2]; ++i) {
@@ -159,6 +160,62 @@ void actors(benchmark::State& state, bool scripted) {
     if (live != 2 * kActorsPerCopy) state.SkipWithError("not every actor was made");
 }
 
+// "copy 2 actors": 223 actors of copy 2 (all its share of the pool) and one of
+// copy 3, on scripts with runs of zero words, typed compares and work
+// calculations. "copy 2 actors, native" does the same work in C++.
+constexpr int kActors_2_ = 223;
+constexpr const char* kActorScript_2_ =
+    "TOP: .word 0 0 0\n"
+    "LoopCountCode 4\n"
+    "L: CalcWorkCode 2 9 0 0:1\n"
+    "JumpCompare 4 9:0 0:1000000000 RESET\n"
+    "LoopCode L\n"
+    "CalcWorkCode 2 9 1 9:0\n"
+    "CalcWorkCode 3 9 2 0:3\n"
+    "CalcWorkCode 8 9 3 9:1\n"
+    "CalcWorkCode 10 9 3 0:0x7FFFFFFF\n"
+    "wait 1\n"
+    "JumpCode TOP\n"
+    "RESET: CalcWorkCode 0 9 0 0:0\n"
+    "JumpCode TOP\n";
+
+void actors2(benchmark::State& state, bool scripted) {
+    testing_support::SeqWorld world(0x1000);
+    SeqCodeTablesFill();
+    testing_support::SeqAsm script2(world, 2, kScript);
+    script2.text(kActorScript_2_);
+    testing_support::SeqAsm script3(world, 3, kScript);
+    script3.text(kActorScript);
+    if (!script2.finish() || !script3.finish()) state.SkipWithError("the scripts do not assemble");
+    for (int i = 0; i <= kActors_2_; ++i) {
+        const int copy = i < kActors_2_ ? 2 : 3;
+        ActvTask* a = world.spawn(copy, 2, kScript);
+        if (!a) continue;
+        SeqWork* w = SeqWorkOf(a, 0);
+        w->x = (i % 200) << 16;
+        w->y = (i * 3 % 300) << 16;
+        w->angle = std::uint16_t(i * 7);
+        w->speed = 1 << 15;
+        CalcSpeedVector(w);
+        if (!scripted) ActvEntry(a, 0)->func = copy == 2 ? nativeActor<2> : nativeActor<3>;
+    }
+    testing_support::SeqWorld::frame();
+    const int live = ActvCnt_2_ + ActvCnt;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        testing_support::SeqWorld::frame();
+        benchmark::DoNotOptimize(ActivityTop_2_);
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    state.counters["actors"] = live;
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (live != kActors_2_ + 1) state.SkipWithError("not every actor was made");
+}
+
+void BM_SeqActors2(benchmark::State& state) { actors2(state, true); }
+void BM_SeqActors2Native(benchmark::State& state) { actors2(state, false); }
+
 void BM_SeqActors(benchmark::State& state) { actors(state, true); }
 void BM_SeqActorsNative(benchmark::State& state) { actors(state, false); }
 
@@ -171,6 +228,8 @@ BENCHMARK(BM_SeqRunner)->Name("runner");
 BENCHMARK(BM_SeqRunnerNative)->Name("runner, native");
 BENCHMARK(BM_SeqActors)->Name("actors");
 BENCHMARK(BM_SeqActorsNative)->Name("actors, native");
+BENCHMARK(BM_SeqActors2)->Name("copy 2 actors");
+BENCHMARK(BM_SeqActors2Native)->Name("copy 2 actors, native");
 
 // --- A full frame ----------------------------------------------------------------
 // The full pool of script actors as above, 120 of them enemies with one damage

@@ -190,6 +190,74 @@ constexpr SeqAsmRow kRows[] = {
     {252, "SpriteType2Code", ""},
 };
 
+
+// Copy 2's rows: its own numbers and forms (v a value-or-register word, Z
+// inline text ending at its zero word, C with the comparison code doubled).
+constexpr SeqAsmRow kRows2[] = {
+    {0, "NopCode", ""}, {1, "EndCode", ""}, {2, "HoldCode", ""}, {3, "JumpCode", "a"},
+    {4, "CallCode", "a"}, {5, "RetCode", ""}, {6, "LoopCountCode", "w"}, {7, "LoopCode", "a"},
+    {8, "AppearPointCode", "ww"}, {9, "BoxCode", "l"}, {10, "PictureCode", "a"},
+    {11, "FollowCode", "wwl"}, {12, "GroupCode", "w"}, {13, "SetDtCode", "aw"},
+    {14, "ShadowCode", "www"}, {15, "SpareCode", "w"}, {16, "SoundFadeCode", "w"},
+    {17, "Unmade17", ""}, {18, "SetHitArea", "a"}, {19, "EndedClearCode", ""},
+    {20, "EndedSetCode", ""}, {21, "PriorityCode", "w"}, {22, "PictureShowCode", "a"},
+    {23, "AnimShowCode", "awww"}, {24, "AnmAngleChangeCode", "aww"}, {25, "HideCode", ""},
+    {26, "ShowCode", ""}, {27, "HitMarkCode", ""}, {28, "ZoomCode", "ww"}, {29, "SpeedCode", "w"},
+    {30, "AngleCode", "w"}, {31, "AccelCode", "www"}, {32, "DecelCode", "www"},
+    {33, "MoveByCode", "wll"}, {34, "AimCode", "www"}, {35, "MoveTraceCode", "ww"},
+    {36, "SpinPointCode", "www"}, {37, "PositionCode", "wll"}, {38, "BounceCode", "wwww"},
+    {39, "BounceStopCode", ""}, {40, "BombSealer", "ww"}, {41, "RemoveSignalOnCode", ""},
+    {42, "RemoveSignalOffCode", ""}, {43, "LookFollowCode", ""}, {44, "LookFollowStopCode", ""},
+    {45, "ParentSignalsOnCode", ""}, {46, "ParentSignalsOffCode", ""}, {47, "ParentSignalCode", "w"},
+    {48, "ChildrenSignalCode", "w"}, {49, "BattleEndCode", ""}, {50, "TurnToJKLimit", "wwwvv"},
+    {51, "JikiPrtChangeCode", "w"}, {52, "SeqShotCode", "awvww"}, {53, "BombPrtChangeCode", "w"},
+    {54, "BombPrtSetCode", ""}, {55, "DebugCommentCode", "Z"}, {56, "DamageToParentOnCode", ""},
+    {57, "DamageToParentOffCode", ""}, {58, "SubShotCountDec", "v"}, {59, "JikiPrtSetCode", "w"},
+    {60, "SeqAssertCode", "Z"}, {61, "KanjiPrint2", "wwww"}, {62, "TurnToJK", "wvw"},
+    {63, "StageEndCode", ""}, {64, "ShellEraseCode", "w"}, {65, "FadeCode", "w"},
+    {66, "BlendCode", "w"}, {67, "BlendOffCode", ""}, {68, "SetNewActCode", "wa"},
+    {69, "SeqNewActPCode", "waww"}, {70, "FuncCallCode", "wl"}, {71, "ExplosionCode", "aww"},
+    {72, "PiecesCode", "aaaw"}, {73, "ExplosionTypeCode", "awww"}, {74, "HelperDefense", "w"},
+    {75, "Unmade75", ""}, {76, "ItemDataCode", "a"}, {77, "ItemCode", "aww"},
+    {78, "FireCode", "awwwwww"}, {79, "RankFireCode", "awwwwww"}, {80, "PowerCheckCode", "w"},
+    {81, "RankFire2Code", "awwwwww"}, {82, "ExRankCalcCode", "wwww"}, {83, "Unmade83", ""},
+    {84, "MixCode", "wwaaww"}, {85, "MixOnceCode", "wwaaw"}, {86, "MusicCode", "w"},
+    {87, "ScoreCode", ""}, {88, "Unmade88", ""}, {89, "Unmade89", ""}, {90, "Unmade90", ""},
+    {91, "Unmade91", ""}, {92, "PaletteSetCode", "wa"}, {93, "Unmade93", ""}, {94, "Unmade94", ""},
+    {95, "Unmade95", ""}, {96, "Unmade96", ""}, {97, "BgCharOtherCode", "avvw"},
+    {98, "BgCharCode", "avv"}, {99, "BgTranceSizeCode", "w"}, {100, "JumpForMailCode", "wa"},
+    {101, "BgPluginCode", "ww"}, {102, "BgPrioCode", "w"}, {103, "BgShowCode", ""},
+    {104, "BgHideCode", ""}, {105, "BgShadeCode", "v"}, {106, "BgCfdCode", "w"},
+    {107, "BgLoopCode", "ww"}, {108, "BgPaletteChangeCode", "w"}, {109, "BgLineModeCode", "w"},
+    {110, "BgScreenNoCode", "w"}, {111, "BgScrollParamCode", "wv"}, {112, "BgUpdateCode", "w"},
+    {113, "BgWidthCode", "w"}, {114, "SoundCode", "w"}, {115, "PaletteCode", "w"},
+    {116, "HoldAllCode", "w"}, {117, "SetSyncPtrCode", "w"}, {118, "MixClearCode", "w"},
+    {119, "SubSeqAwakeCode", "waa"}, {120, "ExtraCallCode", "wa"}, {121, "ExtraKillCode", "wa"},
+    {122, "StoppableCode", "w"}, {123, "PaletteBlockCode", "wa"}, {124, "ColorCycleCode", "wwwa"},
+    {125, "ColorCycleStopCode", "ww"}, {126, "JumpCompare", "C"}, {127, "CalcWorkCode", "W"},
+    {128, "JumpMarkCode", ""}, {129, "JumpTaskCode", ""}, {130, "JumpTaskStopCode", "a"},
+    {131, "NopCode131", ""}, {132, "ExDefense", "ww"}, {133, "UnderSubPrtCode", "w"},
+    {134, "JikiSpeedSetCode", ""}, {135, "TextCode", "aaww"}, {136, "InvertCode", "w"},
+    {137, "HardObjPriorityCode", "w"}, {138, "GroupPrtObj", "ww"}, {139, "ScreenFadeCode", "ww"},
+    {140, "BackColorCode", "llww"}, {141, "KillSyncPtrCode", "w"}, {142, "StoreCode", "l"},
+    {143, "PictureSetCode", "a"}, {144, "AnimCode", "awww"}, {145, "NopCode145", ""},
+    {146, "StringCode", "awww"}, {147, "BgMapListCode", "al"}, {148, "ChangeShadeObj", "w"},
+};
+
+const SeqAsmRow* findIn(const SeqAsmRow* rows, std::size_t n, const std::string& name) {
+    if (!name.empty() && name[0] == '#') {
+        const int op = std::atoi(name.c_str() + 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (rows[i].op == op) return &rows[i];
+        }
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (name == rows[i].name) return &rows[i];
+    }
+    return nullptr;
+}
+
 bool parseNumber(const std::string& t, std::int64_t& v) {
     if (t.empty()) return false;
     char* end = nullptr;
@@ -220,15 +288,24 @@ const SeqAsmRow* SeqAsmFind(const std::string& name) {
 
 int SeqAsmFunction(int copy, const std::string& name) {
 #define FNC_NAME(n) #n,
+    static const char* const k2[] = {FNC_TABLE_2_(FNC_NAME)};
     static const char* const k3[] = {FNC_TABLE_3(FNC_NAME)};
     static const char* const k4[] = {FNC_TABLE_4_(FNC_NAME)};
 #undef FNC_NAME
-    const char* const* const names = copy == 4 ? k4 : k3;
-    const int count = copy == 4 ? int(std::size(k4)) : int(std::size(k3));
+    const char* const* const names = copy == 2 ? k2 : copy == 4 ? k4 : k3;
+    const int count = copy == 2 ? int(std::size(k2)) : copy == 4 ? int(std::size(k4)) : int(std::size(k3));
     for (int i = 1; i < count; ++i) {
         if (name == names[i]) return i;
     }
     return -1;
+}
+
+const SeqAsmRow* SeqAsmFind2(const std::string& name) { return findIn(kRows2, std::size(kRows2), name); }
+const SeqAsmRow* SeqAsmFind2(int op) {
+    for (const SeqAsmRow& r : kRows2) {
+        if (r.op == op) return &r;
+    }
+    return nullptr;
 }
 
 const SeqAsmRow* SeqAsmFind(int op) {
@@ -263,7 +340,7 @@ void SeqAsm::emitArg(const SeqArg& a, bool wide) {
 }
 
 SeqAsm& SeqAsm::op(const std::string& mnemonic, std::vector<SeqArg> args) {
-    const SeqAsmRow* row = SeqAsmFind(mnemonic);
+    const SeqAsmRow* row = copy_ == 2 ? SeqAsmFind2(mnemonic) : SeqAsmFind(mnemonic);
     if (!row) {
         fail("unknown instruction " + mnemonic);
         return *this;
@@ -281,7 +358,8 @@ SeqAsm& SeqAsm::op(const std::string& mnemonic, std::vector<SeqArg> args) {
     words_.push_back(std::uint16_t(row->op));
     if (kinds == "C") {
         if (!count(4)) return *this;
-        words_.push_back(std::uint16_t(args[0].value << 8 | (args[1].kind & 15) << 4 | (args[2].kind & 15)));
+        const std::int64_t code = copy_ == 2 ? 2 * args[0].value : args[0].value;
+        words_.push_back(std::uint16_t(code << 8 | (args[1].kind & 15) << 4 | (args[2].kind & 15)));
         typedWord(args[1]);
         typedWord(args[2]);
         emitArg(args[3], true);
@@ -303,6 +381,11 @@ SeqAsm& SeqAsm::op(const std::string& mnemonic, std::vector<SeqArg> args) {
             words_.push_back(std::uint16_t(hi << 8 | lo));
         }
         for (std::size_t i = fixed; i < args.size(); ++i) typedWord(args[i]);
+    } else if (kinds == "Z") {
+        // Text words (their count), then the zero word that ends them.
+        if (!count(1)) return *this;
+        for (std::int64_t i = 0; i < args[0].value; ++i) words_.push_back(0x2020);
+        words_.push_back(0);
     } else if (kinds == "D") {
         if (!count(1)) return *this;
         const auto n = std::uint16_t(args[0].value);
@@ -437,7 +520,8 @@ std::string SeqListing(SeqWorld& world, int copy, std::size_t from, std::size_t 
         std::snprintf(buf, sizeof buf, "%06zx  %04x", o, w);
         out += buf;
         o += 2;
-        const SeqAsmRow* row = (w > 1 && !(w & 0x8000)) ? SeqAsmFind(w & 0xFF) : nullptr;
+        const SeqAsmRow* row =
+            (w > 1 && !(w & 0x8000)) ? (copy == 2 ? SeqAsmFind2(w & 0xFF) : SeqAsmFind(w & 0xFF)) : nullptr;
         if (w & 0x8000) {
             out += "  wait " + std::to_string(-std::int16_t(w));
         } else if (w == 1) {

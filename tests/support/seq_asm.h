@@ -46,6 +46,9 @@ struct SeqAsmRow {
 // The row of an opcode (by name or number) for copy 3 or 4, or null.
 const SeqAsmRow* SeqAsmFind(const std::string& name);
 const SeqAsmRow* SeqAsmFind(int op);
+// Copy 2's row of an opcode (by name or number), or null.
+const SeqAsmRow* SeqAsmFind2(const std::string& name);
+const SeqAsmRow* SeqAsmFind2(int op);
 // The slot of a script function by name in copy 3's or copy 4's table, or -1.
 // The text form also takes "FuncCallCode <name> <argument>" and
 // "FuncCallCode <name> <Ai> <Alo>".

@@ -34,11 +34,13 @@ inline SeqFlow* SeqFlowOf(SeqWork* w) {
 // constant for kind 0, else the 16-bit word) and receives the value. 1 on
 // success; 0 when the actor a kind 6 or 7 names is missing, a number is out
 // of range or an indirect address maps nowhere (value unchanged).
+int ArgGet_2_(int kind, std::int32_t& value);
 int ArgGet(int kind, std::int32_t& value);
 int ArgGet_4_(int kind, std::int32_t& value);
 
 // The spawn filter: may dismiss the child just spawned on the script at the
 // arcade address `script` with the spawn word.
+void SpawnSkipCheck_2_(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
 void SpawnSkipCheck(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
 void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spawnWord);
 
@@ -48,12 +50,14 @@ void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spaw
 // low x and low y, word 1 high x and high y, pixels; it never ends itself.
 // Look-follow: the actor's sprite takes its parent's damage look and
 // flashing; without a parent the actor gets signal 9 where its mask allows.
+void LookFollowTask_2_();
 void LookFollowTask();
 void LookFollowTask_4_();
 void TurnTask();
 void TurnTask_4_();
 void SpeedChangeTask();
 void SpeedChangeTask_4_();
+void BounceTask_2_();
 void BounceTask();
 void BounceTask_4_();
 
@@ -66,6 +70,16 @@ void SeqCodeChildInstall(SeqFunc* table, int copy);
 void SeqCodeMotionInstall(SeqFunc* table, int copy);
 void SeqCodeDisplayInstall(SeqFunc* table, int copy);
 void SeqCodeGameInstall(SeqFunc* table, int copy);
+// Copy 2's own instructions, and those it shares with copies 3 and 4 (put
+// into SeqTbl_2_ at copy 2's numbers by the files that hold them).
+void SeqCode2Install(SeqFunc* table);
+void SeqCode2GameInstall(SeqFunc* table);
+void SeqCodeFlowShare2(SeqFunc* table);
+void SeqCodeChildShare2(SeqFunc* table);
+void SeqCodeMotionShare2(SeqFunc* table);
+
+// Copy 2's under-bomb sprite priority (set and used by its scripts).
+extern std::int16_t UnderBombAnmPrt_2_;
 
 // The name of an opcode of copy 3 or 4, or null for a number without one.
 const char* SeqCodeName(int copy, int op);

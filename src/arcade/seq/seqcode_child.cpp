@@ -267,27 +267,33 @@ void spawnOffsetCode() {
 
 template <int C>
 ActvFunc lookFollowFn() {
-    return C == 3 ? LookFollowTask : LookFollowTask_4_;
+    return C == 2 ? LookFollowTask_2_ : C == 3 ? LookFollowTask : LookFollowTask_4_;
+}
+
+template <int C>
+ActvFunc* chkTask(ActvTask* a, ActvFunc f) {
+    if constexpr (C == 2) return ActvChkTask_2_(a, f);
+    if constexpr (C == 3) return ActvChkTask(a, f);
+    if constexpr (C == 4) return ActvChkTask_4_(a, f);
 }
 
 template <int C>
 void lookFollowCode() {
     ActvTask* const a = ctx<C>().a;
-    if (ActvFunc* const f = C == 3 ? ActvChkTask(a, lookFollowFn<C>()) : ActvChkTask_4_(a, lookFollowFn<C>())) {
-        Copy<C>::c().delTaskDirect(a, f);
-    }
+    if (ActvFunc* const f = chkTask<C>(a, lookFollowFn<C>())) Copy<C>::c().delTaskDirect(a, f);
     addTask<C>(a, lookFollowFn<C>(), 0, 0, 0);
 }
 
 template <int C>
 void lookFollowStopCode() {
     const Ctx x = ctx<C>();
-    if (ActvFunc* const f = C == 3 ? ActvChkTask(x.a, lookFollowFn<C>()) : ActvChkTask_4_(x.a, lookFollowFn<C>())) {
-        Copy<C>::c().delTaskDirect(x.a, f);
-    }
+    if (ActvFunc* const f = chkTask<C>(x.a, lookFollowFn<C>())) Copy<C>::c().delTaskDirect(x.a, f);
     const std::int16_t n = x.s->sprite;
     if (n < 0 || n >= kAnmObjs) return;
-    if constexpr (C == 3) {
+    if constexpr (C == 2) {
+        AnmObjBuf_2_[n].flags &= std::uint16_t(~3u);
+        AnmObjBuf_2_[n].hitFlash = 0;
+    } else if constexpr (C == 3) {
         AnmObjBuf[n].flags &= std::uint16_t(~3u);
         AnmObjBuf[n].hitFlash = 0;
     } else {
@@ -325,4 +331,14 @@ void SpawnSkipCheck_4_(ActvTask* child, std::uint32_t script, std::uint16_t spaw
 void SeqCodeChildInstall(SeqFunc* table, int copy) {
     if (copy == 3) seq_detail::install<3>(table);
     if (copy == 4) seq_detail::install<4>(table);
+}
+
+void SeqCodeChildShare2(SeqFunc* t) {
+    using namespace seq_detail;
+    t[121] = childStopCode<2>;
+    t[43] = lookFollowCode<2>;
+    t[44] = lookFollowStopCode<2>;
+    t[122] = stoppableCode<2>;
+    t[128] = jumpMarkCode<2>;
+    t[129] = jumpTaskCode<2>;
 }

@@ -739,3 +739,24 @@ void SeqCodeFlowInstall(SeqFunc* table, int copy) {
     if (copy == 3) seq_detail::install<3>(table);
     if (copy == 4) seq_detail::install<4>(table);
 }
+
+void SeqCodeFlowShare2(SeqFunc* t) {
+    using namespace seq_detail;
+    t[2] = holdCode<2>;
+    t[3] = jumpCode<2>;
+    t[6] = loopCountCode<2>;
+    t[7] = loopCountJumpCode<2>;
+    t[12] = groupCode<2>;
+    t[19] = endedClearCode<2>;
+    t[20] = endedSetCode<2>;
+    t[41] = removeSignalOnCode<2>;
+    t[42] = removeSignalOffCode<2>;
+    t[45] = parentSignalsOnCode<2>;
+    t[46] = parentSignalsOffCode<2>;
+    t[47] = parentSignalCode<2>;
+    t[48] = childrenSignalCode<2>;
+    t[49] = battleEndCode<2>;
+    t[56] = damageToParentOnCode<2>;
+    t[57] = damageToParentOffCode<2>;
+    t[116] = holdAllCode<2>;
+}

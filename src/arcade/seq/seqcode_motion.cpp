@@ -18,11 +18,11 @@ inline ActvFunc turnFn() {
 }
 template <int C>
 inline ActvFunc speedChangeFn() {
-    return C == 3 ? SpeedChangeTask : SpeedChangeTask_4_;
+    return C == 2 ? SpeedChangeTask_2_ : C == 3 ? SpeedChangeTask : SpeedChangeTask_4_;
 }
 template <int C>
 inline ActvFunc bounceFn() {
-    return C == 3 ? BounceTask : BounceTask_4_;
+    return C == 2 ? BounceTask_2_ : C == 3 ? BounceTask : BounceTask_4_;
 }
 
 inline std::int64_t halves(std::uint16_t lo, std::uint16_t hi) {
@@ -413,6 +413,7 @@ void aimCode() {
     std::uint16_t flags = 0, udx = 0, udy = 0;
     if (!op16<C>(x.w, flags) || !op16<C>(x.w, udx) || !op16<C>(x.w, udy)) return;
     PlayerRec* p = nullptr;
+    if constexpr (C == 2) p = LongLifePlayer_2_();
     if constexpr (C == 3) p = LongLifePlayer();
     if constexpr (C == 4) p = LongLifePlayer_4_(1);
     const std::int32_t px = (p ? whole16(p->PosX) : 112) + std::int16_t(udx);
@@ -456,7 +457,10 @@ void storeAngle(const Ctx& x, std::int16_t r, int angle) {
 template <int C>
 int playerAngle(const Ctx& x, std::uint16_t selector) {
     PlayerVector v;
-    if constexpr (C == 3) {
+    if constexpr (C == 2) {
+        x.s->target = CalcLength_2_(selector, v);
+        return GetTrueAngle_2_(v.dx, v.dy) & 0xFF;
+    } else if constexpr (C == 3) {
         x.s->target = CalcLength(selector, v);
     } else {
         if (x.s->target) {
@@ -595,13 +599,15 @@ void lookFollowTask() {
     ActvTask* const a = Copy<C>::c().now;
     if (!a || a->serial == 0) return;
     SeqActv* const s = SeqActvOf(a);
-    if (s->chargeHit) return;
+    if (C != 2 && s->chargeHit) return;
     if (!a->parent) {
+        if (C == 2 && !(s->signalMask & kSeqSignalEnds)) AssertLog(1, "seqcode.c", "Master doesn't exist", 0);
         if ((s->signalMask & kSeqSignalEnds) && !(s->signals & kSeqSignalEnds)) s->signals |= kSeqSignalParentRemoved;
         return;
     }
     const std::int16_t mine = s->sprite, theirs = SeqActvOf(a->parent)->sprite;
     if (mine < 0 || mine >= kAnmObjs || theirs < 0 || theirs >= kAnmObjs) return;
+    if constexpr (C == 2) copyLook(AnmObjBuf_2_[mine], AnmObjBuf_2_[theirs]);
     if constexpr (C == 3) copyLook(AnmObjBuf[mine], AnmObjBuf[theirs]);
     if constexpr (C == 4) copyLook(AnmObjBuf_4_[mine], AnmObjBuf_4_[theirs]);
 }
@@ -641,6 +647,25 @@ void SeqCodeMotionInstall(SeqFunc* table, int copy) {
     if (copy == 4) seq_detail::install<4>(table);
 }
 
+void SeqCodeMotionShare2(SeqFunc* t) {
+    using namespace seq_detail;
+    t[8] = positionCode<2>;
+    t[9] = boxCode<2>;
+    t[11] = followCode<2>;
+    t[29] = speedCode<2>;
+    t[31] = accelCode<2>;
+    t[32] = decelCode<2>;
+    t[33] = moveByCode<2>;
+    t[34] = aimCode<2>;
+    t[35] = moveToPointCode<2>;
+    t[37] = moveToCode<2>;
+    t[38] = bounceCode<2>;
+    t[39] = bounceStopCode<2>;
+    t[50] = turnToPlayerRangeCode<2>;
+    t[62] = turnToPlayerCode<2>;
+}
+void LookFollowTask_2_() { seq_detail::lookFollowTask<2>(); }
+void BounceTask_2_() { seq_detail::bounceTask<2>(); }
 void LookFollowTask() { seq_detail::lookFollowTask<3>(); }
 void LookFollowTask_4_() { seq_detail::lookFollowTask<4>(); }
 void TurnTask() { seq_detail::changeTask<3, false>(); }

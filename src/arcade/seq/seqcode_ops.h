@@ -78,7 +78,8 @@ inline int argGet(int kind, std::int32_t& v) {
     // The common kinds without a call: an immediate or a direct field stands
     // for itself, a local register in range is read (while an actor runs).
     // Everything else, and every error, takes the full path.
-    if (ActvTask* const a = now<C>()) {
+    // Copy 2 numbers its kinds otherwise and always takes the full path.
+    if (ActvTask* const a = now<C>(); a && C != 2) {
         if ((kind & 7) == 1 || (kind & 15) == 0) return 1;
         if ((kind & 15) == 4 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
             v = SeqActvOf(a)->Work[v];
@@ -88,6 +89,7 @@ inline int argGet(int kind, std::int32_t& v) {
     // Through a copy, so that v itself can stay in a register.
     std::int32_t full = v;
     int ok = 0;
+    if constexpr (C == 2) ok = ArgGet_2_(kind, full);
     if constexpr (C == 3) ok = ArgGet(kind, full);
     if constexpr (C == 4) ok = ArgGet_4_(kind, full);
     v = full;
@@ -114,6 +116,7 @@ inline ActvTask* syncActor(int n) {
 
 template <int C>
 inline std::int32_t* globalWork() {
+    if constexpr (C == 2) return GlobalWork_2_;
     if constexpr (C == 3) return GlobalWork;
     if constexpr (C == 4) return GlobalWork_4_;
 }
@@ -121,22 +124,24 @@ inline std::int32_t* globalWork() {
 // The copy's kernel calls the instructions use.
 template <int C>
 inline int addTask(ActvTask* a, ActvFunc f, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+    if constexpr (C == 2) return ActvAddTask_2_(a, f, w0, w1, w2);
     if constexpr (C == 3) return ActvAddTask(a, f, w0, w1, w2);
     if constexpr (C == 4) return ActvAddTask_4_(a, f, w0, w1, w2);
 }
 template <int C>
 inline std::uint16_t chkDel(ActvFunc fn, int flags, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0,
                             int f = 0) {
+    if constexpr (C == 2) return ActvChkDel_2_(fn, flags, a, b, c, d, e, f);
     if constexpr (C == 3) return ActvChkDel(fn, flags, a, b, c, d, e, f);
     if constexpr (C == 4) return ActvChkDel_4_(fn, flags, a, b, c, d, e, f);
 }
 template <int C>
 inline ActvFunc jumpTaskFn() {
-    return C == 3 ? JumpTask : JumpTask_4_;
+    return C == 2 ? JumpTask_2_ : C == 3 ? JumpTask : JumpTask_4_;
 }
 template <int C>
 inline ActvFunc moveTraceFn() {
-    return C == 3 ? MoveTraceTask : MoveTraceTask_4_;
+    return C == 2 ? MoveTraceTask_2_ : C == 3 ? MoveTraceTask : MoveTraceTask_4_;
 }
 
 inline std::int64_t wordOf(const void* p) {

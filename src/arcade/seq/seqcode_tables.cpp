@@ -13,6 +13,12 @@ SeqFunc SeqTbl[kSeqTblEntries] = {};
 SeqFunc SeqTbl_4_[kSeqTblEntries] = {};
 
 void SeqCodeTablesFill() {
+    std::fill(std::begin(SeqTbl_2_), std::end(SeqTbl_2_), SeqCodeNone);
+    SeqCodeFlowShare2(SeqTbl_2_);
+    SeqCodeChildShare2(SeqTbl_2_);
+    SeqCodeMotionShare2(SeqTbl_2_);
+    SeqCode2Install(SeqTbl_2_);
+    SeqCode2GameInstall(SeqTbl_2_);
     std::fill(std::begin(SeqTbl), std::end(SeqTbl), SeqCodeNone);
     std::fill(std::begin(SeqTbl_4_), std::end(SeqTbl_4_), SeqCodeNone);
     SeqCodeFlowInstall(SeqTbl, 3);
@@ -29,7 +35,6 @@ void SeqCodeTablesFill() {
 
 namespace {
 const bool g_filled = [] {
-    std::fill(std::begin(SeqTbl_2_), std::end(SeqTbl_2_), SeqCodeNone);
     SeqCodeTablesFill();
     return true;
 }();

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -31,9 +32,12 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::uint8_t> seedOf(SeqWorld& world, std::uint8_t players, std::uint8_t kind1, std::uint8_t kind2) {
+// The actors' copy bytes (the target takes 2 + byte % 3): copies 3 and 4, or
+// copy 2 alone.
+std::vector<std::uint8_t> seedOf(SeqWorld& world, std::uint8_t players, std::uint8_t kind1, std::uint8_t kind2,
+                                 std::initializer_list<std::uint8_t> copies = {1, 2}) {
     std::vector<std::uint8_t> s = {0, 120, 4};
-    for (std::uint8_t copy : {1, 2}) {
+    for (std::uint8_t copy : copies) {
         for (std::uint8_t kind : {kind1, kind2}) s.insert(s.end(), {copy, kind, 0x01, 0x00, 0x00, 0x00});
     }
     s.insert(s.end(), {1, 0, 1, 0, players, 0x12, 0x34});
@@ -69,6 +73,31 @@ TEST_F(SeqSeedTest, EachSeedIsItsTextAssembled) {
         }
         const std::vector<std::uint8_t> bytes = seedOf(w, seed.players, seed.kind1, seed.kind2);
         const std::string path = sourceRoot() + "/fuzz/corpus/seq/seed_" + name;
+        if (update) {
+            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                        std::streamsize(bytes.size()));
+        }
+        const std::string stored = readText(path);
+        EXPECT_EQ(stored, std::string(bytes.begin(), bytes.end())) << path << " is not its text assembled";
+    }
+}
+
+TEST_F(SeqSeedTest, EachCopy2SeedIsItsTextAssembled) {
+    const bool update = std::getenv("SEQ_SEEDS_UPDATE") && std::string(std::getenv("SEQ_SEEDS_UPDATE")) == "1";
+    struct Seed {
+        const char* name;
+        std::uint8_t players;
+    };
+    for (const Seed& seed : {Seed{"copy2_flow", 1}, Seed{"copy2_motion", 0x0D}, Seed{"copy2_game", 0x0D}}) {
+        SCOPED_TRACE(seed.name);
+        SeqWorld w(kSeedImage);
+        const std::string text = readText(sourceRoot() + "/tests/fixtures/seq/" + seed.name + ".txt");
+        ASSERT_FALSE(text.empty());
+        SeqAsm s(w, 2, kMain);
+        s.text(text);
+        ASSERT_TRUE(s.finish()) << s.errors();
+        const std::vector<std::uint8_t> bytes = seedOf(w, seed.players, 2, 1, {0, 0});
+        const std::string path = sourceRoot() + "/fuzz/corpus/seq/seed_" + seed.name;
         if (update) {
             std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                         std::streamsize(bytes.size()));
