@@ -16,6 +16,7 @@
 #include "arcade/player/player.h"
 #include "arcade/shot/new_shot.h"
 #include "arcade/shot/shot_data.h"
+#include "arcade/shot/shot_bound.h"
 #include "arcade/shot/shot_pool.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
@@ -308,54 +309,11 @@ int SeqShotFunc_4_(ShotWork* s) {
 }
 
 // --- Bound objects ----------------------------------------------------------------
+namespace {
+const shot_detail::BoundForm kBound4 = {4, kCopyField4, kAnmHeld, false, true, ListRecord};
+}  // namespace
+
 void ShotAttributeSet_4_(std::int16_t object, int code) {
     if (object < 0 || object >= kAnmObjs) return;
-    AnmObjRec& r = AnmObjBuf_4_[object];
-    if (r.state == kAnmHeldAnimating && --r.frameCount < 1) {
-        r.frameCount = r.interval;
-        const int last = r.patternCount - 1;
-        if (r.flags & kAnmBackward) {
-            if (r.pattern > 0) --r.pattern;
-            else if (r.flags & kAnmLoop) r.pattern = std::int16_t(last);
-            else r.pattern = 0, r.state = kAnmStill;
-        } else {
-            if (r.pattern < last) ++r.pattern;
-            else if (r.flags & kAnmLoop) r.pattern = 0;
-            else r.pattern = std::int16_t(last), r.state = kAnmHeld;
-        }
-    }
-    if (!(r.flags & (NowFrame2 ? kAnmShowOdd : kAnmShowEven))) return;
-    const std::uint8_t* pattern = r.data;
-    for (int k = 0; pattern && k < r.pattern; ++k)
-        pattern = DataImageHolds(4, pattern, kAnmPartSize) ? AnmNextPattern(pattern) : nullptr;
-    if (!pattern || !DataImageHolds(4, pattern, kAnmPartSize)) return;
-    const int parts = AnmPatternParts(pattern);
-    if (!DataImageHolds(4, pattern, kAnmPartSize * std::size_t(std::max(parts, 1)))) return;
-    const bool fx = r.attribute & 0x04;
-    const bool fy = r.attribute & 0x08;
-    const bool zoomed = r.zoomX != kAnmZoom1 || r.zoomY != kAnmZoom1;
-    for (int i = parts - 1; i >= 0; --i) {
-        if (!ListRecord(code, -1)) return;
-        const std::uint8_t* piece = pattern + kAnmPartSize * std::size_t(i);
-        int dx = AnmPartOffsetX(piece);
-        int dy = AnmPartOffsetY(piece);
-        if (fx) dx = -(dx + AnmSizePixels(piece[4]));
-        if (fy) dy = -(dy + AnmSizePixels(piece[6]));
-        if (zoomed) {
-            dx = dx * (r.zoomX + 1) / 64;
-            dy = dy * (r.zoomY + 1) / 64;
-        }
-        VdcAtb rec;
-        rec.x = std::uint16_t(((r.x + dx) & kVdcPosMask) | kCopyField4);
-        rec.y = std::uint16_t((r.y + dy) & kVdcPosMask);
-        rec.sizeX = std::uint8_t(piece[4] ^ (fx ? 0x80 : 0));
-        rec.zoomX = r.zoomX;
-        rec.sizeY = std::uint8_t((((r.attribute & 3) << 4) | (piece[6] & 0xCF)) ^ (fy ? 0x80 : 0));
-        rec.zoomY = r.zoomY;
-        rec.palette = r.palette ? r.palette : piece[8];
-        rec.bank = std::uint8_t((r.alpha & 0x70) | (piece[9] & 0x8F));
-        rec.code = AnmPartCode(piece);
-        const int n = VdcAtbAppend(rec);
-        if (n >= 0) ListRecord(code, n);
-    }
+    shot_detail::DrawBoundObject(AnmObjBuf_4_[object], kBound4, code);
 }
