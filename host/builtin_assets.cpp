@@ -6,6 +6,7 @@
 #include "app/cipher/uses.h"
 #include "app/keys.h"
 #include "app/price_table.h"
+#include "host/stage_images.h"
 #include "arcade/phoneptr.h"
 #include "platform/base/files.h"
 
@@ -93,6 +94,8 @@ const std::vector<std::string>& builtinArcadeImages() {
 void registerBuiltinAssets() {
     buildAllKeys();
     add(kPriceTableAsset, priceTableAsset({}));
+    for (auto* images : {stageImages_2_, stageImages_3_, stageImages_4_})
+        for (GeneratedImage& g : images()) add(g.name, g.cipher ? enciphered(g.plain, g.cipher) : std::move(g.plain));
     for (const Image& i : kImages) {
         platform::Bytes plain(i.bytes, 0);
         add(i.name, i.cipher ? enciphered(plain, i.cipher) : plain);

@@ -9,7 +9,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/settings.h"
 #include "play/assert_log.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace {
 

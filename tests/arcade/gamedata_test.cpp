@@ -8,7 +8,7 @@
 #include "arcade/byteorder.h"
 #include "arcade/directory.h"
 #include "play/assert_log.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "play/assert_log.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace {
 

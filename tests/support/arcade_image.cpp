@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "arcade/byteorder.h"
-#include "arcade/directory.h"
-#include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
-#include "arcade/settings.h"
-#include "play/assert_log.h"
 
 namespace testing_support {
 
@@ -147,38 +142,6 @@ void ArcadeImage::putSequenceHeader(std::size_t at, const ArcadeSequenceHeader& 
     put32(at + 20, h.constTableAt);
     put32(at + 28, h.sysGraphAt);
     put32(at + 48, h.shipTableAt);
-}
-
-namespace {
-
-void resetArcadeData() {
-    DataImagesReset();
-    DirectoryReset();
-    ByteOrderReset();
-    GameDataReset();
-    SettingsReset();
-    AssertLogClear();
-}
-
-}  // namespace
-
-void ArcadeDataTest::SetUp() {
-    resetArcadeData();
-}
-void ArcadeDataTest::TearDown() {
-    resetArcadeData();
-}
-
-void ArcadeDataTest::Install2(ArcadeImage& resource) {
-    SetDataImages_2_(resource.data(), resource.size());
-}
-
-void ArcadeDataTest::Install3(ArcadeImage& resource, ArcadeImage& sequence) {
-    SetDataImages_3_(resource.data(), resource.size(), sequence.data(), sequence.size());
-}
-
-void ArcadeDataTest::Install4(ArcadeImage& resource, ArcadeImage& sequence) {
-    SetDataImages_4_(resource.data(), resource.size(), sequence.data(), sequence.size());
 }
 
 }  // namespace testing_support

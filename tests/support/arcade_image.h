@@ -1,13 +1,11 @@
 #pragma once
-// Builds arcade data images for tests (and for generated asset sets): big-endian
+// Builds arcade data images for tests and for the host's generated asset set: big-endian
 // fields at byte offsets, the arcade address of each offset in the window of
 // the copy the image belongs to, and the headers, directories and tables that
 // the engine reads from the images.
 //
 // The layouts here are written out independently of the engine's own headers,
 // so a test built with them checks the engine against the format.
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -88,16 +86,5 @@ class ArcadeImage {
     std::vector<std::uint8_t> bytes_;
 };
 
-// Resets every piece of engine state that the data images feed (images,
-// directories, pass marks, tables, settings) and the invariant report.
-class ArcadeDataTest : public ::testing::Test {
-  protected:
-    void SetUp() override;
-    void TearDown() override;
-    // Hand images to the engine. Keep them alive and unresized while it holds them.
-    static void Install2(ArcadeImage& resource);
-    static void Install3(ArcadeImage& resource, ArcadeImage& sequence);
-    static void Install4(ArcadeImage& resource, ArcadeImage& sequence);
-};
 
 }  // namespace testing_support

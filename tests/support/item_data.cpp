@@ -1,5 +1,7 @@
 #include "support/item_data.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "arcade/directory.h"
@@ -68,7 +70,11 @@ std::size_t ItemImage::take(ArcadeImage& img, std::size_t bytes) {
     used = (used + 3) & ~std::size_t(3);
     const std::size_t at = used;
     used += bytes;
-    EXPECT_LE(used, img.size() - 64) << "the item image ran out of room";
+    if (used > img.size() - 64) {
+        // A fixture or generator asked for more than its image holds.
+        std::fprintf(stderr, "item image: out of room (%zu of %zu bytes)\n", used, img.size());
+        std::abort();
+    }
     return at;
 }
 

@@ -1,3 +1,4 @@
+#include "support/arcade_data_test.h"
 #include "support/player_data.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "arcade/player/player.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace testing_support {
 

@@ -1,3 +1,4 @@
+#include "support/arcade_data_test.h"
 #include "support/shot_data_4.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 
 #include "arcade/player/player.h"
 #include "arcade/shot/shot_4.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace testing_support {
 

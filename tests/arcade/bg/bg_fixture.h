@@ -18,7 +18,7 @@
 #include "arcade/color/color.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace bg_testing {
 

@@ -15,7 +15,7 @@
 #include "arcade/color/words.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace color_testing {
 

@@ -13,7 +13,7 @@
 #include "play/assert_log.h"
 #include "play/stage_part.h"
 #include "save/step_data.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace {
 

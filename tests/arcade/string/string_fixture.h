@@ -17,7 +17,7 @@
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
 #include "play/assert_log.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 
 namespace string_test {
 

@@ -13,7 +13,7 @@
 #include "arcade/vram.h"
 #include "play/assert_log.h"
 #include "play/now_frame.h"
-#include "support/arcade_image.h"
+#include "support/arcade_data_test.h"
 #include "support/effect_data.h"
 
 using testing_support::AnmPartDesc;

@@ -1,0 +1,5 @@
+#include "host/stage_images.h"
+
+std::vector<GeneratedImage> stageImages_3_() {
+    return {};
+}
