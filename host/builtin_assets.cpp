@@ -7,6 +7,7 @@
 #include "app/keys.h"
 #include "app/price_table.h"
 #include "host/stage_images.h"
+#include "support/stage_assets.h"
 #include "arcade/phoneptr.h"
 #include "platform/base/files.h"
 
@@ -43,6 +44,20 @@ platform::Bytes enciphered(const platform::Bytes& plain, int set) {
     CipherBytes out = set == 3 ? encrypt_file3(plain.data(), int(plain.size()), &length)
                                : encrypt_file2(plain.data(), int(plain.size()), &length);
     return out ? platform::Bytes(out.get(), out.get() + length) : platform::Bytes{};
+}
+
+platform::Bytes stored(GeneratedImage& g) {
+    switch (g.stored) {
+        case Stored::Plain:
+            return std::move(g.plain);
+        case Stored::Asset2:
+            return enciphered(g.plain, 2);
+        case Stored::Asset3:
+            return enciphered(g.plain, 3);
+        case Stored::Stage:
+            return testing_support::stageAssetBytes(std::string(g.plain.begin(), g.plain.end()));
+    }
+    return {};
 }
 
 // The first bytes of a PNG file: all the engine reads of a picture.
@@ -95,7 +110,7 @@ void registerBuiltinAssets() {
     buildAllKeys();
     add(kPriceTableAsset, priceTableAsset({}));
     for (auto* images : {stageImages_2_, stageImages_3_, stageImages_4_})
-        for (GeneratedImage& g : images()) add(g.name, g.cipher ? enciphered(g.plain, g.cipher) : std::move(g.plain));
+        for (GeneratedImage& g : images()) add(g.name, stored(g));
     for (const Image& i : kImages) {
         platform::Bytes plain(i.bytes, 0);
         add(i.name, i.cipher ? enciphered(plain, i.cipher) : plain);
