@@ -273,7 +273,7 @@ std::string stageDefinition() {
            std::to_string(kBank) +
            "}], "
            "\"hero_list\": {\"plane\": 0, \"attack\": 0, \"bomb\": 0, \"special\": 1, \"speed\": 100, "
-           "\"power\": 100, \"hpplus\": 1, \"shot\": 1}, "
+           "\"power\": 100, \"spec_x\": 100, \"hpplus\": 1, \"shot\": 1}, "
            "\"item_pzako\": 1, \"star0\": 1, \"star0_val\": 500, "
            "\"diff_speed_0\": [1000, 1000, 1000], \"diff_speed_1\": [1000, 1000, 1000], "
            "\"diff_full_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_full_1\": [1, 1, 1, 1, 1, 1, 1], "
