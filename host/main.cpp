@@ -14,6 +14,7 @@
 #include "app/app_exit.h"
 #include "host/arcade_png.h"
 #include "host/builtin_assets.h"
+#include "host/stage_route.h"
 #include "app/price_table.h"
 #include "app/values.h"
 #include "platform/base/files.h"
@@ -23,8 +24,6 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "play/czemgrp.h"
-#include "save/step_data.h"
-#include "ui/menu_load.h"
 #include "ui/menu_layer.h"
 
 namespace {
@@ -164,9 +163,7 @@ int main(int argc, char** argv) {
         if (opt.play && !playRouted && now == "LogoTitle") {
             // Straight into a stage of the copy, as the map would start one.
             playRouted = true;
-            stepDataClear();
-            stepData[step_at::kGame] = std::uint8_t(opt.play);
-            eng::Director::getInstance()->replaceScene(MenuLoad::scene(2));
+            routeIntoPlay(opt.play);
         }
         if (now.empty() || now == shown) continue;
         shown = now;
