@@ -20,7 +20,6 @@
 namespace {
 
 using testing_support::SoundPlay;
-using testing_support::StageOutcome;
 using testing_support::StageRun;
 
 // The checks a row runs, in this order.

@@ -82,8 +82,6 @@ bool StageRun::start(int stage, int planeCode, int bootLimit, int playLimit) {
     platform::setEngineThread(std::this_thread::get_id());
     app_ = std::make_unique<AppDelegate>();
     if (!app_->run()) return failure_ = "the launch failed", false;
-    FrameTraceOn = true;
-    eng::AudioEngine::clearCalls();
 
     auto& loop = platform::FrameLoop::instance();
     bool titled = false;
@@ -93,19 +91,16 @@ bool StageRun::start(int stage, int planeCode, int bootLimit, int playLimit) {
     }
     if (g_stops) return failure_ = "the start-up stopped", false;
     if (!titled) return failure_ = "the title did not run within " + std::to_string(bootLimit) + " frames", false;
-    if (!routeIntoStage(stage, planeCode)) return failure_ = "no plane has code " + std::to_string(planeCode), false;
+    if (!routeIntoStage(stage, planeCode, &definitionFault_))
+        return failure_ = "no plane has code " + std::to_string(planeCode), false;
     if (beforePlay) beforePlay();
-    FrameTraceClear();
-    eng::AudioEngine::clearCalls();
     for (int f = 0; f < playLimit; ++f) {
         loop.step();
-        if (!dynamic_cast<MainLayer*>(MenuLayer::getLayer())) {
-            FrameTraceClear();
-            eng::AudioEngine::clearCalls();
+        watch_.afterFrame(loop.frames());
+        if (!watch_.begun()) {
+            eng::AudioEngine::clearCalls();  // sounds before the in-play layer are not the stage's
             continue;
         }
-        playStart_ = loop.frames();
-        frame_ = 0;
         collect();
         return true;
     }
@@ -114,23 +109,18 @@ bool StageRun::start(int stage, int planeCode, int bootLimit, int playLimit) {
 
 void StageRun::collect() {
     for (const std::string& call : eng::AudioEngine::calls())
-        if (std::string_view file = effectFile(call); !file.empty()) sounds_.push_back({frame_, std::string(file)});
+        if (std::string_view file = effectFile(call); !file.empty()) sounds_.push_back({frame(), std::string(file)});
     eng::AudioEngine::clearCalls();
-    for (int i = 0; i < FrameTraceCnt; ++i) {
-        if (std::strcmp(FrameTraceBuf[i].name, "GameEnd") != 0) continue;
-        if (gameEnds_++ == 0) gameEndFrame_ = frame_;
-    }
     // A frame never takes as many steps as the trace keeps; if one did, a
     // GameEnd could go unseen.
-    if (FrameTraceDropped && failure_.empty()) failure_ = "the frame trace overflowed";
-    FrameTraceClear();
+    if (watch_.overflowed() && failure_.empty()) failure_ = "the frame trace overflowed";
 }
 
 void StageRun::step(int n) {
     auto& loop = platform::FrameLoop::instance();
     for (int i = 0; i < n; ++i) {
         loop.step();
-        if (frame_ >= 0) frame_ = loop.frames() - playStart_;
+        watch_.afterFrame(loop.frames());
         collect();
     }
 }
@@ -154,10 +144,6 @@ std::vector<std::int64_t> StageRun::soundFrames(int n) const {
     for (const SoundPlay& s : sounds_)
         if (s.file == file) frames.push_back(s.frame);
     return frames;
-}
-
-StageOutcome StageRun::outcome() const {
-    return {frame_, score(), lives(), player().PlayFlags, gameEnds_ > 0};
 }
 
 MainLayer* StageRun::mainLayer() { return dynamic_cast<MainLayer*>(MenuLayer::getLayer()); }

@@ -10,13 +10,14 @@
 // Input goes through the stand-in engine's touch injection at window points;
 // the arcade effects that sounded are read back from the stand-in audio
 // engine, each with the frame it sounded in; GameEnd is watched through the
-// frame trace. Free of the test framework so that benchmarks can use it.
+// frame trace (StageWatch, as the host does). Free of the test framework so that benchmarks can use it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/stage_route.h"
 #include "platform/engine/types.h"
 
 class AppDelegate;
@@ -26,16 +27,6 @@ struct PlayerRec;
 namespace testing_support {
 
 class TempDir;
-
-// What the host prints at the end of a run.
-struct StageOutcome {
-    std::int64_t frames = 0;  // frames stepped since the in-play layer ran
-    std::int64_t score = 0;   // player 1's
-    std::int64_t lives = 0;
-    std::uint16_t playFlags = 0;
-    bool gameEnded = false;
-    bool operator==(const StageOutcome&) const = default;
-};
 
 struct SoundPlay {
     std::int64_t frame;  // play frame (see StageRun::frame)
@@ -74,19 +65,21 @@ public:
     static void touchUp(eng::Vec2 p, int id = 0);
 
     // Frames stepped since the in-play layer first ran (0 on the frame it ran in).
-    std::int64_t frame() const { return frame_; }
+    std::int64_t frame() const { return watch_.frame(); }
     // The arcade effects played, in order.
     const std::vector<SoundPlay>& sounds() const { return sounds_; }
     // The play frames in which effect n's file played.
     std::vector<std::int64_t> soundFrames(int n) const;
     bool sounded(int n) const { return !soundFrames(n).empty(); }
     // GameEnd calls so far, and the play frame of the first (-1 none).
-    int gameEnds() const { return gameEnds_; }
-    std::int64_t gameEndFrame() const { return gameEndFrame_; }
+    int gameEnds() const { return watch_.gameEnds(); }
+    std::int64_t gameEndFrame() const { return watch_.gameEndFrame(); }
     // Times the app asked to stop.
     static int stops();
 
-    StageOutcome outcome() const;
+    StageOutcome outcome() const { return watch_.outcome(); }
+    // The stage definition's fault, "" when it was used.
+    const std::string& definitionFault() const { return definitionFault_; }
 
     // The running in-play root, or null.
     static MainLayer* mainLayer();
@@ -105,11 +98,9 @@ private:
     std::unique_ptr<TempDir> dir_;
     std::unique_ptr<AppDelegate> app_;
     std::string failure_;
-    std::int64_t frame_ = -1;  // -1 before the in-play layer ran
-    std::int64_t playStart_ = 0;
+    std::string definitionFault_;
+    StageWatch watch_;
     std::vector<SoundPlay> sounds_;
-    int gameEnds_ = 0;
-    std::int64_t gameEndFrame_ = -1;
 };
 
 }  // namespace testing_support
