@@ -280,9 +280,7 @@ std::string stageDefinition() {
            "\"diff_shot_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_shot_1\": [1, 1, 1, 1, 1, 1, 1]}";
 }
 
-}  // namespace
-
-std::vector<GeneratedImage> stageImages_2_() {
+std::vector<GeneratedImage> build() {
     std::vector<GeneratedImage> out;
     out.push_back({"rom/res_2_.bin", resourceImage(), Stored::Asset2});
     addBanks(out);
@@ -291,4 +289,12 @@ std::vector<GeneratedImage> stageImages_2_() {
     std::snprintf(name, sizeof name, "step/step%05d.bin", kGeneratedStage_2_);
     out.push_back({name, platform::Bytes(json.begin(), json.end()), Stored::Stage});
     return out;
+}
+
+}  // namespace
+
+std::vector<GeneratedImage> stageImages_2_() {
+    // Built once: the set is registered again for every test that boots.
+    static const std::vector<GeneratedImage> images = build();
+    return images;
 }
