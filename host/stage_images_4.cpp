@@ -7,7 +7,7 @@
 // entries all point into that one run. The schedule script of map bank 1
 // starts one enemy in front of player 1: four shots' worth of health, 500
 // points, a power-up dropped at its death, one aimed bullet; the battle ends
-// 150 frames after the death.
+// 150 frames after the death and the stage 60 frames later.
 #include <cstdint>
 #include <string>
 
@@ -144,7 +144,8 @@ struct Builder {
         return table;
     }
 
-    // Three main shots a volley at every power, straight up.
+    // Three main shots a volley at every power, straight up the field (y grows
+    // up it), from 16 pixels ahead of the ship.
     std::size_t shots() {
         const std::size_t rect = seq.append(8);
         seq.put16(rect, std::uint16_t(-4));
@@ -159,7 +160,7 @@ struct Builder {
             seq.putAddress(at + 4, rect);
             seq.put32(at + 8, 8 * kOne);
             seq.put16(at + 14, std::uint16_t(int(k) * 8 - 8));
-            seq.put16(at + 16, std::uint16_t(-16));
+            seq.put16(at + 16, 16);
         }
         const std::size_t powers = seq.append(20 * 4);
         for (std::size_t l = 0; l < 4; ++l) {
@@ -208,7 +209,7 @@ struct Builder {
             "SpawnCode 1 ENEMY\n"
             "HoldCode\n"
             "ENEMY: SetDtCode DT 1\n"
-            "PositionCode 112 40\n"
+            "PositionCode 112 220\n"
             "PictureShowCode " + pic + "\n"
             "HitOwnerCode AREA\n"
             "ItemDataCode ITEM\n"
@@ -224,6 +225,8 @@ struct Builder {
             "HideCode\n"
             "wait 150\n"
             "BattleEndCode\n"
+            "wait 60\n"
+            "StageEndCode\n"
             "end\n"
             "DT: .addr ATB DEATH\n"
             ".long 0 0\n"
@@ -249,7 +252,10 @@ std::string stageDefinition() {
            ", \"game\": 4, \"map_list\": [{\"round\": 1, \"map_now\": " + std::to_string(kStageBank) +
            ", \"map_kind\": 16, \"map_frame\": 0}], "
            "\"hero_list\": {\"plane\": 20, \"attack\": 0, \"option\": 0, \"bomb\": 0, \"special\": 1, "
-           "\"speed\": 6, \"power\": 0, \"hpplus\": 1, \"spec_x\": 0, \"shot\": 0}, "
+           "\"speed\": 550, \"power\": 100, \"hpplus\": 1, \"spec_x\": 0, \"shot\": 1}, "
+           "\"diff_speed_0\": [1000, 1000, 1000], \"diff_speed_1\": [1000, 1000, 1000], "
+           "\"diff_full_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_full_1\": [1, 1, 1, 1, 1, 1, 1], "
+           "\"diff_shot_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_shot_1\": [1, 1, 1, 1, 1, 1, 1], "
            "\"item_pzako\": 1, \"star0\": 1, \"star0_val\": 100}";
 }
 
