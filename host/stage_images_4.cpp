@@ -5,7 +5,7 @@
 // Every picture is a run of one-part patterns in the resource image's pattern
 // data, so the byte-order pass turns them; the lists, frame tables and effect
 // entries all point into that one run. The schedule script of map bank 1
-// starts one enemy in front of player 1: four shots' worth of health, 500
+// starts one enemy in front of player 1: health for three shots, 500
 // points, a power-up dropped at its death, one aimed bullet; the battle ends
 // 150 frames after the death and the stage 60 frames later.
 #include <cstdint>
@@ -104,6 +104,7 @@ struct Builder {
         // Defence of one step at every age.
         put(27, 0);
         for (int w = 28; w < 53; ++w) put(w, 0x400);
+        put(69, 2);  // a kill charges the gauge twice what its hit does
         put(70, 0);  // invincibility beyond the fixed frames
         return at;
     }
@@ -252,7 +253,7 @@ std::string stageDefinition() {
            ", \"game\": 4, \"map_list\": [{\"round\": 1, \"map_now\": " + std::to_string(kStageBank) +
            ", \"map_kind\": 16, \"map_frame\": 0}], "
            "\"hero_list\": {\"plane\": 20, \"attack\": 0, \"option\": 0, \"bomb\": 0, \"special\": 1, "
-           "\"speed\": 550, \"power\": 100, \"hpplus\": 1, \"spec_x\": 0, \"shot\": 1}, "
+           "\"speed\": 550, \"power\": 100, \"hpplus\": 1, \"spec_x\": 100, \"shot\": 1}, "
            "\"diff_speed_0\": [1000, 1000, 1000], \"diff_speed_1\": [1000, 1000, 1000], "
            "\"diff_full_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_full_1\": [1, 1, 1, 1, 1, 1, 1], "
            "\"diff_shot_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_shot_1\": [1, 1, 1, 1, 1, 1, 1], "
