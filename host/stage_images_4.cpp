@@ -1,6 +1,6 @@
 // Copy 4's generated stage: its resource and sequence images as the boot and
 // the stage set-up read them (everything big-endian, as the byte-order pass
-// expects), small stage banks and the stage definition that plays them.
+// expects), blank stage banks and the stage definition that plays them.
 //
 // Every picture is a run of one-part patterns in the resource image's pattern
 // data, so the byte-order pass turns them; the lists, frame tables and effect
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/stage_images.h"
+#include "play/stage_banks.h"
 #include "support/arcade_image.h"
 #include "support/seq_asm.h"
 
@@ -284,8 +285,10 @@ std::vector<GeneratedImage> stageImages_4_() {
     out.push_back({"rom/_4_Base0.img", bank(256), Stored::Plain});
     out.push_back({"rom/_4_Base1.img", bank(256), Stored::Plain});
     out.push_back({"rom/_4_Zako.img", bank(256), Stored::Plain});
-    out.push_back({"rom/_4_Stage1.img", bank(4096), Stored::Plain});
-    out.push_back({"rom/_4_Map1.img", bank(4096), Stored::Plain});
+    // The stage's banks, blank, as large as their windows.
+    if (const StageBankFile* row = StageBankRow(4, kStageBank))
+        for (int k = 0; k < kStageBankKinds; ++k)
+            if (row[k].name) out.push_back({row[k].name, bank(row[k].finish - row[k].adjust), Stored::Plain});
     const std::string def = stageDefinition();
     out.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_4_).size(), '0') +
                        std::to_string(kGeneratedStage_4_) + ".bin",

@@ -75,13 +75,21 @@ void StageWatch::afterFrame(std::int64_t loopFrame) {
     frame_ = loopFrame - start_;
     for (int i = 0; i < FrameTraceCnt; ++i) {
         if (std::strcmp(FrameTraceBuf[i].name, "GameEnd") != 0) continue;
-        if (gameEnds_++ == 0) gameEndFrame_ = frame_;
+        if (gameEnds_++ == 0) gameEndFrame_ = frame_, ended_ = live();
     }
     if (FrameTraceDropped) overflowed_ = true;
     FrameTraceClear();
 }
 
-StageOutcome StageWatch::outcome() const {
+StageOutcome StageWatch::live() const {
     const PlayerRec& p = Player[0];
     return {frame_, getNMS(p.ScoreSlot), getNMS(p.LivesSlot), p.PlayFlags, gameEnds_ > 0};
+}
+
+StageOutcome StageWatch::outcome() const {
+    // Once the stage has ended, its result stands: leaving play clears the slots.
+    if (gameEnds_ == 0) return live();
+    StageOutcome o = ended_;
+    o.frames = frame_;
+    return o;
 }

@@ -50,9 +50,11 @@ public:
     StageOutcome outcome() const;
 
 private:
+    StageOutcome live() const;
     std::int64_t start_ = -1;
     std::int64_t frame_ = -1;
     int gameEnds_ = 0;
     std::int64_t gameEndFrame_ = -1;
     bool overflowed_ = false;
+    StageOutcome ended_;  // as the GameEnd frame left it
 };
