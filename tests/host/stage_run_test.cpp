@@ -22,6 +22,8 @@
 #include "host/stage_images.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
+#include "support/stage_run_4.h"
+#include "support/stage_run_pickup.h"
 
 namespace {
 
@@ -115,7 +117,14 @@ void checkEntry(StageRun& run, Record& r, const Case& c) {
     EXPECT_EQ(stepI8(step_at::kHero), c.plane);
     EXPECT_EQ(StageRun::player().Copy, c.plane / 10 + 2);
     if (!(c.checks & kRunIn)) return;
-    stepTracked(run, r, kRunInFrames - 1);
+    // The stage's mission intro holds the run-in a while: its frames are those
+    // in which the ship moved.
+    int runIn = 1;
+    int y = StageRun::posY();
+    stepTrackedUntil(run, r, [&] {
+        if (StageRun::posY() != y) ++runIn, y = StageRun::posY();
+        return runIn == kRunInFrames;
+    }, kEntryLimit);
     EXPECT_EQ(StageRun::posY(), 96);
     ASSERT_GE(stepTrackedUntil(run, r, [] { return StageRun::player().PlayFlags == kPlayPlaying; }, kPlayingLimit), 0)
         << "the run-in never ended";
@@ -241,7 +250,9 @@ const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragUnderI
 const Case kCases[] = {
     {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
     {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRepeat, {}},
-    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRepeat, {}},
+    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
+     {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4,
+      [](StageRun& run) { return testing_support::DragToPowerUp(run); }}},
     {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
     {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
 };
