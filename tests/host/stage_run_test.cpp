@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "host/stage_images.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
+#include "support/stage_run_4.h"
+#include "support/stage_run_pickup.h"
 
 namespace {
 
@@ -59,6 +62,8 @@ struct Case {
     unsigned checks;
     Expect expect;
 };
+// Test names and failures show the case's name rather than its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Frame limits: a check failing within them has found a stage that does not run.
 constexpr int kEntryLimit = 600;
@@ -115,7 +120,14 @@ void checkEntry(StageRun& run, Record& r, const Case& c) {
     EXPECT_EQ(stepI8(step_at::kHero), c.plane);
     EXPECT_EQ(StageRun::player().Copy, c.plane / 10 + 2);
     if (!(c.checks & kRunIn)) return;
-    stepTracked(run, r, kRunInFrames - 1);
+    // The stage's mission intro holds the run-in a while: its frames are those
+    // in which the ship moved.
+    int runIn = 1;
+    int y = StageRun::posY();
+    stepTrackedUntil(run, r, [&] {
+        if (StageRun::posY() != y) ++runIn, y = StageRun::posY();
+        return runIn == kRunInFrames;
+    }, kEntryLimit);
     EXPECT_EQ(StageRun::posY(), 96);
     ASSERT_GE(stepTrackedUntil(run, r, [] { return StageRun::player().PlayFlags == kPlayPlaying; }, kPlayingLimit), 0)
         << "the run-in never ended";
@@ -199,30 +211,6 @@ Record play(const Case& c, bool checked) {
     return r;
 }
 
-// Drags player 1 under the first standing item, one touch move a frame
-// toward it from low on the window (so the finger stays below the ship);
-// true once the item is picked up, which the next item manager removes.
-constexpr int kDragLimit = 240;
-constexpr double kDragSensitivity = 1.1;  // the first sensitivity setting
-
-bool dragUnderItem(StageRun& run) {
-    if (ItemBlankPtr == 0) return false;
-    const ItemWork& it = ItemBuf[ItemBlank[0]];
-    const eng::Size win = CZEMGrp::szWindow;
-    eng::Vec2 at(win.width / 2, CZEMGrp::ptPlayMargin.y + 1);
-    StageRun::touchDown(at);
-    run.step();
-    for (int f = 0; f < kDragLimit && !it.Taken; ++f) {
-        const PlayerRec& p = StageRun::player();
-        at.x += float((it.PosX - p.PartRef[0]) / 65536.0 * win.width / (224.0 * kDragSensitivity));
-        at.y += float((it.PosY - p.PartRef[1]) / 65536.0 * win.height / (480.0 * kDragSensitivity));
-        StageRun::touchMove(at);
-        run.step();
-    }
-    StageRun::touchUp(at);
-    return it.Taken != 0;
-}
-
 // Copy 2: its main shots stand in the shared pool; its own shot and effect
 // pools beside the shared ones.
 int liveShots_2_() {
@@ -234,14 +222,16 @@ bool poolsEmpty_2_() {
     return MainShotBlankPtr == 0 && ShotBlankPtr_2_ == 0 && ItemBlankPtr == 0 && SubBlankPtr_2_ == 0 &&
            FireBlankPtr == 0;
 }
-const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragUnderItem};
+bool dragToPowerUp(StageRun& run) { return testing_support::DragToPowerUp(run); }
+const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragToPowerUp};
 
 // The five stages flown: each copy's by its own ship 1, and copy 3's by the
 // first ships of copies 2 and 4. Checks are enabled as each copy's data land.
 const Case kCases[] = {
     {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
     {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRepeat, {}},
-    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRepeat, {}},
+    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
+     {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
     {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
     {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
 };
