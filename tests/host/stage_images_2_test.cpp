@@ -29,6 +29,7 @@
 #include "play/bridge.h"
 #include "play/star_val.h"
 #include "support/stage_run.h"
+#include "support/stage_run_pickup.h"
 
 namespace {
 
@@ -102,20 +103,14 @@ TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
     EXPECT_GT(StageRun::player().ChargeValue, gauge);
     EXPECT_TRUE(effectShown(0)) << "the explosion, picture set 1";
 
-    // The power-up stands; the ship put under it takes it.
+    // The power-up stands; dragged under it, the ship takes it.
     ASSERT_EQ(ItemBlankPtr, 1);
-    ItemWork& it = ItemBuf[ItemBlank[0]];
+    const ItemWork& it = ItemBuf[ItemBlank[0]];
     EXPECT_EQ(it.Kind, kItemKindPower);
     EXPECT_EQ(PowerItemNum, 1);
-    for (int f = 0; f < 5 && !it.Taken; ++f) {
-        StageRun::player().PosX = it.PosX;
-        StageRun::player().PosY = it.PosY;
-        run.step();
-    }
-    ASSERT_TRUE(it.Taken);
+    ASSERT_TRUE(testing_support::DragToPowerUp(run));
     EXPECT_EQ(getNMS(StageRun::player().PowerSlot), 1);
     EXPECT_TRUE(effectShown(kPowerPicture_2_)) << "the rising power mark";
-    run.step();
     EXPECT_EQ(ItemBlankPtr, 0);
     EXPECT_EQ(PowerItemNum, 0);
 
