@@ -11,6 +11,8 @@
 #include "app/cipher/uses.h"
 #include "app/records.h"
 #include "app/values.h"
+#include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/game_state.h"
@@ -78,6 +80,14 @@ TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
     EXPECT_EQ(e->x, 112);
     EXPECT_EQ(e->health, kHitPoints << 16);
 
+    // The first shot stands a step back from its spawn point, 16 above the
+    // ship, which its first move reaches.
+    ASSERT_GE(run.stepUntil([] { return MainShotBlankPtr > 0; }, 300), 0);
+    const MainShotWork& first = MainShotBuf[MainShotBlank[0]];
+    EXPECT_EQ(first.copy, 2);
+    EXPECT_EQ(first.x >> 16, StageRun::posX());
+    EXPECT_EQ((first.y + first.vy) >> 16, StageRun::posY() - 16);
+
     // Each hit takes one point off in the frame the collision pass finds the
     // shot over the enemy; the shot is freed in the next frame.
     int hits = 0;
@@ -130,6 +140,10 @@ TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
     ASSERT_NE(gameInfo, nullptr);
     EXPECT_EQ(getNMS(gameInfo[kGameTotal]), kPoints) << "the score, with no bonus";
     EXPECT_GT(getNMS(gameInfo[kGameStars]), 0) << "the score mission";
+    // The stage's exit gives every object and activity of copy 2 back.
+    run.step(120);
+    EXPECT_EQ(AnmObjCnt_2_, 0);
+    EXPECT_EQ(ActvCnt_2_, 0);
 }
 
 // The generated resource image with its first ship entry pointing past the
