@@ -28,6 +28,7 @@
 #include "support/arcade_engine.h"
 #include "support/fresh_platform.h"
 #include "support/ui_fixture.h"
+#include "ui/menu_door.h"
 #include "ui/menu_layer.h"
 
 namespace testing_support {
@@ -156,6 +157,16 @@ std::string StageRun::runningLayer() {
 PlayerRec& StageRun::player(int i) { return Player[i]; }
 std::int64_t StageRun::score(int i) { return getNMS(Player[i].ScoreSlot); }
 std::int64_t StageRun::lives(int i) { return getNMS(Player[i].LivesSlot); }
+std::int64_t StageRun::power(int i) { return getNMS(Player[i].PowerSlot); }
+
+int StageRun::doorScene() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return 0;
+    for (eng::Node* child : scene->getChildren())
+        if (auto* door = dynamic_cast<PopupDoorClose*>(child)) return door->sceneId();
+    return 0;
+}
+
 int StageRun::posX(int i) { return std::int16_t(std::uint32_t(Player[i].PosX) >> 16); }
 int StageRun::posY(int i) { return std::int16_t(std::uint32_t(Player[i].PosY) >> 16); }
 
