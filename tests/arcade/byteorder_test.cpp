@@ -217,6 +217,39 @@ TEST_F(ByteOrderTest, CopyTwoShipRecordsAndConstantsTurnInTheirWidths) {
     ExpectTurned(before, res, kArcadeSeqHeader2, 52, {});
 }
 
+TEST_F(ByteOrderTest, AShipRecordSharedByEntriesIsTurnedOnce) {
+    // Entries 0..2 share one record, 3..5 another (copy 2); all six share one
+    // in copy 4, whose speed field is scaled once too.
+    ArcadeImage res = Res2();
+    const std::size_t a = res.addRecord(52, 0x10), b = res.addRecord(52, 0x40);
+    std::array<std::uint32_t, 6> ships{};
+    for (int i = 0; i < 6; ++i) ships[std::size_t(i)] = res.address(i < 3 ? a : b);
+    res.putSequenceHeader(kArcadeSeqHeader2, {.shipTableAt = res.address(res.addWords(ships))});
+    const std::vector<std::uint8_t> before2 = res.bytes();
+    Install2(res);
+    JikiOrder_2_();
+    for (std::size_t at : {a, b}) ExpectTurned(before2, res, at, 52, {{0, 12, 4}, {28, 50, 2}});
+
+    ArcadeImage res4(ArcadeWindow::Resource4, 68);
+    ArcadeImage seq(ArcadeWindow::Sequence4, kArcadeSeqHeader4 + 52);
+    const std::size_t one = seq.addRecord(120, 3);
+    seq.put16(one + 72, 300);
+    std::array<std::uint32_t, 6> same{};
+    same.fill(seq.address(one));
+    const std::size_t table = seq.addWords(same);
+    seq.resize(kArcadeSeqHeader4 + 511676);
+    seq.addMap(0, 0, 0, [](int) { return 0u; });
+    seq.putSequenceHeader(kArcadeSeqHeader4, {.shipTableAt = seq.address(table)});
+    std::vector<std::uint8_t> expected = seq.bytes();
+    expected[one + 72] = 0;
+    expected[one + 73] = 200;
+    Install4(res4, seq);
+    ByteOrder_4_();
+    EXPECT_EQ(AssertLogCount(), 0);
+    EXPECT_EQ(seq.host16(one + 72), 200);
+    ExpectTurned(expected, seq, one, 120, {{0, 60, 4}, {72, 118, 2}});
+}
+
 TEST_F(ByteOrderTest, CopyThreeReadsItsDirectoryAndTurnsShipsConstantsAndSystemGraphics) {
     ArcadeImage res(ArcadeWindow::Resource3, 68);
     ArcadeImage seq(ArcadeWindow::Sequence3);
