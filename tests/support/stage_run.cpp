@@ -85,6 +85,8 @@ bool StageRun::start(int stage, int planeCode, int bootLimit, int playLimit) {
     if (!app_->run()) return failure_ = "the launch failed", false;
 
     auto& loop = platform::FrameLoop::instance();
+    // At any other interval the in-play driver would take catch-up steps.
+    if (loop.intervalSeconds() != 1.0 / 60) return failure_ = "the frame clock does not run at 1/60 s", false;
     bool titled = false;
     for (int f = 0; f < bootLimit && !titled; ++f) {
         loop.step();
