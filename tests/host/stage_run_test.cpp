@@ -12,7 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/values.h"
+#include "arcade/fire/fire.h"
+#include "arcade/item/item.h"
 #include "arcade/player/player.h"
+#include "arcade/shot/shot.h"
+#include "arcade/shot/shot_2.h"
+#include "arcade/subanm/subanm_copies.h"
+#include "play/czemgrp.h"
 #include "host/stage_images.h"
 #include "play/assert_log.h"
 #include "save/step_data.h"
@@ -205,10 +212,47 @@ Record play(const Case& c, bool checked) {
     return r;
 }
 
+// Drags player 1 under the first standing item, one touch move a frame
+// toward it from low on the window (so the finger stays below the ship);
+// true once the item is picked up, which the next item manager removes.
+constexpr int kDragLimit = 240;
+constexpr double kDragSensitivity = 1.1;  // the first sensitivity setting
+
+bool dragUnderItem(StageRun& run) {
+    if (ItemBlankPtr == 0) return false;
+    const ItemWork& it = ItemBuf[ItemBlank[0]];
+    const eng::Size win = CZEMGrp::szWindow;
+    eng::Vec2 at(win.width / 2, CZEMGrp::ptPlayMargin.y + 1);
+    StageRun::touchDown(at);
+    run.step();
+    for (int f = 0; f < kDragLimit && !it.Taken; ++f) {
+        const PlayerRec& p = StageRun::player();
+        at.x += float((it.PosX - p.PartRef[0]) / 65536.0 * win.width / (224.0 * kDragSensitivity));
+        at.y += float((it.PosY - p.PartRef[1]) / 65536.0 * win.height / (480.0 * kDragSensitivity));
+        StageRun::touchMove(at);
+        run.step();
+    }
+    StageRun::touchUp(at);
+    return it.Taken != 0;
+}
+
+// Copy 2: its main shots stand in the shared pool; its own shot and effect
+// pools beside the shared ones.
+int liveShots_2_() {
+    int n = 0;
+    for (int i = 0; i < MainShotBlankPtr; ++i) n += MainShotBuf[MainShotBlank[i]].copy == 2;
+    return n;
+}
+bool poolsEmpty_2_() {
+    return MainShotBlankPtr == 0 && ShotBlankPtr_2_ == 0 && ItemBlankPtr == 0 && SubBlankPtr_2_ == 0 &&
+           FireBlankPtr == 0;
+}
+const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragUnderItem};
+
 // The five stages flown: each copy's by its own ship 1, and copy 3's by the
 // first ships of copies 2 and 4. Checks are enabled as each copy's data land.
 const Case kCases[] = {
-    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRepeat, {}},
+    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
     {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRepeat, {}},
     {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRepeat, {}},
     {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
@@ -221,7 +265,9 @@ TEST_P(StageRunTest, PlaysTheStageAndASecondRunGivesTheSameOutcome) {
     const Case& c = GetParam();
     const Record first = play(c, true);
     if (HasFatalFailure() || !(c.checks & kRepeat)) return;
-    const Record second = play(c, false);
+    // The checks give the input (the drag to the item), so the second run
+    // takes them too.
+    const Record second = play(c, true);
     EXPECT_EQ(second.outcome, first.outcome);
     EXPECT_EQ(second.gameEndFrame, first.gameEndFrame);
     EXPECT_EQ(second.sounds, first.sounds);

@@ -316,6 +316,11 @@ const SeqAsmRow* SeqAsmFind(int op) {
 }
 
 SeqAsm::SeqAsm(SeqWorld& world, int copy, std::size_t offset) : world_(&world), copy_(copy), offset_(offset) {}
+SeqAsm::SeqAsm(ArcadeImage& image, int copy, std::size_t offset) : image_(&image), copy_(copy), offset_(offset) {}
+
+std::uint32_t SeqAsm::addressAt(std::size_t at) const {
+    return image_ ? image_->address(at) : world_->address(copy_, at);
+}
 
 void SeqAsm::fail(const std::string& why) {
     errors_ += why;
@@ -481,7 +486,7 @@ std::size_t SeqAsm::offsetOf(const std::string& name) const {
 
 std::uint32_t SeqAsm::addressOf(const std::string& name) const {
     const std::size_t at = offsetOf(name);
-    return at == std::size_t(-1) ? 0 : world_->address(copy_, at);
+    return at == std::size_t(-1) ? 0 : addressAt(at);
 }
 
 bool SeqAsm::finish() {
@@ -491,12 +496,13 @@ bool SeqAsm::finish() {
             fail("unknown label " + f.label);
             continue;
         }
-        const std::uint32_t a = world_->address(copy_, at);
+        const std::uint32_t a = addressAt(at);
         words_[f.word] = std::uint16_t(a >> 16);
         words_[f.word + 1] = std::uint16_t(a);
     }
-    std::vector<std::uint8_t>& image = world_->image(copy_);
-    if (offset_ + 2 * words_.size() > image.size()) {
+    std::uint8_t* image = image_ ? image_->data() : world_->image(copy_).data();
+    const std::size_t size = image_ ? image_->size() : world_->image(copy_).size();
+    if (offset_ + 2 * words_.size() > size) {
         fail("script runs past its image");
         return false;
     }

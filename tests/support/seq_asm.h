@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/arcade_image.h"
 #include "tests/support/seq_harness.h"
 
 namespace testing_support {
@@ -57,6 +58,8 @@ int SeqAsmFunction(int copy, const std::string& name);
 class SeqAsm {
   public:
     SeqAsm(SeqWorld& world, int copy, std::size_t offset);
+    // Into an image being built (a generated data image), at its addresses.
+    SeqAsm(ArcadeImage& image, int copy, std::size_t offset);
 
     SeqAsm& label(const std::string& name);
     // An instruction by mnemonic ("JumpCode") or number ("#8").
@@ -82,7 +85,9 @@ class SeqAsm {
   private:
     void emitArg(const SeqArg& a, bool wide);
     void fail(const std::string& why);
-    SeqWorld* world_;
+    std::uint32_t addressAt(std::size_t at) const;
+    SeqWorld* world_ = nullptr;
+    ArcadeImage* image_ = nullptr;
     int copy_;
     std::size_t offset_;
     std::vector<std::uint16_t> words_;
