@@ -12,6 +12,7 @@
 #include <string>
 
 #include "arcade/phoneptr.h"
+#include "platform/base/log.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
 #include "support/arcade_image.h"
@@ -59,21 +60,16 @@ class Patterns {
     int total_ = 0;
 };
 
-// An 8-byte area entry: offsets, the chains it joins, size; the first of a
-// table carries the count.
-void putArea(ArcadeImage& img, std::size_t at, int x, int y, std::uint8_t flags, std::uint8_t w, std::uint8_t h,
-             std::uint8_t count) {
+// A table of one 8-byte area entry: offsets, the chains it joins (attack,
+// damage, body), width, the table's count, height.
+std::size_t addArea(ArcadeImage& img, int x, int y, std::uint8_t flags, std::uint8_t w, std::uint8_t h) {
+    const std::size_t at = img.append(8);
     img.put16(at, std::uint16_t(x));
     img.put16(at + 2, std::uint16_t(y));
     img.data()[at + 4] = flags;
     img.data()[at + 5] = w;
-    img.data()[at + 6] = count;
+    img.data()[at + 6] = 1;
     img.data()[at + 7] = h;
-}
-
-std::size_t addArea(ArcadeImage& img, int x, int y, std::uint8_t flags, std::uint8_t w, std::uint8_t h) {
-    const std::size_t at = img.append(8);
-    putArea(img, at, x, y, flags, w, h, 1);
     return at;
 }
 
@@ -225,7 +221,7 @@ std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedu
         "IDLE: end\n";
     SeqAsm s(img, 2, at);
     s.text(text);
-    s.finish();
+    if (!s.finish()) platform::log(platform::LogLevel::Error, "assets", "copy 2's stage script: %s", s.errors().c_str());
     schedule = s.offsetOf("SCHEDULE");
     idle = s.offsetOf("IDLE");
     return at;
