@@ -30,6 +30,7 @@
 #include "platform/base/log.h"
 #include "play/bridge.h"
 #include "play/star_val.h"
+#include "support/recorded_calls.h"
 #include "support/stage_run.h"
 #include "support/stage_run_pickup.h"
 
@@ -140,6 +141,12 @@ TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
     ASSERT_NE(gameInfo, nullptr);
     EXPECT_EQ(getNMS(gameInfo[kGameTotal]), kPoints) << "the score, with no bonus";
     EXPECT_GT(getNMS(gameInfo[kGameStars]), 0) << "the score mission";
+    // The result goes to the leaderboard once, when GameEndFinish has run.
+    run.step(2);
+    int submitted = 0;
+    for (const std::string& call : testing_support::recordedCalls({"NativeUtils"}))
+        submitted += call.rfind("NativeUtils.submitScore ", 0) == 0 && call.find(" 1000") != std::string::npos;
+    EXPECT_EQ(submitted, 1);
     // The stage's exit gives every object and activity of copy 2 back.
     run.step(120);
     EXPECT_EQ(AnmObjCnt_2_, 0);
