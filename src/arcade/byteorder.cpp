@@ -101,11 +101,14 @@ struct Pass {
     }
 
     // A table of six ship-record addresses; returns the records it turned.
+    // Entries may share a record: it is turned once, since a second turn
+    // would put it back into the image's order.
     int ships(std::uint8_t* table, Layout layout, std::uint8_t** turned) {
         if (!table || !need(table, 4 * kShips, "ship table runs past the end of the data image")) return 0;
         int n = 0;
         for (int i = 0; i < kShips && ok; ++i) {
             std::uint8_t* rec = address(table + 4 * i);
+            if (rec && std::find(turned, turned + n, rec) != turned + n) continue;
             record(rec, layout);
             if (rec && ok) turned[n++] = rec;
         }

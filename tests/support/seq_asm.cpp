@@ -316,6 +316,11 @@ const SeqAsmRow* SeqAsmFind(int op) {
 }
 
 SeqAsm::SeqAsm(SeqWorld& world, int copy, std::size_t offset) : world_(&world), copy_(copy), offset_(offset) {}
+SeqAsm::SeqAsm(std::uint32_t base, int copy, std::size_t offset) : base_(base), copy_(copy), offset_(offset) {}
+
+std::uint32_t SeqAsm::addressAt(std::size_t offset) const {
+    return world_ ? world_->address(copy_, offset) : base_ + std::uint32_t(offset);
+}
 
 void SeqAsm::fail(const std::string& why) {
     errors_ += why;
@@ -481,7 +486,7 @@ std::size_t SeqAsm::offsetOf(const std::string& name) const {
 
 std::uint32_t SeqAsm::addressOf(const std::string& name) const {
     const std::size_t at = offsetOf(name);
-    return at == std::size_t(-1) ? 0 : world_->address(copy_, at);
+    return at == std::size_t(-1) ? 0 : addressAt(at);
 }
 
 bool SeqAsm::finish() {
@@ -491,10 +496,11 @@ bool SeqAsm::finish() {
             fail("unknown label " + f.label);
             continue;
         }
-        const std::uint32_t a = world_->address(copy_, at);
+        const std::uint32_t a = addressAt(at);
         words_[f.word] = std::uint16_t(a >> 16);
         words_[f.word + 1] = std::uint16_t(a);
     }
+    if (!world_) return errors_.empty();
     std::vector<std::uint8_t>& image = world_->image(copy_);
     if (offset_ + 2 * words_.size() > image.size()) {
         fail("script runs past its image");

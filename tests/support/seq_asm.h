@@ -57,6 +57,10 @@ int SeqAsmFunction(int copy, const std::string& name);
 class SeqAsm {
   public:
     SeqAsm(SeqWorld& world, int copy, std::size_t offset);
+    // Without a world: addresses count from `base` (the arcade address of
+    // offset 0 of the image the words go into), and finish() only resolves
+    // the labels; the caller places words() at the offset.
+    SeqAsm(std::uint32_t base, int copy, std::size_t offset);
 
     SeqAsm& label(const std::string& name);
     // An instruction by mnemonic ("JumpCode") or number ("#8").
@@ -78,11 +82,14 @@ class SeqAsm {
     std::size_t offsetOf(const std::string& name) const;
     std::uint32_t addressOf(const std::string& name) const;
     std::size_t here() const { return offset_ + 2 * words_.size(); }
+    const std::vector<std::uint16_t>& words() const { return words_; }
 
   private:
     void emitArg(const SeqArg& a, bool wide);
     void fail(const std::string& why);
-    SeqWorld* world_;
+    std::uint32_t addressAt(std::size_t offset) const;
+    SeqWorld* world_ = nullptr;
+    std::uint32_t base_ = 0;
     int copy_;
     std::size_t offset_;
     std::vector<std::uint16_t> words_;
