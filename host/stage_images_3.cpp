@@ -167,6 +167,42 @@ void shots(Build& b, std::size_t table) {
     for (int i = 0; i < 6; ++i) s.putAddress(table + 4 * std::size_t(i), powers);
 }
 
+// The pods of ships 1..5 (one record for all): four, in formation at
+// (10k, -5k) and spread to (20k, 30k) for pod k = 1..4; the pods' shots: one
+// a pod from its own spawn record, at most four standing.
+void pods(Build& b, std::size_t podTable, std::size_t shotTable) {
+    ArcadeImage& s = b.seq;
+    const std::size_t dat = s.append(kPodRecordBytes);
+    for (std::size_t list : {0u, 4u, 8u}) s.put32(dat + list, b.picture(0));
+    s.putAddress(dat + 12, b.idle);
+    const std::uint8_t bytes[][2] = {{16, 6}, {17, 1}, {18, 2}, {19, 1}, {21, 2}};
+    for (const auto& v : bytes) s.data()[dat + v[0]] = v[1];
+    s.put32(dat + 24, kPods);
+    for (int j = 0; j < kPods; ++j) {
+        const auto k = std::uint32_t(j + 1);
+        const std::size_t at = 8 * std::size_t(j);
+        s.put32(dat + 28 + at, 10 * k * kOne);
+        s.put32(dat + 32 + at, std::uint32_t(-5 * std::int32_t(k) * std::int32_t(kOne)));
+        s.put32(dat + 60 + at, 20 * k * kOne);
+        s.put32(dat + 64 + at, 30 * k * kOne);
+    }
+    for (int i = 0; i < 5; ++i) s.putAddress(podTable + 4 * std::size_t(i), dat);
+    const std::size_t rect = b.area(-2, -3, 0, 4, 6);
+    const std::size_t spawn = s.append(20 * kPods);
+    for (int j = 0; j < kPods; ++j) {
+        const std::size_t at = spawn + 20 * std::size_t(j);
+        s.put32(at, b.picture(2));
+        s.putAddress(at + 4, rect);
+        s.put32(at + 8, kShotSpeed * kOne);
+    }
+    const std::size_t rec = s.append(12);
+    s.putAddress(rec, spawn);
+    s.put32(rec + 4, kShotPower / 2);
+    s.put16(rec + 8, 1);
+    s.put16(rec + 10, 4);
+    for (int i = 0; i < 6; ++i) s.putAddress(shotTable + 4 * std::size_t(i), rec);
+}
+
 void systemGraphics(Build& b, std::size_t sys) {
     ArcadeImage& s = b.seq;
     auto entry = [&](int n, std::uint32_t address) { s.put32(sys + 4 * std::size_t(n), address); };
@@ -287,6 +323,8 @@ Layout3 BuildImages3() {
     ship(b, rec);
     const std::size_t shotTable = s.append(4 * 6);
     shots(b, shotTable);
+    const std::size_t podTable = s.append(4 * 5), podShots = s.append(4 * 6);
+    pods(b, podTable, podShots);
     const std::size_t sys = s.append(4 * kSysEntries);
     systemGraphics(b, sys);
     effects(b, effectTable);
@@ -297,6 +335,8 @@ Layout3 BuildImages3() {
     d[kCst] = s.address(consts);
     d[kJik] = s.address(shipTable);
     d[kJsht] = s.address(shotTable);
+    d[kOpt] = s.address(podTable);
+    d[kOsht] = s.address(podShots);
     d[kSys] = s.address(sys);
     d[kSubAnm] = b.res.address(effectTable);
     d[kSeqStg] = s.address(schedules);
@@ -305,6 +345,9 @@ Layout3 BuildImages3() {
                              .patterns = kPictures,
                              .seqDirectoryAt = s.address(dir),
                              .objectDataAt = b.res.address(b.pictures)});
+    // The stage set-up loads palette block lists from fixed places of the
+    // resource image: room for them, each empty.
+    b.res.resize(kResourceBytes);
     b.out.resource = b.res.bytes();
     b.out.sequence = s.bytes();
     b.out.shipRecord = rec;
@@ -320,8 +363,8 @@ std::vector<GeneratedImage> stageImages_3_() {
     v.push_back({"rom/res_3_.bin", std::move(l.resource), Stored::Asset3});
     v.push_back({"rom/seq_3_.bin", std::move(l.sequence), Stored::Asset3});
     v.push_back({"rom/_3_Base.img", platform::Bytes(kBaseBytes, 0), Stored::Plain});
-    v.push_back({"rom/_3_Stage1.img", platform::Bytes(kBankBytes, 0), Stored::Plain});
-    v.push_back({"rom/_3_Map1.img", platform::Bytes(kBankBytes, 0), Stored::Plain});
+    v.push_back({"rom/_3_Stage1.img", platform::Bytes(kStageBankBytes, 0), Stored::Plain});
+    v.push_back({"rom/_3_Map1.img", platform::Bytes(kMapBankBytes, 0), Stored::Plain});
     v.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_3_).size(), '0') +
                      std::to_string(kGeneratedStage_3_) + ".bin",
                  bytesOf(definition()), Stored::Stage});

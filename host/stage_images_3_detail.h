@@ -13,8 +13,13 @@ inline constexpr int kStageBank3 = 1;  // the map's graphics bank and schedule e
 inline constexpr int kPictures = 32;
 inline constexpr std::uint16_t kPictureCode = 0x0100;
 inline constexpr std::size_t kShipRecordBytes = 216;
+inline constexpr std::size_t kPodRecordBytes = 92;
+inline constexpr int kPods = 4;
 inline constexpr std::size_t kBaseBytes = 256;
-inline constexpr std::size_t kBankBytes = 4096;
+inline constexpr std::size_t kResourceBytes = 0x42B00;  // past the fixed palette block lists
+// Bank 1's stage and map images at the sizes of their graphics windows.
+inline constexpr std::size_t kStageBankBytes = 0xC15400 - 0x832900;
+inline constexpr std::size_t kMapBankBytes = 0x30FA900 - 0x2F12D00;
 
 // Gauge thresholds of every ship, enemy defence, kill factor, invincibility.
 inline constexpr std::int32_t kGauge[3] = {120, 200, 360};
