@@ -25,7 +25,7 @@ inline constexpr std::size_t kMapBankBytes = 0x30FA900 - 0x2F12D00;
 inline constexpr std::int32_t kGauge[3] = {120, 200, 360};
 inline constexpr std::int32_t kDefence = 1024;
 inline constexpr std::int32_t kKillMul = 3;
-inline constexpr std::int32_t kInvincible = 60;
+inline constexpr std::int32_t kInvincible = 0;  // + 180 frames at the start
 inline constexpr std::int32_t kItemLines[8] = {160, 170, 180, 190, 200, 210, 220, 230};
 
 // Shots of every power: two a volley, at most kMostMain standing.
@@ -40,8 +40,8 @@ inline constexpr int kEnemyX = 112;
 inline constexpr int kEnemyY = 240;
 inline constexpr std::uint16_t kEnemyHp = 6;
 inline constexpr std::uint16_t kEnemyPoints = 1000;
-inline constexpr int kFireWait = 60;       // frames before its bullet
-inline constexpr int kBattleEndWait = 240;  // frames from the death to the battle's end
+inline constexpr int kFireWait = 150;  // frames before its bullet, past the start's invincibility
+inline constexpr int kBattleEndWait = 400;  // frames from the death to the battle's end
 inline constexpr int kStageEndWait = 60;
 
 // The stage definition's auto-fire speed and the mission's target score.
