@@ -76,4 +76,11 @@ void Files::unregisterAsset(const std::string& name) {
 
 void Files::clearOverlay() { overlay_.clear(); }
 
+std::vector<std::string> Files::registeredAssets() const {
+    std::vector<std::string> names;
+    names.reserve(overlay_.size());
+    for (const auto& e : overlay_) names.push_back(e.first);
+    return names;
+}
+
 }  // namespace platform

@@ -87,6 +87,8 @@ public:
     void registerAsset(const std::string& name, Bytes data);
     void unregisterAsset(const std::string& name);
     void clearOverlay();
+    // The overlay's names, a replaced one where its last registration put it.
+    std::vector<std::string> registeredAssets() const;
 
 private:
     Files();

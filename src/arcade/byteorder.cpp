@@ -101,8 +101,8 @@ struct Pass {
     }
 
     // A table of six ship-record addresses; returns the records it turned.
-    // Entries may share a record: it is turned once, since a second turn
-    // would put it back into the image's order.
+    // Entries may share a record: it is turned once, as a second turn would
+    // put it back into the image's order.
     int ships(std::uint8_t* table, Layout layout, std::uint8_t** turned) {
         if (!table || !need(table, 4 * kShips, "ship table runs past the end of the data image")) return 0;
         int n = 0;

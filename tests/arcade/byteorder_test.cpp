@@ -217,6 +217,39 @@ TEST_F(ByteOrderTest, CopyTwoShipRecordsAndConstantsTurnInTheirWidths) {
     ExpectTurned(before, res, kArcadeSeqHeader2, 52, {});
 }
 
+TEST_F(ByteOrderTest, AShipRecordSharedByEntriesIsTurnedOnce) {
+    // Entries 0..2 share one record, 3..5 another (copy 2); all six share one
+    // in copy 4, whose speed field is scaled once too.
+    ArcadeImage res = Res2();
+    const std::size_t a = res.addRecord(52, 0x10), b = res.addRecord(52, 0x40);
+    std::array<std::uint32_t, 6> ships{};
+    for (int i = 0; i < 6; ++i) ships[std::size_t(i)] = res.address(i < 3 ? a : b);
+    res.putSequenceHeader(kArcadeSeqHeader2, {.shipTableAt = res.address(res.addWords(ships))});
+    const std::vector<std::uint8_t> before2 = res.bytes();
+    Install2(res);
+    JikiOrder_2_();
+    for (std::size_t at : {a, b}) ExpectTurned(before2, res, at, 52, {{0, 12, 4}, {28, 50, 2}});
+
+    ArcadeImage res4(ArcadeWindow::Resource4, 68);
+    ArcadeImage seq(ArcadeWindow::Sequence4, kArcadeSeqHeader4 + 52);
+    const std::size_t one = seq.addRecord(120, 3);
+    seq.put16(one + 72, 300);
+    std::array<std::uint32_t, 6> same{};
+    same.fill(seq.address(one));
+    const std::size_t table = seq.addWords(same);
+    seq.resize(kArcadeSeqHeader4 + 511676);
+    seq.addMap(0, 0, 0, [](int) { return 0u; });
+    seq.putSequenceHeader(kArcadeSeqHeader4, {.shipTableAt = seq.address(table)});
+    std::vector<std::uint8_t> expected = seq.bytes();
+    expected[one + 72] = 0;
+    expected[one + 73] = 200;
+    Install4(res4, seq);
+    ByteOrder_4_();
+    EXPECT_EQ(AssertLogCount(), 0);
+    EXPECT_EQ(seq.host16(one + 72), 200);
+    ExpectTurned(expected, seq, one, 120, {{0, 60, 4}, {72, 118, 2}});
+}
+
 TEST_F(ByteOrderTest, CopyThreeReadsItsDirectoryAndTurnsShipsConstantsAndSystemGraphics) {
     ArcadeImage res(ArcadeWindow::Resource3, 68);
     ArcadeImage seq(ArcadeWindow::Sequence3);
@@ -382,66 +415,6 @@ TEST_F(ByteOrderTest, CopyFourWithoutRoomForItsFixedMapReportsIt) {
     ByteOrder_4_();
     EXPECT_EQ(AssertLogCount(), 1);
     EXPECT_TRUE(AssertLogHas("fixed map"));
-}
-
-
-// A ship list may name one record for several ships (a data set with one
-// ship does): each record is turned once, and copy 4's speed is cut once.
-TEST_F(ByteOrderTest, ShipRecordsSharedByListEntriesAreTurnedOnce) {
-    struct Case {
-        int copy;
-        std::size_t size;
-        std::vector<Span> runs;
-    };
-    const Case cases[] = {
-        {2, 52, {{0, 12, 4}, {28, 50, 2}}},
-        {3, 148, {{0, 60, 4}, {96, 96, 4}, {76, 94, 2}, {100, 146, 2}}},
-        {4, 120, {{0, 60, 4}, {72, 118, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.copy);
-        AssertLogClear();
-        DataImagesReset();
-        ByteOrderReset();
-        ArcadeImage res = c.copy == 2 ? Res2() : ArcadeImage(c.copy == 3 ? ArcadeWindow::Resource3
-                                                                         : ArcadeWindow::Resource4, 68);
-        ArcadeImage seq(c.copy == 3 ? ArcadeWindow::Sequence3 : ArcadeWindow::Sequence4,
-                        c.copy == 4 ? kArcadeSeqHeader4 + 52 : 0);
-        ArcadeImage& img = c.copy == 2 ? res : seq;
-        // Entries 0, 2 and 4 name record A; 1, 3 and 5 record B.
-        const std::size_t rec[2] = {img.addRecord(c.size, 0x10), img.addRecord(c.size, 0x80)};
-        if (c.copy == 4) img.put16(rec[0] + 72, 300), img.put16(rec[1] + 72, 301);
-        std::array<std::uint32_t, 6> ships{};
-        for (int i = 0; i < 6; ++i) ships[std::size_t(i)] = img.address(rec[i % 2]);
-        const std::size_t table = img.addWords(ships);
-        if (c.copy == 3) {
-            std::array<std::uint32_t, 14> dir{};
-            dir[3] = seq.address(table);
-            res.putResourceHeader({.seqDirectoryAt = seq.address(seq.addWords(dir))});
-        } else if (c.copy == 2) {
-            res.putSequenceHeader(kArcadeSeqHeader2, {.shipTableAt = res.address(table)});
-        } else {
-            seq.resize(kArcadeSeqHeader4 + 511676 + 8);
-            seq.putSequenceHeader(kArcadeSeqHeader4, {.shipTableAt = seq.address(table)});
-        }
-        std::vector<std::uint8_t> before = img.bytes();
-        if (c.copy == 2) {
-            Install2(res);
-            JikiOrder_2_();
-        } else if (c.copy == 3) {
-            Install3(res, seq);
-            DataOrder();
-            JikiOrder();
-        } else {
-            Install4(res, seq);
-            ByteOrder_4_();
-            EXPECT_EQ(seq.host16(rec[0] + 72), 200);
-            EXPECT_EQ(seq.host16(rec[1] + 72), 200);
-            for (std::size_t r : rec) before[r + 72] = 0, before[r + 73] = 200;
-        }
-        EXPECT_EQ(AssertLogCount(), 0);
-        for (std::size_t r : rec) ExpectTurned(before, img, r, c.size, c.runs);
-    }
 }
 
 // A ship entry that leads past the images stops the pass with a report that

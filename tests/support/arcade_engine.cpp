@@ -39,9 +39,7 @@
 
 namespace testing_support {
 
-namespace {
-
-void clearEngine() {
+void clearArcadeEngine() {
     ActvStateClear();
     ColorStateClear();
     KeyReset();
@@ -75,11 +73,9 @@ void clearEngine() {
     AssertLogClear();
 }
 
-}  // namespace
-
 void ArcadeEngineTest::SetUp() {
     FreshPlatform::SetUp();
-    clearEngine();
+    clearArcadeEngine();
     VdcMemoryAlloc();
     ActvBlankAlloc();
     initNMS();
@@ -100,7 +96,7 @@ void ArcadeEngineTest::TearDown() {
     exitNMS();
     ActvBlankFree();
     VdcMemoryFree();
-    clearEngine();
+    clearArcadeEngine();
     FreshPlatform::TearDown();
 }
 

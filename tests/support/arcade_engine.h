@@ -12,6 +12,10 @@
 
 namespace testing_support {
 
+// Every piece of engine state the fixture puts back at its start (also used
+// between stage runs in one process).
+void clearArcadeEngine();
+
 class ArcadeEngineTest : public FreshPlatform {
   protected:
     void SetUp() override;

@@ -56,7 +56,9 @@ void UiFixture::TearDown() {
     FreshPlatform::TearDown();
 }
 
-void UiFixture::resetMenuState() {
+void UiFixture::resetMenuState() { clearMenuState(); }
+
+void clearMenuState() {
     MenuLayer::popupArray.clear();
     MenuLayer::popupDelay.clear();
     MenuLayer::nextScene = 0;

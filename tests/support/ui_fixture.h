@@ -33,6 +33,9 @@ public:
     std::function<void(CRSprite*)> afterPress, afterRelease;
 };
 
+// The class-wide popup stack, scene id, back key, once bits and invitation at their starts.
+void clearMenuState();
+
 class UiFixture : public FreshPlatform {
 protected:
     void SetUp() override;

@@ -37,6 +37,19 @@ TEST_F(FilesTest, AssetsComeFromTheOverlayFirstThenTheAssetRoot) {
     EXPECT_FALSE(files.readAsset("rom").has_value()) << "a folder is not a file";
 }
 
+TEST_F(FilesTest, TheOverlayListsItsNamesOnceEach) {
+    auto& files = platform::Files::instance();
+    files.clearOverlay();  // without the fixture's price table
+    files.registerAsset("rom/a.bin", {1});
+    files.registerAsset("step/step00001.bin", {2});
+    files.registerAsset("rom/a.bin", {3});  // replaced: listed once
+    EXPECT_EQ(files.registeredAssets(), (std::vector<std::string>{"step/step00001.bin", "rom/a.bin"}));
+    files.unregisterAsset("step/step00001.bin");
+    EXPECT_EQ(files.registeredAssets(), (std::vector<std::string>{"rom/a.bin"}));
+    files.clearOverlay();
+    EXPECT_TRUE(files.registeredAssets().empty());
+}
+
 TEST_F(FilesTest, WritableFilesRoundTripAndReplaceWhole) {
     auto& files = platform::Files::instance();
     std::string path = files.writablePath() + "option.bin";

@@ -1,0 +1,233 @@
+// Each copy's generated stage played in process from the title to the stage's
+// end, as the host plays it: the entry, the fire, a kill, the power-up, the
+// end of the stage, and the same run a second time giving the same outcome.
+// A row enables the checks its copy's data support.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/values.h"
+#include "arcade/player/player.h"
+#include "host/stage_images.h"
+#include "save/step_data.h"
+#include "support/stage_run.h"
+
+namespace {
+
+using testing_support::SoundPlay;
+using testing_support::StageRun;
+
+// The checks a row runs, in this order.
+enum Check : unsigned {
+    kEntry = 1 << 0,   // from x 112, y -32 with flags 33
+    kRunIn = 1 << 1,   // y 96 on the run-in's 64th frame, then playing
+    kFire = 1 << 2,    // the ship's shot sound, live shots within the record's most
+    kKill = 1 << 3,    // the enemy's points and the charge
+    kItem = 1 << 4,    // the power-up picked up
+    kEnd = 1 << 5,     // the fly-out and GameEnd once
+    kRepeat = 1 << 6,  // a second run gives the same outcome, frame for frame
+};
+
+// What a row's stage and ship show, and the reads of the copy's own pools;
+// a null read skips the part of a check that needs it.
+struct Expect {
+    int shotSound = -1;    // ship 1 at power 0
+    int pickUpSound = -1;  // the power-up's
+    int mostLiveMain = 0;  // the ship record's most-live main shots; 0 unchecked
+    std::int64_t points = 0;     // the enemy's
+    int (*liveShots)() = nullptr;       // main shots standing in the pool
+    bool (*poolsEmpty)() = nullptr;     // every shot, item and effect pool empty
+    // Brings player 1 under the standing power-up (touches); false when none stands.
+    bool (*pickUp)(StageRun&) = nullptr;
+};
+
+struct Case {
+    const char* name;
+    int stage;  // the stage definition's number
+    int plane;  // the plane code flown
+    unsigned checks;
+    Expect expect;
+};
+
+// Frame limits: a check failing within them has found a stage that does not run.
+constexpr int kEntryLimit = 600;
+constexpr int kRunInFrames = 64;
+constexpr int kRunInSpeed = 2;
+constexpr int kPlayingLimit = 240;
+constexpr int kFireLimit = 180;
+constexpr int kKillLimit = 1200;
+constexpr int kEndLimit = 3000;
+constexpr int kAfterEnd = 120;
+constexpr int kPlainRun = 600;  // a row without its end: frames played for the repeat
+
+constexpr std::uint16_t kEntryFlags = kPlayRunIn | kPlayInGame;  // 33
+constexpr std::uint16_t kExitFlags = 0x106;
+
+// What a run leaves for the comparison with the second run.
+struct Record {
+    StageOutcome outcome;
+    std::vector<SoundPlay> sounds;
+    std::int64_t gameEndFrame = -1;
+    std::vector<std::int64_t> track;  // player 1's position and flags, frame by frame
+};
+
+void track(Record& r) {
+    const PlayerRec& p = StageRun::player();
+    r.track.push_back((std::int64_t(p.PosX) << 32) ^ std::int64_t(std::uint32_t(p.PosY)) ^
+                      (std::int64_t(p.PlayFlags) << 48));
+}
+
+void stepTracked(StageRun& run, Record& r, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        run.step();
+        track(r);
+    }
+}
+
+int stepTrackedUntil(StageRun& run, Record& r, const std::function<bool()>& done, int limit) {
+    for (int f = 1; f <= limit; ++f) {
+        run.step();
+        track(r);
+        if (done()) return f;
+    }
+    return -1;
+}
+
+void checkEntry(StageRun& run, Record& r, const Case& c) {
+    const int f = stepTrackedUntil(run, r, [] { return StageRun::player().PlayFlags == kEntryFlags; }, kEntryLimit);
+    ASSERT_GE(f, 0) << "player 1 never entered";
+    // The step that starts the ship at y -32 also flies the run-in's first
+    // frame, 2 pixels a frame up the field.
+    EXPECT_EQ(StageRun::posX(), 112);
+    EXPECT_EQ(StageRun::posY(), -32 + kRunInSpeed);
+    // The plane in use flies, with its copy's code.
+    EXPECT_EQ(stepI8(step_at::kHero), c.plane);
+    EXPECT_EQ(StageRun::player().Copy, c.plane / 10 + 2);
+    if (!(c.checks & kRunIn)) return;
+    stepTracked(run, r, kRunInFrames - 1);
+    EXPECT_EQ(StageRun::posY(), 96);
+    ASSERT_GE(stepTrackedUntil(run, r, [] { return StageRun::player().PlayFlags == kPlayPlaying; }, kPlayingLimit), 0)
+        << "the run-in never ended";
+    EXPECT_EQ(StageRun::player().JikiState, kJikiFlying);
+    EXPECT_NE(StageRun::player().BodySprite, 0xFFFF);
+}
+
+void checkFire(StageRun& run, Record& r, const Case& c) {
+    const Expect& e = c.expect;
+    bool shotSeen = false;
+    const int f = stepTrackedUntil(run, r, [&] {
+        const PlayerRec& p = StageRun::player();
+        if (e.mostLiveMain) { EXPECT_LE(p.LiveMain, e.mostLiveMain) << "frame " << run.frame(); }
+        if (e.liveShots && e.liveShots() > 0) shotSeen = true;
+        return run.sounded(e.shotSound);
+    }, kFireLimit);
+    EXPECT_GE(f, 0) << "shot sound " << e.shotSound << " never played";
+    if (e.liveShots) { EXPECT_TRUE(shotSeen) << "no main shot stood in the pool"; }
+}
+
+void checkKill(StageRun& run, Record& r, const Case& c) {
+    const std::int64_t before = StageRun::score();
+    const std::int32_t charge = StageRun::player().ChargeValue;
+    ASSERT_GE(stepTrackedUntil(run, r, [&] { return StageRun::score() > before; }, kKillLimit), 0)
+        << "the enemy was never destroyed";
+    if (c.expect.points) { EXPECT_EQ(StageRun::score() - before, c.expect.points); }
+    EXPECT_GT(StageRun::player().ChargeValue, charge) << "the kill did not charge the gauge";
+}
+
+void checkItem(StageRun& run, Record& r, const Case& c) {
+    ASSERT_NE(c.expect.pickUp, nullptr) << "the row has no way to the item";
+    ASSERT_TRUE(c.expect.pickUp(run)) << "no power-up stood";
+    track(r);
+    EXPECT_EQ(getNMS(StageRun::player().PowerSlot), 1);
+    EXPECT_TRUE(run.sounded(c.expect.pickUpSound)) << "pick-up sound " << c.expect.pickUpSound;
+}
+
+void checkEnd(StageRun& run, Record& r, const Case& c) {
+    ASSERT_GE(stepTrackedUntil(run, r, [&] { return run.gameEnds() > 0; }, kEndLimit), 0) << "GameEnd never ran";
+    EXPECT_EQ(StageRun::player().JikiFlags & kExitFlags, kExitFlags);
+    stepTracked(run, r, kAfterEnd);
+    EXPECT_EQ(run.gameEnds(), 1);
+    if (c.checks & kKill) { EXPECT_GT(run.outcome().score, 0); }
+    if (c.expect.poolsEmpty) { EXPECT_TRUE(c.expect.poolsEmpty()) << "a pool kept something after the exit"; }
+}
+
+// Plays the row with its checks; the record of what it did.
+Record play(const Case& c, bool checked) {
+    Record r;
+    StageRun run;
+    if (!run.start(c.stage, c.plane)) {
+        ADD_FAILURE() << run.failure();
+        return r;
+    }
+    track(r);
+    if (checked) {
+        using Step = void (*)(StageRun&, Record&, const Case&);
+        const std::pair<Check, Step> steps[] = {
+            {kEntry, checkEntry}, {kFire, checkFire}, {kKill, checkKill}, {kItem, checkItem}, {kEnd, checkEnd},
+        };
+        for (auto [check, step] : steps) {
+            if (!(c.checks & check)) continue;
+            step(run, r, c);
+            if (::testing::Test::HasFatalFailure()) return r;
+        }
+    }
+    // The second run stops where the first did.
+    if (c.checks & kEnd) {
+        if (!checked) {
+            stepTrackedUntil(run, r, [&] { return run.gameEnds() > 0; }, kEndLimit);
+            stepTracked(run, r, kAfterEnd);
+        }
+    } else {
+        stepTracked(run, r, kPlainRun - int(r.track.size()) + 1);
+    }
+    EXPECT_EQ(StageRun::stops(), 0) << "the app asked to stop";
+    EXPECT_EQ(run.failure(), "");
+    r.outcome = run.outcome();
+    r.sounds = run.sounds();
+    r.gameEndFrame = run.gameEndFrame();
+    return r;
+}
+
+// The five stages flown: each copy's by its own ship 1, and copy 3's by the
+// first ships of copies 2 and 4. Checks are enabled as each copy's data land.
+const Case kCases[] = {
+    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRepeat, {}},
+    {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRepeat, {}},
+    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRepeat, {}},
+    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
+    {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
+};
+
+class StageRunTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StageRunTest, PlaysTheStageAndASecondRunGivesTheSameOutcome) {
+    const Case& c = GetParam();
+    const Record first = play(c, true);
+    if (HasFatalFailure() || !(c.checks & kRepeat)) return;
+    const Record second = play(c, false);
+    EXPECT_EQ(second.outcome, first.outcome);
+    EXPECT_EQ(second.gameEndFrame, first.gameEndFrame);
+    EXPECT_EQ(second.sounds, first.sounds);
+    EXPECT_EQ(second.track, first.track) << "player 1 flew differently";
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string s;
+    for (const char* p = info.param.name; *p; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageRunTest, ::testing::ValuesIn(kCases), caseName);
+
+TEST(StageRunHarness, RefusesAPlaneCodeNoPlaneHas) {
+    StageRun run;
+    EXPECT_FALSE(run.start(kGeneratedStage_3_, 7));
+    EXPECT_NE(run.failure().find("code 7"), std::string::npos) << run.failure();
+}
+
+}  // namespace
