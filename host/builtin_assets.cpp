@@ -122,7 +122,7 @@ void registerBuiltinAssets() {
     add("ihd/41_popup.plist", stubSheet({"popup_box_s"}));
     for (auto [file, animation] :
          {std::pair{"anim/title_ani", "title_ani_01"}, std::pair{"anim/title_ani_02", "title_ani_02"},
-          std::pair{"anim/cloud", "cloud_ani"}}) {
+          std::pair{"anim/cloud", "cloud_ani"}, std::pair{"anim/misson_ef", "idle_ef2"}}) {
         add(std::string(file) + ".json", stubSkeleton(animation));
         add(std::string(file) + ".atlas", {'\n'});
     }

@@ -299,7 +299,10 @@ int main(int argc, char** argv) {
         for (; next < script.size() && watch.begun() && script[next].frame <= watch.frame() + 1; ++next)
             touch(script[next]);
         loop.step();
-        if (playRouted) watch.afterFrame(loop.frames());
+        if (playRouted) {
+            watch.afterFrame(loop.frames());
+            closeMissionIntro();
+        }
         MenuLayer* layer = MenuLayer::getLayerNoTransition();
         std::string now = layer ? layer->getClassName() : "";
         if ((opt.play || opt.stage) && !playRouted && now == "LogoTitle") {

@@ -67,13 +67,11 @@ struct Build {
     // Assembles copy-3 script text at the end of the sequence image.
     std::size_t script(const std::string& text) {
         const std::size_t at = seq.append(0, 2);
-        SeqAsm a(seq.address(0), 3, at);
+        SeqAsm a(seq, 3, at);
         a.text(text);
+        seq.append(a.here() - at, 2);  // room for the words, then they go in
         a.finish();
         out.errors += a.errors();
-        const auto& w = a.words();
-        seq.append(2 * w.size(), 2);
-        for (std::size_t i = 0; i < w.size(); ++i) seq.put16(at + 2 * i, w[i]);
         return at;
     }
 };

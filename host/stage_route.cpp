@@ -11,7 +11,10 @@
 #include "arcade/player/player.h"
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
+#include "platform/engine/event.h"
+#include "platform/engine/touch_input.h"
 #include "play/main_layer.h"
+#include "play/popup_pause.h"
 #include "save/save_manager.h"
 #include "save/step_data.h"
 #include "ui/menu_load.h"
@@ -65,6 +68,19 @@ std::string outcomeLine(const StageOutcome& o) {
            (o.gameEnded ? "yes" : "no");
 }
 
+void closeMissionIntro() {
+    for (int press = 0; press < 2; ++press) {
+        bool open = false;
+        for (const auto& popup : MenuLayer::popupArray) {
+            auto* pause = dynamic_cast<PopupPause*>(popup.get());
+            open = open || (pause && pause->intro);
+        }
+        if (!open) return;
+        eng::input::keyPressed(eng::KeyCode::Back);
+        eng::input::keyReleased(eng::KeyCode::Back);
+    }
+}
+
 void StageWatch::afterFrame(std::int64_t loopFrame) {
     if (!begun()) {
         FrameTraceOn = true;
@@ -75,13 +91,22 @@ void StageWatch::afterFrame(std::int64_t loopFrame) {
     frame_ = loopFrame - start_;
     for (int i = 0; i < FrameTraceCnt; ++i) {
         if (std::strcmp(FrameTraceBuf[i].name, "GameEnd") != 0) continue;
-        if (gameEnds_++ == 0) gameEndFrame_ = frame_;
+        if (gameEnds_++ == 0) {
+            gameEndFrame_ = frame_;
+            latch();
+        }
     }
     if (FrameTraceDropped) overflowed_ = true;
     FrameTraceClear();
 }
 
-StageOutcome StageWatch::outcome() const {
+void StageWatch::latch() {
     const PlayerRec& p = Player[0];
-    return {frame_, getNMS(p.ScoreSlot), getNMS(p.LivesSlot), p.PlayFlags, gameEnds_ > 0};
+    atEnd_ = {frame_, getNMS(p.ScoreSlot), getNMS(p.LivesSlot), p.PlayFlags, true};
+}
+
+StageOutcome StageWatch::outcome() const {
+    if (gameEnds_ > 0) return {frame_, atEnd_.score, atEnd_.lives, atEnd_.playFlags, true};
+    const PlayerRec& p = Player[0];
+    return {frame_, getNMS(p.ScoreSlot), getNMS(p.LivesSlot), p.PlayFlags, false};
 }

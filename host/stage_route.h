@@ -20,6 +20,12 @@ bool usePlaneOfCode(int code);
 // (the stage still starts) and its reason in *fault; "" when it was used.
 bool routeIntoStage(int stage, int planeCode, std::string* fault = nullptr);
 
+// The stage's mission intro, which opens a second into play, closed as a
+// player can close it without its pictures: the back key shows the missions
+// at once, a second press closes them. Called after every frame of a test
+// run, so no play frame waits on it; nothing when no intro is open.
+void closeMissionIntro();
+
 // What a stage run shows at its end.
 struct StageOutcome {
     std::int64_t frames = 0;  // frames since the in-play layer first ran
@@ -47,9 +53,13 @@ public:
     std::int64_t gameEndFrame() const { return gameEndFrame_; }  // -1 none
     // A frame took more steps than the trace keeps, so a GameEnd may have gone unseen.
     bool overflowed() const { return overflowed_; }
+    // Score, lives and PlayFlags as they stood in the frame GameEnd ran (the
+    // result screen that follows resets them), else as they stand now.
     StageOutcome outcome() const;
 
 private:
+    void latch();
+    StageOutcome atEnd_;
     std::int64_t start_ = -1;
     std::int64_t frame_ = -1;
     int gameEnds_ = 0;

@@ -7,15 +7,24 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/values.h"
+#include "arcade/fire/fire.h"
+#include "arcade/item/item.h"
 #include "arcade/player/player.h"
+#include "arcade/shot/shot.h"
+#include "arcade/shot/shot_2.h"
+#include "arcade/subanm/subanm_copies.h"
+#include "play/czemgrp.h"
 #include "host/stage_images.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
+#include "support/stage_run_4.h"
+#include "support/stage_run_pickup.h"
 
 namespace {
 
@@ -53,6 +62,8 @@ struct Case {
     unsigned checks;
     Expect expect;
 };
+// Test names and failures show the case's name rather than its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Frame limits: a check failing within them has found a stage that does not run.
 constexpr int kEntryLimit = 600;
@@ -109,7 +120,14 @@ void checkEntry(StageRun& run, Record& r, const Case& c) {
     EXPECT_EQ(stepI8(step_at::kHero), c.plane);
     EXPECT_EQ(StageRun::player().Copy, c.plane / 10 + 2);
     if (!(c.checks & kRunIn)) return;
-    stepTracked(run, r, kRunInFrames - 1);
+    // The stage's mission intro holds the run-in a while: its frames are those
+    // in which the ship moved.
+    int runIn = 1;
+    int y = StageRun::posY();
+    stepTrackedUntil(run, r, [&] {
+        if (StageRun::posY() != y) ++runIn, y = StageRun::posY();
+        return runIn == kRunInFrames;
+    }, kEntryLimit);
     EXPECT_EQ(StageRun::posY(), 96);
     ASSERT_GE(stepTrackedUntil(run, r, [] { return StageRun::player().PlayFlags == kPlayPlaying; }, kPlayingLimit), 0)
         << "the run-in never ended";
@@ -193,12 +211,27 @@ Record play(const Case& c, bool checked) {
     return r;
 }
 
+// Copy 2: its main shots stand in the shared pool; its own shot and effect
+// pools beside the shared ones.
+int liveShots_2_() {
+    int n = 0;
+    for (int i = 0; i < MainShotBlankPtr; ++i) n += MainShotBuf[MainShotBlank[i]].copy == 2;
+    return n;
+}
+bool poolsEmpty_2_() {
+    return MainShotBlankPtr == 0 && ShotBlankPtr_2_ == 0 && ItemBlankPtr == 0 && SubBlankPtr_2_ == 0 &&
+           FireBlankPtr == 0;
+}
+bool dragToPowerUp(StageRun& run) { return testing_support::DragToPowerUp(run); }
+const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragToPowerUp};
+
 // The five stages flown: each copy's by its own ship 1, and copy 3's by the
 // first ships of copies 2 and 4. Checks are enabled as each copy's data land.
 const Case kCases[] = {
-    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRepeat, {}},
+    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
     {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRepeat, {}},
-    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRepeat, {}},
+    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
+     {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
     {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
     {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
 };
@@ -209,7 +242,9 @@ TEST_P(StageRunTest, PlaysTheStageAndASecondRunGivesTheSameOutcome) {
     const Case& c = GetParam();
     const Record first = play(c, true);
     if (HasFatalFailure() || !(c.checks & kRepeat)) return;
-    const Record second = play(c, false);
+    // The checks give the input (the drag to the item), so the second run
+    // takes them too.
+    const Record second = play(c, true);
     EXPECT_EQ(second.outcome, first.outcome);
     EXPECT_EQ(second.gameEndFrame, first.gameEndFrame);
     EXPECT_EQ(second.sounds, first.sounds);

@@ -316,10 +316,10 @@ const SeqAsmRow* SeqAsmFind(int op) {
 }
 
 SeqAsm::SeqAsm(SeqWorld& world, int copy, std::size_t offset) : world_(&world), copy_(copy), offset_(offset) {}
-SeqAsm::SeqAsm(std::uint32_t base, int copy, std::size_t offset) : base_(base), copy_(copy), offset_(offset) {}
+SeqAsm::SeqAsm(ArcadeImage& image, int copy, std::size_t offset) : image_(&image), copy_(copy), offset_(offset) {}
 
-std::uint32_t SeqAsm::addressAt(std::size_t offset) const {
-    return world_ ? world_->address(copy_, offset) : base_ + std::uint32_t(offset);
+std::uint32_t SeqAsm::addressAt(std::size_t at) const {
+    return image_ ? image_->address(at) : world_->address(copy_, at);
 }
 
 void SeqAsm::fail(const std::string& why) {
@@ -500,9 +500,9 @@ bool SeqAsm::finish() {
         words_[f.word] = std::uint16_t(a >> 16);
         words_[f.word + 1] = std::uint16_t(a);
     }
-    if (!world_) return errors_.empty();
-    std::vector<std::uint8_t>& image = world_->image(copy_);
-    if (offset_ + 2 * words_.size() > image.size()) {
+    std::uint8_t* image = image_ ? image_->data() : world_->image(copy_).data();
+    const std::size_t size = image_ ? image_->size() : world_->image(copy_).size();
+    if (offset_ + 2 * words_.size() > size) {
         fail("script runs past its image");
         return false;
     }

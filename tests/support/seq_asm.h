@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/arcade_image.h"
 #include "tests/support/seq_harness.h"
 
 namespace testing_support {
@@ -57,10 +58,8 @@ int SeqAsmFunction(int copy, const std::string& name);
 class SeqAsm {
   public:
     SeqAsm(SeqWorld& world, int copy, std::size_t offset);
-    // Without a world: addresses count from `base` (the arcade address of
-    // offset 0 of the image the words go into), and finish() only resolves
-    // the labels; the caller places words() at the offset.
-    SeqAsm(std::uint32_t base, int copy, std::size_t offset);
+    // Into an image being built (a generated data image), at its addresses.
+    SeqAsm(ArcadeImage& image, int copy, std::size_t offset);
 
     SeqAsm& label(const std::string& name);
     // An instruction by mnemonic ("JumpCode") or number ("#8").
@@ -82,14 +81,13 @@ class SeqAsm {
     std::size_t offsetOf(const std::string& name) const;
     std::uint32_t addressOf(const std::string& name) const;
     std::size_t here() const { return offset_ + 2 * words_.size(); }
-    const std::vector<std::uint16_t>& words() const { return words_; }
 
   private:
     void emitArg(const SeqArg& a, bool wide);
     void fail(const std::string& why);
-    std::uint32_t addressAt(std::size_t offset) const;
+    std::uint32_t addressAt(std::size_t at) const;
     SeqWorld* world_ = nullptr;
-    std::uint32_t base_ = 0;
+    ArcadeImage* image_ = nullptr;
     int copy_;
     std::size_t offset_;
     std::vector<std::uint16_t> words_;

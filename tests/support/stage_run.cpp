@@ -121,6 +121,7 @@ void StageRun::step(int n) {
     for (int i = 0; i < n; ++i) {
         loop.step();
         watch_.afterFrame(loop.frames());
+        closeMissionIntro();
         collect();
     }
 }

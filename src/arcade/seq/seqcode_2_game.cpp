@@ -533,8 +533,36 @@ void shadowCode() {
     ShadowLengthH_2_ = std::int16_t(h);
 }
 
-// The actor's hit owner freed; copy 2's collision layer takes no new owner
-// from a script yet, so only the kind is checked.
+// Copy 2's actors carry no attribute record of their own: the kind chooses
+// one (side, sub-kind, reaction type; big-endian as in the images). A bound
+// actor's class (the first word of its record) puts it on the enemy side
+// from 7 on; without a record it stays on the enemy side.
+constexpr std::uint8_t kHitAtbEnemy_2_[8] = {0, 0, 0, 0, 0, 1, 0, 0};
+constexpr std::uint8_t kHitAtbPlain_2_[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kHitAtbEnemyAttack_2_[8] = {0, 0, 0, 0, 0, 2, 0, 0};
+constexpr std::uint8_t kHitAtbPlayerAttack_2_[8] = {0, 1, 0, 0, 0, 4, 0, 0};
+constexpr std::uint8_t kHitAtbHelper_2_[8] = {0, 1, 0, 0, 0, 3, 0, 0};
+constexpr std::int16_t kKind48_2_ = 48;
+constexpr std::uint16_t kEnemyClass_2_ = 7;
+
+const std::uint8_t* hitAtbOf_2_(const SeqActv* s) {
+    switch (s->kind) {
+        case kSeqKindEnemy:
+            return kHitAtbEnemy_2_;
+        case kSeqKindPlain:
+        case kKind48_2_:
+            return kHitAtbPlain_2_;
+        case kSeqKindBound:
+            return s->dt && SeqAccess<2>::dt16(s->dt, 0) < kEnemyClass_2_ ? kHitAtbPlayerAttack_2_
+                                                                          : kHitAtbEnemyAttack_2_;
+        case kSeqKindHelper:
+            return kHitAtbHelper_2_;
+        default:
+            return nullptr;
+    }
+}
+
+// The actor's hit owner freed, and a new one taken from the area table.
 void hitAreaCode() {
     const Ctx x = ctx<2>();
     std::uint32_t at = 0;
@@ -543,10 +571,13 @@ void hitAreaCode() {
     if (x.s->hitOwner != -1) HitInawake_2_(x.s->hitOwner);
     x.s->hitOwner = -1;
     if (!read || at == 0) return;
-    const std::int16_t k = x.s->kind;
-    if (k != kSeqKindEnemy && k != kSeqKindPlain && k != kSeqKindBound && k != 48 && k != kSeqKindHelper) {
-        report2("Illegal Sequence Type", k);
+    const std::uint8_t* atb = hitAtbOf_2_(x.s);
+    if (!atb) {
+        report2("Illegal Sequence Type", x.s->kind);
+        return;
     }
+    const int owner = HitAwake(p, atb, x.s, &x.s->x, &x.s->y);
+    if (owner >= 0) x.s->hitOwner = std::int16_t(owner);
 }
 
 void hitMarkCode() {

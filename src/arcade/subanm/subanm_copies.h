@@ -43,6 +43,7 @@ inline constexpr int kAnmPtrHeaderWord = 11;
 // other), copy 4's small ring, stage smoke, ship explosion and the first of
 // its bonus numbers (the values of copy 3's ladder in order, 200 first).
 inline constexpr int kSmallRingPicture_2_ = 8;
+inline constexpr int kPowerPicture_2_ = 50;  // the falling mark is the next entry
 inline constexpr int kTimesPicture_2_ = 200;
 inline constexpr int kSmallRingPicture_4_ = 274;
 inline constexpr int kStg0SmkPicture_4_ = 275;
@@ -88,8 +89,8 @@ SubAnmWork* NewTimes_2_(int n, std::int16_t x, std::int16_t y, bool big);
 SubAnmWork* ShellErase_2_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* ShellErase_4_(int kind, std::int16_t x, std::int16_t y);
 SubAnmWork* NewPower_4_(int mode, std::int16_t x, std::int16_t y);
-// Copy 2's power-loss mark at the ship; recorded in the frame trace until
-// copy 2's marks are built.
+// Copy 2's power mark (mode 0 rising, 1 falling; another: none), recorded in
+// the frame trace.
 SubAnmWork* NewPower_2_(int mode, std::int16_t x, std::int16_t y);
 // Ship 5's sub-shot mark, kinds 0..2 (another is refused); 1 when placed,
 // with sound 560.

@@ -11,6 +11,8 @@
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
+#include "arcade/hit/hit.h"
+#include "arcade/hit/hit_reset.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
@@ -276,6 +278,44 @@ TEST_F(SeqCode2Test, RecordKindsNeedThePlainAction) {
     EXPECT_EQ(S(a)->kind, kSeqKindPlain);
     EXPECT_NE(ActvChkTask_2_(a, OnD_Sequence_2_), nullptr);
     dismiss_2_(a);
+}
+
+TEST_F(SeqCode2Test, HitAreaTakesAnOwnerWhoseReactionsFollowTheKind) {
+    // One damage area of 16 x 16 at (-8, -8); the record's first word is a
+    // bound actor's class.
+    struct Case {
+        const char* setDt;  // "" keeps the plain actor
+        int cls;
+        std::int16_t side, type;
+    } cases[] = {
+        {"", 0, 0, 0},                       // plain
+        {"SetDtCode REC 1", 0, 0, 1},        // enemy
+        {"SetDtCode REC 2", 7, 0, 2},        // bound, enemy side
+        {"SetDtCode REC 2", 6, 1, 4},        // bound, player side
+        {"SetDtCode REC 3", 0, 1, 3},        // helper
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setDt) + " class " + std::to_string(c.cls));
+        HitManagerInit();
+        const std::string text = std::string(c.setDt) + "\nSetHitArea AREA\nSetHitArea AREA\nwait 100\nend\n" +
+                                 "REC: .word " + std::to_string(c.cls) + " 0 0 0 0 0 5 5 5 5 100 0\n" +
+                                 "AREA: .word 0xFFF8 0xFFF8 0x0210 0x0110\n";
+        ActvTask* a = run2(text);
+        SeqActv* s = S(a);
+        ASSERT_GT(s->hitOwner, 0);
+        EXPECT_EQ(HitPointaBlankPtr, 2) << "the second area call freed the first owner";
+        const HitPointa& o = HitPointaBuf[s->hitOwner];
+        EXPECT_EQ(o.side, c.side);
+        EXPECT_EQ(o.type, c.type);
+        EXPECT_EQ(o.work, s);
+        ASSERT_NE(o.link[1].chain, nullptr);
+        EXPECT_EQ(o.link[0].chain, nullptr);
+        EXPECT_EQ(o.link[1].chain->ox, -8);
+        EXPECT_EQ(o.link[1].chain->w, 16);
+        EXPECT_EQ(AssertLogCount(), 0);
+        dismiss_2_(a);
+        EXPECT_EQ(HitPointaBlankPtr, 1) << "the actor's end frees its owner";
+    }
 }
 
 TEST_F(SeqCode2Test, ChildScriptsStartRestartAndRefuseTheMain) {

@@ -511,3 +511,31 @@ TEST_F(SubAnmCopiesTest, Copy2ShipExplosionTask) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SubAnmCopiesTest, Copy2PowerMarkRisesOrFalls) {
+    EffectImage two(2);
+    two.install();
+    SubAnmInit_2_();
+    struct Case {
+        int mode;
+        int picture;
+        std::int32_t vy;
+    } cases[] = {{0, kPowerPicture_2_, 0x10000}, {1, kPowerPicture_2_ + 1, -0x10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SubAnmWork* e = NewPower_2_(c.mode, 100, 60);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->picture, DataImageAddressAt(2, AnmPtr_2_ + 4 * c.picture));
+        EXPECT_EQ(e->vy, c.vy);
+        EXPECT_EQ(e->life, 36);
+        EXPECT_EQ(e->priority, 80);
+    }
+    EXPECT_EQ(NewPower_2_(2, 100, 60), nullptr);
+    EXPECT_EQ(SubBlankPtr_2_, 2);
+    for (int i = 0; i < 36; ++i) SubAnmManager_2_();
+    EXPECT_EQ(SubBlankPtr_2_, 0) << "both marks end with their lifetime";
+}
+
+}  // namespace
