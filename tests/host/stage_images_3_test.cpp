@@ -35,7 +35,7 @@
 #include "save/step_data.h"
 #include "support/arcade_image.h"
 #include "support/stage_run.h"
-#include "support/stage_run_3.h"
+#include "support/stage_run_pickup.h"
 #include "ui/menu_layer.h"
 
 namespace {
@@ -67,6 +67,12 @@ bool effectOfPriority(int priority) {
     for (int i = 0; i < SubBlankPtr; ++i)
         if (SubAnm[SubAnmBlank[i]].priority == priority) return true;
     return false;
+}
+
+ItemWork* standingPowerUp() {
+    for (int i = 0; i < ItemBlankPtr; ++i)
+        if (ItemBuf[ItemBlank[i]].Kind == kItemKindPower) return &ItemBuf[ItemBlank[i]];
+    return nullptr;
 }
 
 int whole(std::int32_t v) {
@@ -124,7 +130,7 @@ TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPicked
     EXPECT_EQ(StageRun::score(), score + stage3::kEnemyPoints);
     EXPECT_GT(SubBlankPtr, 0) << "the explosion";
     EXPECT_GT(p.ChargeValue, charge);
-    ItemWork* item = testing_support::StandingPowerUp3();
+    ItemWork* item = standingPowerUp();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Kind, kItemKindPower);
     EXPECT_EQ(PowerItemNum, 1);
@@ -136,7 +142,7 @@ TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPicked
     for (int f = 0; f < 200; ++f) {
         const int before = whole(item->PosY);
         run.step();
-        ASSERT_EQ(testing_support::StandingPowerUp3(), item);
+        ASSERT_EQ(standingPowerUp(), item);
         const int y = whole(item->PosY);
         low = std::min(low, y), high = std::max(high, y);
         if ((falling && y > before) || (!falling && y < before)) falling = !falling, ++turns;
@@ -145,13 +151,12 @@ TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPicked
     EXPECT_EQ(high, kItemTop);
     EXPECT_EQ(turns, 2);
 
-    // A drag brings player 1 under it.
-    ASSERT_TRUE(testing_support::PickUpPowerUp3(run)) << "never picked up";
+    // A drag brings player 1 under it; the next item manager removes it.
+    ASSERT_TRUE(testing_support::DragToPowerUp(run)) << "never picked up";
     EXPECT_EQ(getNMS(p.PowerSlot), 1);
-    EXPECT_TRUE(effectOfPriority(kPowerMarkPriority)) << "the power mark";
-    run.step();
-    EXPECT_EQ(ItemBlankPtr, 0) << "gone after the next item manager";
     EXPECT_EQ(PowerItemNum, 0);
+    EXPECT_EQ(ItemBlankPtr, 0);
+    EXPECT_TRUE(effectOfPriority(kPowerMarkPriority)) << "the power mark";
     // Asked for after the frame's first sound, it waits for a quiet frame.
     EXPECT_GT(run.stepUntil([&] { return run.sounded(kPickUpSound); }, 60), 0);
 }
