@@ -236,8 +236,11 @@ const Case kCases[] = {
       testing_support::PoolsEmpty3, dragToPowerUp}},
     {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
      {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
-    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
-    {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
+    // Copy 2's generated ship fires down the field, away from copy 3's enemy.
+    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRunIn | kFire | kRepeat, {41, 71, 3, 0, liveShots_2_}},
+    {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
+     {552, 473, 12, stage3::kEnemyPoints, testing_support::LiveMainShots4, testing_support::PoolsEmpty4,
+      dragToPowerUp}},
 };
 
 class StageRunTest : public ::testing::TestWithParam<Case> {};
