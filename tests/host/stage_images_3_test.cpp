@@ -25,7 +25,6 @@
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "platform/base/files.h"
-#include "platform/base/log.h"
 #include "play/assert_log.h"
 #include "play/bridge.h"
 #include "play/czemgrp.h"
@@ -83,17 +82,10 @@ class Copy3StageTest : public ::testing::Test {
 protected:
     void Start() { ASSERT_TRUE(run.start(kGeneratedStage_3_, kPlane3)) << run.failure(); }
 
-    // Plays until player 1's run-in is over, tapping the mission intro away.
+    // Plays until player 1's run-in is over (the run closes the mission intro).
     void EnterPlay() { EnterPlay(run); }
     static void EnterPlay(StageRun& run) {
-        bool down = false;
-        const int f = run.stepUntil(
-            [&] {
-                if (down) StageRun::touchUp({320, 500}), down = false;
-                else if (MainLayer::touchPause) StageRun::touchDown({320, 500}), down = true;
-                return StageRun::player().PlayFlags == kPlayPlaying && !down;
-            },
-            600);
+        const int f = run.stepUntil([] { return StageRun::player().PlayFlags == kPlayPlaying; }, 600);
         ASSERT_GT(f, 0) << "the run-in never ended";
     }
 
