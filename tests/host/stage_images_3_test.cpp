@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/cipher/uses.h"
 #include "app/records.h"
 #include "app/values.h"
 #include "arcade/actv.h"
@@ -32,8 +31,8 @@
 #include "play/main_relay.h"
 #include "play/star_val.h"
 #include "save/step_data.h"
-#include "support/arcade_image.h"
 #include "support/stage_run.h"
+#include "support/stage_run_3.h"
 #include "support/stage_run_pickup.h"
 #include "ui/menu_layer.h"
 
@@ -224,15 +223,9 @@ TEST_F(Copy3StageTest, TheEnemysBulletDownsAOneHitShipThenTheContinueScreenOrGam
 // stops without reading past the image.
 TEST_F(Copy3StageTest, AShipListEntryOutsideTheImageStopsTheStartUpWithAReport) {
     run.beforeLaunch = [] {
-        stage3::Layout3 l = stage3::BuildImages3();
-        testing_support::ArcadeImage seq(testing_support::ArcadeWindow::Sequence3);
-        seq.resize(l.sequence.size());
-        std::copy(l.sequence.begin(), l.sequence.end(), seq.data());
-        seq.put32(l.shipTable + 4 * 2, seq.address(seq.size() + 0x100));  // ship 3's entry
-        int length = 0;
-        CipherBytes out = encrypt_file3(seq.data(), int(seq.size()), &length);
-        ASSERT_TRUE(out);
-        platform::Files::instance().registerAsset("rom/seq_3_.bin", platform::Bytes(out.get(), out.get() + length));
+        const platform::Bytes damaged = testing_support::SequenceWithShipOutside3(3);
+        ASSERT_FALSE(damaged.empty());
+        platform::Files::instance().registerAsset("rom/seq_3_.bin", damaged);
     };
     EXPECT_FALSE(run.start(kGeneratedStage_3_, kPlane3));
     EXPECT_EQ(run.failure(), "the start-up stopped");
