@@ -117,15 +117,16 @@ std::size_t addShip(ArcadeImage& img, const Pictures& pic, std::size_t idle) {
 }
 
 // The shot tables: every ship and power fires one shot straight up the
-// field from 16 above the ship.
+// field (towards larger y, where the ship flies in and out) from 16 ahead
+// of the ship.
 std::size_t addShots(ArcadeImage& img, const Pictures& pic) {
     const std::size_t spawn = img.append(20);
     img.putAddress(spawn, pic.shot);
     img.putAddress(spawn + 4, addArea(img, -2, -6, kAttack, 4, 12));
     img.put32(spawn + 8, 0x80000);  // 8 px a frame
-    img.put16(spawn + 12, 128);     // up the field
+    img.put16(spawn + 12, 0);       // up the field
     img.put16(spawn + 14, 0);
-    img.put16(spawn + 16, std::uint16_t(-16));
+    img.put16(spawn + 16, 16);
     const std::size_t powers = img.append(16 * 4);
     for (int level = 0; level < 4; ++level) {
         const std::size_t r = powers + 16 * std::size_t(level);
@@ -179,13 +180,14 @@ std::size_t addEffects(ArcadeImage& img, const Pictures& pic) {
     return img.addWords(table);
 }
 
-// The stage script: the schedule starts one enemy at (112, 40) a second in.
+// The stage script: the schedule starts one enemy at (112, 240), ahead of
+// player 1, a second in.
 // Three shots destroy it; it fires one bullet at player 1 and, destroyed,
 // explodes, scores, drops a power-up and ends the battle four seconds later.
 std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedule, std::size_t& idle) {
     const std::size_t at = img.append(1024, 4);
     const std::string text = std::string() +
-        "ENEMY: AppearPointCode 112 40\n"
+        "ENEMY: AppearPointCode 112 240\n"
         "SetDtCode REC 1\n"
         "PictureShowCode " + std::to_string(img.address(pic.enemy)) + "\n"
         "SetHitArea AREA\n"

@@ -79,15 +79,16 @@ TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
     ASSERT_GE(run.stepUntil([] { return enemy() != nullptr; }, 600), 0) << "the enemy never came";
     SeqActv* e = enemy();
     EXPECT_EQ(e->x, 112);
+    EXPECT_GT(e->y, StageRun::posY()) << "ahead of player 1";
     EXPECT_EQ(e->health, kHitPoints << 16);
 
-    // The first shot stands a step back from its spawn point, 16 above the
-    // ship, which its first move reaches.
+    // The first shot stands a step back from its spawn point, 16 ahead of
+    // the ship, which its first move reaches.
     ASSERT_GE(run.stepUntil([] { return MainShotBlankPtr > 0; }, 300), 0);
     const MainShotWork& first = MainShotBuf[MainShotBlank[0]];
     EXPECT_EQ(first.copy, 2);
     EXPECT_EQ(first.x >> 16, StageRun::posX());
-    EXPECT_EQ((first.y + first.vy) >> 16, StageRun::posY() - 16);
+    EXPECT_EQ((first.y + first.vy) >> 16, StageRun::posY() + 16);
 
     // Each hit takes one point off in the frame the collision pass finds the
     // shot over the enemy; the shot is freed in the next frame.
@@ -174,7 +175,7 @@ TEST(StageImages2, AShipEntryOutsideTheImageStopsTheStartUpWithItsReason) {
     EXPECT_FALSE(run.start(kGeneratedStage_2_, kPlane));
     EXPECT_EQ(run.failure(), "the start-up stopped");
     EXPECT_TRUE(platform::logContains("rom/res_2_.bin: rejected by the byte-order pass")) << "the image named";
-    EXPECT_TRUE(platform::logContains("address past the end of the loaded data image")) << "the fault named";
+    EXPECT_TRUE(platform::logContains("ship table entry outside the data images")) << "the fault named";
 }
 
 }  // namespace
