@@ -1,0 +1,54 @@
+#include "support/stage_run_reads.h"
+
+#include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
+#include "arcade/player/player.h"
+#include "arcade/seq/seq_actv.h"
+#include "arcade/subanm/subanm.h"
+#include "arcade/subanm/subanm_copies.h"
+
+namespace testing_support {
+
+namespace {
+
+// Only the power marks float at this priority in every copy.
+constexpr int kPowerMarkPriority = 80;
+
+bool hasPriority(const SubAnmWork* pool, const std::uint16_t* blank, int used, int priority) {
+    for (int i = 0; i < used; ++i)
+        if (pool[blank[i]].priority == priority) return true;
+    return false;
+}
+
+}  // namespace
+
+SeqActv* StageEnemy() {
+    for (ActvTask* top : {ActivityTop_2_, ActivityTop, ActivityTop_4_}) {
+        for (ActvTask* a = top; a; a = a->next) {
+            if (a->serial == 0) continue;
+            if (SeqActv* s = SeqActvOf(a); s->kind == kSeqKindEnemy) return s;
+        }
+    }
+    return nullptr;
+}
+
+bool PowerMarkShown(int copy) {
+    switch (copy) {
+    case 2: return hasPriority(SubAnm_2_, SubAnmBlank_2_, SubBlankPtr_2_, kPowerMarkPriority);
+    case 3: return hasPriority(SubAnm, SubAnmBlank, SubBlankPtr, kPowerMarkPriority);
+    case 4: return hasPriority(SubAnm_4_, SubAnmBlank_4_, SubBlankPtr_4_, kPowerMarkPriority);
+    default: return false;
+    }
+}
+
+std::optional<SpriteAt> BodySpriteAt(const PlayerRec& p) {
+    if (p.BodySprite >= kAnmObjs) return std::nullopt;
+    switch (p.Copy) {
+    case 2: return SpriteAt{AnmObjBuf_2_[p.BodySprite].x, AnmObjBuf_2_[p.BodySprite].y};
+    case 3: return SpriteAt{AnmObjBuf[p.BodySprite].x, AnmObjBuf[p.BodySprite].y};
+    case 4: return SpriteAt{AnmObjBuf_4_[p.BodySprite].x, AnmObjBuf_4_[p.BodySprite].y};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace testing_support

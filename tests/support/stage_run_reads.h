@@ -1,0 +1,25 @@
+#pragma once
+// Reads of a stage run's arcade state that do not depend on which copy's
+// stage or ship is running: each looks in the pools of the copy concerned.
+#include <optional>
+
+struct PlayerRec;
+struct SeqActv;
+
+namespace testing_support {
+
+// The first enemy actor standing in any copy's activity list; null none.
+SeqActv* StageEnemy();
+
+// A power mark (rising or falling) in the effect pool of copy 2, 3 or 4.
+bool PowerMarkShown(int copy);
+
+// Where player p's body sprite record stands in its copy's sprite list, in
+// whole pixels; none when the player has no body sprite or no such copy.
+struct SpriteAt {
+    int x, y;
+    bool operator==(const SpriteAt&) const = default;
+};
+std::optional<SpriteAt> BodySpriteAt(const PlayerRec& p);
+
+}  // namespace testing_support
