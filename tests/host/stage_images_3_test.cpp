@@ -46,12 +46,6 @@ constexpr int kStarKills = 2;
 constexpr int kPickUpSound = 367;
 constexpr int kItemTop = 275;
 
-bool shotLive(int index) {
-    for (int i = 0; i < MainShotBlankPtr; ++i)
-        if (MainShotBlank[i] == index) return true;
-    return false;
-}
-
 ItemWork* standingPowerUp() {
     for (int i = 0; i < ItemBlankPtr; ++i)
         if (ItemBuf[ItemBlank[i]].Kind == kItemKindPower) return &ItemBuf[ItemBlank[i]];
@@ -92,13 +86,11 @@ TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPicked
     // The frame the collision pass finds a shot on the enemy: its health
     // falls and the shot is marked; the shot manager frees it next frame.
     ASSERT_GT(run.stepUntil([&] { return e->health < full; }, 300), 0);
-    std::vector<int> hit;
-    for (int i = 0; i < MainShotBlankPtr; ++i)
-        if (MainShotBuf[MainShotBlank[i]].hit) hit.push_back(MainShotBlank[i]);
+    const std::vector<int> hit = testing_support::HitMainShots();
     EXPECT_FALSE(hit.empty());
     EXPECT_LE(p.LiveMain, stage3::kMostMain);
     run.step();
-    for (int i : hit) EXPECT_FALSE(shotLive(i) && MainShotBuf[i].hit) << "shot " << i << " still stands";
+    for (int i : hit) EXPECT_FALSE(testing_support::HitShotStands(i)) << "shot " << i << " still stands";
 
     // The kill.
     ASSERT_GT(run.stepUntil([] { return starVal[kStarKills] == 1; }, 60), 0);

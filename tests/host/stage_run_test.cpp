@@ -175,12 +175,41 @@ void checkEntry(StageRun& run, Record& r, const Case& c) {
         << "the body sprite stands elsewhere";
 }
 
+// The spawn records of the generated ships at power 0, by the ship's copy:
+// the shots' offsets across the field from the ship, and ahead of it.
+struct Spawns {
+    std::vector<int> dx;
+    int dy;
+};
+const Spawns& spawnsOf(int copy) {
+    static const Spawns spawns[] = {{{0}, 16}, {{-4, 4}, 10}, {{-8, 0, 8}, 16}};
+    return spawns[std::clamp(copy, 2, 4) - 2];
+}
+
+// The first volley stands at its spawn points: across the field at each
+// record's offset, along it at the offset or one move past it (a copy
+// whose shots move in the frame they are spawned).
+void checkFirstVolley() {
+    const Spawns& want = spawnsOf(StageRun::player().Copy);
+    std::vector<int> dx;
+    for (int i = 0; i < MainShotBlankPtr; ++i) {
+        const MainShotWork& m = MainShotBuf[MainShotBlank[i]];
+        dx.push_back((m.x >> 16) - StageRun::posX());
+        const int ahead = (m.y >> 16) - StageRun::posY() - want.dy;
+        EXPECT_TRUE(ahead == 0 || ahead == m.vy >> 16) << "shot " << MainShotBlank[i] << " " << ahead
+                                                         << " past its spawn point";
+    }
+    std::sort(dx.begin(), dx.end());
+    EXPECT_EQ(dx, want.dx) << "the first volley's shots across the field";
+}
+
 void checkFire(StageRun& run, Record& r, const Case& c) {
     const Expect& e = c.expect;
     bool shotSeen = false;
     const int f = stepTrackedUntil(run, r, [&] {
         const PlayerRec& p = StageRun::player();
         if (e.mostLiveMain) { EXPECT_LE(p.LiveMain, e.mostLiveMain) << "frame " << run.frame(); }
+        if (e.liveShots && e.liveShots() > 0 && !shotSeen) checkFirstVolley();
         if (e.liveShots && e.liveShots() > 0) shotSeen = true;
         return run.sounded(e.shotSound);
     }, kFireLimit);
@@ -192,10 +221,24 @@ void checkKill(StageRun& run, Record& r, const Case& c) {
     const std::int64_t before = StageRun::score();
     const std::int32_t charge = StageRun::player().ChargeValue;
     // The enemy is held from the frame it first stands in; its record is
-    // still there a few frames after the kill.
+    // still there a few frames after the kill. Each fall of its health comes
+    // in the frame the collision pass marks a shot over it, and the marked
+    // shots are gone in the next frame.
     const SeqActv* enemy = testing_support::StageEnemy();
+    std::int32_t health = enemy ? enemy->health : 0;
+    std::vector<int> marked;
+    int falls = 0, effects = 0;
     const auto watchEnemy = [&] {
-        if (!enemy) enemy = testing_support::StageEnemy();
+        for (int i : marked) EXPECT_FALSE(testing_support::HitShotStands(i)) << "shot " << i << " stayed after its hit";
+        marked.clear();
+        if (!enemy && (enemy = testing_support::StageEnemy())) health = enemy->health;
+        if (!enemy) return;
+        if (enemy->deathMode == 0) effects = testing_support::EffectsStanding(enemy->copy);
+        if (enemy->health >= health) return;
+        ++falls;
+        health = enemy->health;
+        marked = testing_support::HitMainShots();
+        EXPECT_FALSE(marked.empty()) << "the health fell without a shot over the enemy, frame " << run.frame();
     };
     ASSERT_GE(stepTrackedUntil(run, r, [&] {
         watchEnemy();
@@ -208,7 +251,9 @@ void checkKill(StageRun& run, Record& r, const Case& c) {
         return starVal[kStarKills] != 0;
     }, kAfterEnd), 0) << "the kill was never counted";
     ASSERT_NE(enemy, nullptr) << "no enemy stood";
+    EXPECT_GT(falls, 0);
     EXPECT_EQ(enemy->deathMode, kSeqDeathDestroyed);
+    EXPECT_GT(testing_support::EffectsStanding(enemy->copy), effects) << "no explosion";
     EXPECT_EQ(starVal[kStarKills], 1);
     EXPECT_GT(StageRun::player().ChargeValue, charge) << "the kill did not charge the gauge";
 }

@@ -4,6 +4,7 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
+#include "arcade/shot/shot.h"
 #include "arcade/subanm/subanm.h"
 #include "arcade/subanm/subanm_copies.h"
 
@@ -30,6 +31,28 @@ SeqActv* StageEnemy() {
         }
     }
     return nullptr;
+}
+
+std::vector<int> HitMainShots() {
+    std::vector<int> hit;
+    for (int i = 0; i < MainShotBlankPtr; ++i)
+        if (MainShotBuf[MainShotBlank[i]].hit) hit.push_back(MainShotBlank[i]);
+    return hit;
+}
+
+bool HitShotStands(int i) {
+    for (int k = 0; k < MainShotBlankPtr; ++k)
+        if (MainShotBlank[k] == i) return MainShotBuf[i].hit != 0;
+    return false;
+}
+
+int EffectsStanding(int copy) {
+    switch (copy) {
+    case 2: return SubBlankPtr_2_;
+    case 3: return SubBlankPtr;
+    case 4: return SubBlankPtr_4_;
+    default: return 0;
+    }
 }
 
 bool PowerMarkShown(int copy) {

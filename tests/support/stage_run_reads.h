@@ -2,6 +2,7 @@
 // Reads of a stage run's arcade state that do not depend on which copy's
 // stage or ship is running: each looks in the pools of the copy concerned.
 #include <optional>
+#include <vector>
 
 struct PlayerRec;
 struct SeqActv;
@@ -10,6 +11,16 @@ namespace testing_support {
 
 // The first enemy actor standing in any copy's activity list; null none.
 SeqActv* StageEnemy();
+
+// The main shots (any copy's) that the collision pass marked this frame,
+// by index in the main-shot pool.
+std::vector<int> HitMainShots();
+// Whether main shot i still stands marked as hit (the shot manager frees a
+// marked shot in the frame after its hit).
+bool HitShotStands(int i);
+
+// Effects standing in the effect pool of copy 2, 3 or 4.
+int EffectsStanding(int copy);
 
 // A power mark (rising or falling) in the effect pool of copy 2, 3 or 4.
 bool PowerMarkShown(int copy);
