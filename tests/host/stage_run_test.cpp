@@ -319,6 +319,7 @@ void checkEnd(StageRun& run, Record& r, const Case& c) {
     EXPECT_EQ(run.gameEnds(), 1);
     if (c.checks & kKill) { EXPECT_GT(run.outcome().score, 0); }
     if (c.expect.poolsEmpty) { EXPECT_TRUE(c.expect.poolsEmpty()) << "a pool kept something after the exit"; }
+    EXPECT_TRUE(testing_support::AllObjectsBack()) << "an animation object or activity was kept after the exit";
 }
 
 // Plays the row with its checks; the record of what it did.

@@ -64,6 +64,11 @@ bool PowerMarkShown(int copy) {
     }
 }
 
+bool AllObjectsBack() {
+    return AnmObjCnt_2_ == 0 && AnmObjCnt == 0 && AnmObjCnt_4_ == 0 && ActvCnt_2_ == 0 && ActvCnt == 0 &&
+           ActvCnt_4_ == 0;
+}
+
 std::optional<SpriteAt> BodySpriteAt(const PlayerRec& p) {
     if (p.BodySprite >= kAnmObjs) return std::nullopt;
     switch (p.Copy) {

@@ -25,6 +25,9 @@ int EffectsStanding(int copy);
 // A power mark (rising or falling) in the effect pool of copy 2, 3 or 4.
 bool PowerMarkShown(int copy);
 
+// Every copy's animation objects and activities back in their free stacks.
+bool AllObjectsBack();
+
 // Where player p's body sprite record stands in its copy's sprite list, in
 // whole pixels; none when the player has no body sprite or no such copy.
 struct SpriteAt {
