@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,7 @@
 namespace {
 
 using testing_support::ArcadeImage;
-using testing_support::ArcadeResourceHeader;
 using testing_support::ArcadeWindow;
-using testing_support::SeqArg;
 using testing_support::SeqAsm;
 using namespace stage3;
 

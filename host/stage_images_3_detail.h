@@ -47,8 +47,8 @@ inline constexpr int kEnemyY = 240;
 inline constexpr std::uint16_t kEnemyHp = 6;
 inline constexpr std::uint16_t kEnemyPoints = 1000;
 inline constexpr int kFireWait = 150;  // frames before its bullet, past the start's invincibility
-inline constexpr int kBattleEndWait = 400;  // frames from the death to the battle's end
-inline constexpr int kStageEndWait = 60;
+inline constexpr int kBattleEndWait = 240;  // frames from the death to the battle's end
+inline constexpr int kStageEndWait = 30;
 
 // The stage definition's auto-fire speed and the mission's target score.
 inline constexpr int kAutoFireSpeed = 100;

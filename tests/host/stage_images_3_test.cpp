@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/cipher/uses.h"
 #include "app/records.h"
 #include "app/values.h"
 #include "arcade/actv.h"
@@ -25,7 +24,6 @@
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "platform/base/files.h"
-#include "platform/base/log.h"
 #include "play/assert_log.h"
 #include "play/bridge.h"
 #include "play/czemgrp.h"
@@ -33,8 +31,8 @@
 #include "play/main_relay.h"
 #include "play/star_val.h"
 #include "save/step_data.h"
-#include "support/arcade_image.h"
 #include "support/stage_run.h"
+#include "support/stage_run_3.h"
 #include "support/stage_run_pickup.h"
 #include "ui/menu_layer.h"
 
@@ -83,17 +81,10 @@ class Copy3StageTest : public ::testing::Test {
 protected:
     void Start() { ASSERT_TRUE(run.start(kGeneratedStage_3_, kPlane3)) << run.failure(); }
 
-    // Plays until player 1's run-in is over, tapping the mission intro away.
+    // Plays until player 1's run-in is over (the run closes the mission intro).
     void EnterPlay() { EnterPlay(run); }
     static void EnterPlay(StageRun& run) {
-        bool down = false;
-        const int f = run.stepUntil(
-            [&] {
-                if (down) StageRun::touchUp({320, 500}), down = false;
-                else if (MainLayer::touchPause) StageRun::touchDown({320, 500}), down = true;
-                return StageRun::player().PlayFlags == kPlayPlaying && !down;
-            },
-            600);
+        const int f = run.stepUntil([] { return StageRun::player().PlayFlags == kPlayPlaying; }, 600);
         ASSERT_GT(f, 0) << "the run-in never ended";
     }
 
@@ -232,15 +223,9 @@ TEST_F(Copy3StageTest, TheEnemysBulletDownsAOneHitShipThenTheContinueScreenOrGam
 // stops without reading past the image.
 TEST_F(Copy3StageTest, AShipListEntryOutsideTheImageStopsTheStartUpWithAReport) {
     run.beforeLaunch = [] {
-        stage3::Layout3 l = stage3::BuildImages3();
-        testing_support::ArcadeImage seq(testing_support::ArcadeWindow::Sequence3);
-        seq.resize(l.sequence.size());
-        std::copy(l.sequence.begin(), l.sequence.end(), seq.data());
-        seq.put32(l.shipTable + 4 * 2, seq.address(seq.size() + 0x100));  // ship 3's entry
-        int length = 0;
-        CipherBytes out = encrypt_file3(seq.data(), int(seq.size()), &length);
-        ASSERT_TRUE(out);
-        platform::Files::instance().registerAsset("rom/seq_3_.bin", platform::Bytes(out.get(), out.get() + length));
+        const platform::Bytes damaged = testing_support::SequenceWithShipOutside3(3);
+        ASSERT_FALSE(damaged.empty());
+        platform::Files::instance().registerAsset("rom/seq_3_.bin", damaged);
     };
     EXPECT_FALSE(run.start(kGeneratedStage_3_, kPlane3));
     EXPECT_EQ(run.failure(), "the start-up stopped");

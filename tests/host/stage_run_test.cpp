@@ -4,6 +4,7 @@
 // A row enables the checks its copy's data support.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "play/czemgrp.h"
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
+#include "play/assert_log.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
 #include "support/stage_run_3.h"
@@ -42,6 +44,7 @@ enum Check : unsigned {
     kItem = 1 << 4,    // the power-up picked up
     kEnd = 1 << 5,     // the fly-out and GameEnd once
     kRepeat = 1 << 6,  // a second run gives the same outcome, frame for frame
+    kClean = 1 << 7,   // the stage definition used, no arcade fault in the whole run
 };
 
 // What a row's stage and ship show, and the reads of the copy's own pools;
@@ -80,6 +83,7 @@ constexpr int kPlainRun = 600;  // a row without its end: frames played for the 
 
 constexpr std::uint16_t kEntryFlags = kPlayRunIn | kPlayInGame;  // 33
 constexpr std::uint16_t kExitFlags = 0x106;
+constexpr int kResultScene = 14;
 
 // What a run leaves for the comparison with the second run.
 struct Record {
@@ -163,14 +167,17 @@ void checkItem(StageRun& run, Record& r, const Case& c) {
     ASSERT_NE(c.expect.pickUp, nullptr) << "the row has no way to the item";
     ASSERT_TRUE(c.expect.pickUp(run)) << "no power-up stood";
     track(r);
-    EXPECT_EQ(getNMS(StageRun::player().PowerSlot), 1);
+    EXPECT_EQ(StageRun::power(), 1);
     EXPECT_TRUE(run.sounded(c.expect.pickUpSound)) << "pick-up sound " << c.expect.pickUpSound;
 }
 
 void checkEnd(StageRun& run, Record& r, const Case& c) {
     ASSERT_GE(stepTrackedUntil(run, r, [&] { return run.gameEnds() > 0; }, kEndLimit), 0) << "GameEnd never ran";
     EXPECT_EQ(StageRun::player().JikiFlags & kExitFlags, kExitFlags);
-    stepTracked(run, r, kAfterEnd);
+    // GameEndFinish runs from the hand-over queue and asks for the result scene.
+    const int door = stepTrackedUntil(run, r, [] { return StageRun::doorScene() == kResultScene; }, kAfterEnd);
+    EXPECT_GE(door, 0) << "the result scene was never asked for";
+    stepTracked(run, r, kAfterEnd - std::max(door, 0));
     EXPECT_EQ(run.gameEnds(), 1);
     if (c.checks & kKill) { EXPECT_GT(run.outcome().score, 0); }
     if (c.expect.poolsEmpty) { EXPECT_TRUE(c.expect.poolsEmpty()) << "a pool kept something after the exit"; }
@@ -207,6 +214,12 @@ Record play(const Case& c, bool checked) {
     }
     EXPECT_EQ(StageRun::stops(), 0) << "the app asked to stop";
     EXPECT_EQ(run.failure(), "");
+    if (c.checks & kClean) {
+        EXPECT_EQ(run.definitionFault(), "");
+        const AssertReport* last = AssertLogLast();
+        EXPECT_EQ(last, nullptr) << AssertLogCount() << " faults, the last: " << last->location << ": "
+                                 << last->message << " (" << last->value << ")";
+    }
     r.outcome = run.outcome();
     r.sounds = run.sounds();
     r.gameEndFrame = run.gameEndFrame();
@@ -231,13 +244,19 @@ const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragToPowe
 // first ships of copies 2 and 4. Checks are enabled as each copy's data land.
 const Case kCases[] = {
     {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
-    {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
+    {"copy 3 by plane 10", kGeneratedStage_3_, 10,
+     kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
      {210, 367, stage3::kMostMain, stage3::kEnemyPoints, testing_support::LiveMainShots3,
       testing_support::PoolsEmpty3, dragToPowerUp}},
     {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
      {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
-    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
-    {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
+    // Copy 2's generated ship fires down the field, away from copy 3's enemy.
+    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRunIn | kFire | kRepeat | kClean,
+     {41, 71, 3, 0, liveShots_2_}},
+    {"copy 3 by plane 20", kGeneratedStage_3_, 20,
+     kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
+     {552, 473, 12, stage3::kEnemyPoints, testing_support::LiveMainShots4, testing_support::PoolsEmpty4,
+      dragToPowerUp}},
 };
 
 class StageRunTest : public ::testing::TestWithParam<Case> {};
