@@ -6,21 +6,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "support/arcade_image.h"
-#include "support/seq_asm.h"
 
 namespace {
 
 using testing_support::ArcadeImage;
-using testing_support::ArcadeWindow;
-using testing_support::SeqAsm;
 using namespace stage3;
 
 constexpr std::uint32_t kOne = 0x10000;
