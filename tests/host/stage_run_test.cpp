@@ -4,6 +4,7 @@
 // A row enables the checks its copy's data support.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "arcade/subanm/subanm_copies.h"
 #include "play/czemgrp.h"
 #include "host/stage_images.h"
+#include "play/assert_log.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
 #include "support/stage_run_4.h"
@@ -40,6 +42,7 @@ enum Check : unsigned {
     kItem = 1 << 4,    // the power-up picked up
     kEnd = 1 << 5,     // the fly-out and GameEnd once
     kRepeat = 1 << 6,  // a second run gives the same outcome, frame for frame
+    kClean = 1 << 7,   // the stage definition used, no arcade fault in the whole run
 };
 
 // What a row's stage and ship show, and the reads of the copy's own pools;
@@ -78,6 +81,7 @@ constexpr int kPlainRun = 600;  // a row without its end: frames played for the 
 
 constexpr std::uint16_t kEntryFlags = kPlayRunIn | kPlayInGame;  // 33
 constexpr std::uint16_t kExitFlags = 0x106;
+constexpr int kResultScene = 14;
 
 // What a run leaves for the comparison with the second run.
 struct Record {
@@ -161,14 +165,17 @@ void checkItem(StageRun& run, Record& r, const Case& c) {
     ASSERT_NE(c.expect.pickUp, nullptr) << "the row has no way to the item";
     ASSERT_TRUE(c.expect.pickUp(run)) << "no power-up stood";
     track(r);
-    EXPECT_EQ(getNMS(StageRun::player().PowerSlot), 1);
+    EXPECT_EQ(StageRun::power(), 1);
     EXPECT_TRUE(run.sounded(c.expect.pickUpSound)) << "pick-up sound " << c.expect.pickUpSound;
 }
 
 void checkEnd(StageRun& run, Record& r, const Case& c) {
     ASSERT_GE(stepTrackedUntil(run, r, [&] { return run.gameEnds() > 0; }, kEndLimit), 0) << "GameEnd never ran";
     EXPECT_EQ(StageRun::player().JikiFlags & kExitFlags, kExitFlags);
-    stepTracked(run, r, kAfterEnd);
+    // GameEndFinish runs from the hand-over queue and asks for the result scene.
+    const int door = stepTrackedUntil(run, r, [] { return StageRun::doorScene() == kResultScene; }, kAfterEnd);
+    EXPECT_GE(door, 0) << "the result scene was never asked for";
+    stepTracked(run, r, kAfterEnd - std::max(door, 0));
     EXPECT_EQ(run.gameEnds(), 1);
     if (c.checks & kKill) { EXPECT_GT(run.outcome().score, 0); }
     if (c.expect.poolsEmpty) { EXPECT_TRUE(c.expect.poolsEmpty()) << "a pool kept something after the exit"; }
@@ -205,6 +212,12 @@ Record play(const Case& c, bool checked) {
     }
     EXPECT_EQ(StageRun::stops(), 0) << "the app asked to stop";
     EXPECT_EQ(run.failure(), "");
+    if (c.checks & kClean) {
+        EXPECT_EQ(run.definitionFault(), "");
+        const AssertReport* last = AssertLogLast();
+        EXPECT_EQ(last, nullptr) << AssertLogCount() << " faults, the last: " << last->location << ": "
+                                 << last->message << " (" << last->value << ")";
+    }
     r.outcome = run.outcome();
     r.sounds = run.sounds();
     r.gameEndFrame = run.gameEndFrame();

@@ -28,6 +28,7 @@
 #include "support/arcade_engine.h"
 #include "support/fresh_platform.h"
 #include "support/ui_fixture.h"
+#include "ui/menu_door.h"
 #include "ui/menu_layer.h"
 
 namespace testing_support {
@@ -84,6 +85,8 @@ bool StageRun::start(int stage, int planeCode, int bootLimit, int playLimit) {
     if (!app_->run()) return failure_ = "the launch failed", false;
 
     auto& loop = platform::FrameLoop::instance();
+    // At any other interval the in-play driver would take catch-up steps.
+    if (loop.intervalSeconds() != 1.0 / 60) return failure_ = "the frame clock does not run at 1/60 s", false;
     bool titled = false;
     for (int f = 0; f < bootLimit && !titled; ++f) {
         loop.step();
@@ -157,6 +160,16 @@ std::string StageRun::runningLayer() {
 PlayerRec& StageRun::player(int i) { return Player[i]; }
 std::int64_t StageRun::score(int i) { return getNMS(Player[i].ScoreSlot); }
 std::int64_t StageRun::lives(int i) { return getNMS(Player[i].LivesSlot); }
+std::int64_t StageRun::power(int i) { return getNMS(Player[i].PowerSlot); }
+
+int StageRun::doorScene() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return 0;
+    for (eng::Node* child : scene->getChildren())
+        if (auto* door = dynamic_cast<PopupDoorClose*>(child)) return door->sceneId();
+    return 0;
+}
+
 int StageRun::posX(int i) { return std::int16_t(std::uint32_t(Player[i].PosX) >> 16); }
 int StageRun::posY(int i) { return std::int16_t(std::uint32_t(Player[i].PosY) >> 16); }
 

@@ -88,6 +88,9 @@ public:
     static PlayerRec& player(int i = 0);
     static std::int64_t score(int i = 0);
     static std::int64_t lives(int i = 0);
+    static std::int64_t power(int i = 0);  // the power slot's value
+    // The scene the door popup over the running scene closes toward; 0 none.
+    static int doorScene();
     // Player i's position in whole arcade pixels (the 16.16 fields' integer halves).
     static int posX(int i = 0);
     static int posY(int i = 0);
