@@ -108,7 +108,13 @@ struct Pass {
         int n = 0;
         for (int i = 0; i < kShips && ok; ++i) {
             std::uint8_t* rec = address(table + 4 * i);
-            if (std::find(turned, turned + n, rec) != turned + n) continue;
+            if (!rec && ReadBE32(table + 4 * i) != 0) {
+                // The window has reported the address; say which table held it.
+                AssertLog(1, where, "ship table entry outside the data images", i + 1);
+                ok = false;
+                return n;
+            }
+            if (rec && std::find(turned, turned + n, rec) != turned + n) continue;
             record(rec, layout);
             if (rec && ok) turned[n++] = rec;
         }

@@ -417,4 +417,29 @@ TEST_F(ByteOrderTest, CopyFourWithoutRoomForItsFixedMapReportsIt) {
     EXPECT_TRUE(AssertLogHas("fixed map"));
 }
 
+// A ship entry that leads past the images stops the pass with a report that
+// names the table and the entry; the records before it are turned, the
+// ones after it are left as they were.
+TEST_F(ByteOrderTest, AShipEntryOutsideTheImagesStopsThePassNamingTheEntry) {
+    ArcadeImage res(ArcadeWindow::Resource3, 68);
+    ArcadeImage seq(ArcadeWindow::Sequence3);
+    const std::size_t first = seq.addRecord(148, 0x10), last = seq.addRecord(148, 0x80);
+    std::array<std::uint32_t, 6> ships{};
+    ships.fill(seq.address(last));
+    ships[0] = ships[1] = seq.address(first);
+    ships[2] = seq.address(0x100000);  // ship 3's
+    std::array<std::uint32_t, 14> dir{};
+    dir[3] = seq.address(seq.addWords(ships));
+    res.putResourceHeader({.seqDirectoryAt = seq.address(seq.addWords(dir))});
+    const std::vector<std::uint8_t> before = seq.bytes();
+    Install3(res, seq);
+    DataOrder();
+    JikiOrder();
+    EXPECT_TRUE(AssertLogHas("ship table entry outside the data images"));
+    ASSERT_NE(AssertLogLast(), nullptr);
+    EXPECT_EQ(AssertLogLast()->value, 3);
+    ExpectTurned(before, seq, first, 148, {{0, 60, 4}, {96, 96, 4}, {76, 94, 2}, {100, 146, 2}});
+    ExpectTurned(before, seq, last, 148, {});
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "host/stage_images.h"
 #include "platform/base/files.h"
 #include "support/stage_assets.h"
+#include "support/stage_run_3.h"
 
 namespace {
 
@@ -337,6 +338,22 @@ TEST_F(HostTest, ADamagedStageDefinitionIsNamedAndFailsTheRun) {
         EXPECT_NE(r.err.find("qv_host: " + c.reason), std::string::npos) << c.name << ": " << r.err;
         expectOnlyErrorLines(r.err, c.name);
     }
+}
+
+// A ship list entry of copy 3's images that leads outside them: the boot
+// rejects the images and names the fault, and the run fails.
+TEST_F(HostTest, AShipListEntryOutsideTheImageFailsTheRunNamingIt) {
+    const fs::path set = root_ / "set";
+    ASSERT_EQ(host("--write-assets " + quoted(set)).status, 0);
+    buildAllKeys();
+    const platform::Bytes damaged = testing_support::SequenceWithShipOutside3(3);
+    ASSERT_FALSE(damaged.empty());
+    writeFile(set / "rom" / "seq_3_.bin", std::string(damaged.begin(), damaged.end()));
+    const HostRun r = host("--frames 400 --assets " + quoted(set) + " --writable " + quoted(root_ / "w") +
+                           " --stage " + std::to_string(kGeneratedStage_3_) + " --plane 10");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("ship table entry outside the data images"), std::string::npos) << r.err;
+    expectOnlyErrorLines(r.err, "ship outside");
 }
 
 }  // namespace

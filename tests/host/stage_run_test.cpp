@@ -22,9 +22,11 @@
 #include "arcade/subanm/subanm_copies.h"
 #include "play/czemgrp.h"
 #include "host/stage_images.h"
+#include "host/stage_images_3_detail.h"
 #include "play/assert_log.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
+#include "support/stage_run_3.h"
 #include "support/stage_run_4.h"
 #include "support/stage_run_pickup.h"
 
@@ -242,11 +244,19 @@ const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragToPowe
 // first ships of copies 2 and 4. Checks are enabled as each copy's data land.
 const Case kCases[] = {
     {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
-    {"copy 3 by plane 10", kGeneratedStage_3_, 10, kEntry | kRepeat, {}},
+    {"copy 3 by plane 10", kGeneratedStage_3_, 10,
+     kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
+     {210, 367, stage3::kMostMain, stage3::kEnemyPoints, testing_support::LiveMainShots3,
+      testing_support::PoolsEmpty3, dragToPowerUp}},
     {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
      {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
-    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRepeat, {}},
-    {"copy 3 by plane 20", kGeneratedStage_3_, 20, kEntry | kRepeat, {}},
+    // Copy 2's generated ship fires down the field, away from copy 3's enemy.
+    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRunIn | kFire | kRepeat | kClean,
+     {41, 71, 3, 0, liveShots_2_}},
+    {"copy 3 by plane 20", kGeneratedStage_3_, 20,
+     kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
+     {552, 473, 12, stage3::kEnemyPoints, testing_support::LiveMainShots4, testing_support::PoolsEmpty4,
+      dragToPowerUp}},
 };
 
 class StageRunTest : public ::testing::TestWithParam<Case> {};

@@ -27,6 +27,8 @@
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
+#include "arcade/shot/shot_reset.h"
+#include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
 #include "online/multi_hero.h"
 #include "online/multi_mode.h"
@@ -58,6 +60,13 @@ void clearArcadeEngine() {
     DataImagesReset();
     DirectoryReset();
     GameDataReset();
+    // Shots and effects left by a run point into its images: emptied with them.
+    ShotManagerInit_2_();
+    ShotManagerInit();
+    ShotManagerInit_4_();
+    SubAnmInit_2_();
+    SubAnmInit();
+    SubAnmInit_4_();
     resetSound();
     for (PlayerRec& p : Player) p = PlayerRec{};
     for (MultiHeroRec& h : multiHero) h = MultiHeroRec{};

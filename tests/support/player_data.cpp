@@ -168,13 +168,13 @@ void PlayerDataTest::SetUp() {
         seq3_.putAddress(dat + 12, seq3_.append(16));
         const std::uint8_t bytes[][2] = {{16, 6}, {17, 1}, {18, 2}, {19, 1}, {21, 2}};
         for (const auto& b : bytes) seq3_.data()[dat + b[0]] = b[1];
-        putHost32(seq3_, dat + 24, 4);
+        seq3_.put32(dat + 24, 4);  // pod numbers stay big-endian
         for (std::size_t j = 0; j < 4; ++j) {
             const auto k = std::int32_t(j + 1);
-            putHost32(seq3_, dat + 28 + 8 * j, 10 * k * kOne);
-            putHost32(seq3_, dat + 32 + 8 * j, -5 * k * kOne);
-            putHost32(seq3_, dat + 60 + 8 * j, 20 * k * kOne);
-            putHost32(seq3_, dat + 64 + 8 * j, 30 * k * kOne);
+            seq3_.put32(dat + 28 + 8 * j, 10 * k * kOne);
+            seq3_.put32(dat + 32 + 8 * j, -5 * k * kOne);
+            seq3_.put32(dat + 60 + 8 * j, 20 * k * kOne);
+            seq3_.put32(dat + 64 + 8 * j, 30 * k * kOne);
         }
     }
     // The system-graphics table, entry 79 the stage-6 smoke script.

@@ -19,7 +19,8 @@
 //   copy-3 pod data of ships 1..5 (lists of pictures coded from record
 //     offsets 0, 4, 8 with copy 5: 8, 24 and 24 entries): appear 6 frames of
 //     time 1, shown loop 2 frames of time 1, pose base 2, four pods; pod j
-//     (k = j + 1) in formation at (10k, -5k), spread at (20k, 30k).
+//     (k = j + 1) in formation at (10k, -5k), spread at (20k, 30k); its
+//     words big-endian, as no byte-order pass turns them.
 //   copy 2: normal 2, 3, 1.5, 1; pre-bomb (20) and bomb (52) scripts; charge delay 10; aura time 2; 120 body
 //     pictures; aura start and loop lists of 16 pictures by level.
 //   copy 4: normal 2, 3, 1.5, 1; bomb speeds 1; bomb (120), melee (128) and

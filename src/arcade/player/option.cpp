@@ -69,8 +69,9 @@ int byteAt(const PlayerRec* p, std::size_t at) {
     return p->OptData[at];
 }
 
+// No byte-order pass turns the pod data: its words stay big-endian.
 std::int32_t wordAt(const PlayerRec* p, std::size_t at) {
-    return std::int32_t(ReadHost32(p->OptData + at));
+    return std::int32_t(ReadBE32(p->OptData + at));
 }
 
 int podCount(const PlayerRec* p) {

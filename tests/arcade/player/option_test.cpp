@@ -54,7 +54,7 @@ TEST_F(OptionTest, ThePodCountComesFromThePodDataCappedAtFourSlots) {
     for (const Row r : {Row{1, 4, kPlayPlaying, 4}, Row{5, 2, kPlayPlaying, 2}, Row{2, 6, kPlayPlaying, 4},
                         Row{3, -1, kPlayPlaying, 0}, Row{6, 4, kPlayPlaying, 0}, Row{1, 4, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << r.ship << " " << r.count);
-        if (r.ship <= 5) WriteHost32(OptDat(r.ship) + 24, std::uint32_t(r.count));
+        if (r.ship <= 5) WriteBE32(OptDat(r.ship) + 24, std::uint32_t(r.count));
         PlayerRec& p = Fly(0, 3, r.ship);
         p.PlayFlags = r.flags;
         p.Opt[0].OptShotLive = 2;
