@@ -248,7 +248,8 @@ const Case kCases[] = {
      kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
      {210, 367, stage3::kMostMain, stage3::kEnemyPoints, testing_support::LiveMainShots3,
       testing_support::PoolsEmpty3, dragToPowerUp}},
-    {"copy 4 by plane 20", kGeneratedStage_4_, 20, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat,
+    {"copy 4 by plane 20", kGeneratedStage_4_, 20,
+     kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
      {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
     // Copy 2's generated ship fires down the field, away from copy 3's enemy.
     {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRunIn | kFire | kRepeat | kClean,
