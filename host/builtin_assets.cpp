@@ -109,9 +109,14 @@ const std::vector<std::string>& builtinArcadeImages() {
 void registerBuiltinAssets() {
     buildAllKeys();
     add(kPriceTableAsset, priceTableAsset({}));
+    // Only what is not registered yet is enciphered: tests register the set
+    // again and again.
+    auto& files = platform::Files::instance();
     for (auto* images : {stageImages_2_, stageImages_3_, stageImages_4_})
-        for (GeneratedImage& g : images()) add(g.name, stored(g));
+        for (GeneratedImage& g : images())
+            if (!files.assetExists(g.name)) add(g.name, stored(g));
     for (const Image& i : kImages) {
+        if (files.assetExists(i.name)) continue;
         platform::Bytes plain(i.bytes, 0);
         add(i.name, i.cipher ? enciphered(plain, i.cipher) : plain);
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "arcade/phoneptr.h"
+#include "platform/base/log.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
 #include "support/arcade_image.h"
@@ -59,21 +60,16 @@ class Patterns {
     int total_ = 0;
 };
 
-// An 8-byte area entry: offsets, the chains it joins, size; the first of a
-// table carries the count.
-void putArea(ArcadeImage& img, std::size_t at, int x, int y, std::uint8_t flags, std::uint8_t w, std::uint8_t h,
-             std::uint8_t count) {
+// A table of one 8-byte area entry: offsets, the chains it joins (attack,
+// damage, body), width, the table's count, height.
+std::size_t addArea(ArcadeImage& img, int x, int y, std::uint8_t flags, std::uint8_t w, std::uint8_t h) {
+    const std::size_t at = img.append(8);
     img.put16(at, std::uint16_t(x));
     img.put16(at + 2, std::uint16_t(y));
     img.data()[at + 4] = flags;
     img.data()[at + 5] = w;
-    img.data()[at + 6] = count;
+    img.data()[at + 6] = 1;
     img.data()[at + 7] = h;
-}
-
-std::size_t addArea(ArcadeImage& img, int x, int y, std::uint8_t flags, std::uint8_t w, std::uint8_t h) {
-    const std::size_t at = img.append(8);
-    putArea(img, at, x, y, flags, w, h, 1);
     return at;
 }
 
@@ -121,15 +117,16 @@ std::size_t addShip(ArcadeImage& img, const Pictures& pic, std::size_t idle) {
 }
 
 // The shot tables: every ship and power fires one shot straight up the
-// field from 16 above the ship.
+// field (towards larger y, where the ship flies in and out) from 16 ahead
+// of the ship.
 std::size_t addShots(ArcadeImage& img, const Pictures& pic) {
     const std::size_t spawn = img.append(20);
     img.putAddress(spawn, pic.shot);
     img.putAddress(spawn + 4, addArea(img, -2, -6, kAttack, 4, 12));
     img.put32(spawn + 8, 0x80000);  // 8 px a frame
-    img.put16(spawn + 12, 128);     // up the field
+    img.put16(spawn + 12, 0);       // up the field
     img.put16(spawn + 14, 0);
-    img.put16(spawn + 16, std::uint16_t(-16));
+    img.put16(spawn + 16, 16);
     const std::size_t powers = img.append(16 * 4);
     for (int level = 0; level < 4; ++level) {
         const std::size_t r = powers + 16 * std::size_t(level);
@@ -183,13 +180,14 @@ std::size_t addEffects(ArcadeImage& img, const Pictures& pic) {
     return img.addWords(table);
 }
 
-// The stage script: the schedule starts one enemy at (112, 40) a second in.
+// The stage script: the schedule starts one enemy at (112, 240), ahead of
+// player 1, a second in.
 // Three shots destroy it; it fires one bullet at player 1 and, destroyed,
 // explodes, scores, drops a power-up and ends the battle four seconds later.
 std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedule, std::size_t& idle) {
     const std::size_t at = img.append(1024, 4);
     const std::string text = std::string() +
-        "ENEMY: AppearPointCode 112 40\n"
+        "ENEMY: AppearPointCode 112 240\n"
         "SetDtCode REC 1\n"
         "PictureShowCode " + std::to_string(img.address(pic.enemy)) + "\n"
         "SetHitArea AREA\n"
@@ -225,7 +223,7 @@ std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedu
         "IDLE: end\n";
     SeqAsm s(img, 2, at);
     s.text(text);
-    s.finish();
+    if (!s.finish()) platform::log(platform::LogLevel::Error, "assets", "copy 2's stage script: %s", s.errors().c_str());
     schedule = s.offsetOf("SCHEDULE");
     idle = s.offsetOf("IDLE");
     return at;
@@ -280,9 +278,7 @@ std::string stageDefinition() {
            "\"diff_shot_0\": [1, 1, 1, 1, 1, 1, 1], \"diff_shot_1\": [1, 1, 1, 1, 1, 1, 1]}";
 }
 
-}  // namespace
-
-std::vector<GeneratedImage> stageImages_2_() {
+std::vector<GeneratedImage> build() {
     std::vector<GeneratedImage> out;
     out.push_back({"rom/res_2_.bin", resourceImage(), Stored::Asset2});
     addBanks(out);
@@ -291,4 +287,12 @@ std::vector<GeneratedImage> stageImages_2_() {
     std::snprintf(name, sizeof name, "step/step%05d.bin", kGeneratedStage_2_);
     out.push_back({name, platform::Bytes(json.begin(), json.end()), Stored::Stage});
     return out;
+}
+
+}  // namespace
+
+std::vector<GeneratedImage> stageImages_2_() {
+    // Built once: the set is registered again for every test that boots.
+    static const std::vector<GeneratedImage> images = build();
+    return images;
 }

@@ -1,203 +1,181 @@
-// Copy 2's generated stage flown through the whole app: the app starts on
-// the host's built-in assets as the host does, the stage definition is read
-// once the title runs, and the frames step at exactly 1/60 s.
+// Copy 2's generated stage in the detail the stage-run table leaves out: the
+// hits frame by frame, what the kill and the pick-up leave in the pools, the
+// fly-out and the stage's result; and a generated set whose ship list leads
+// out of the image.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <string>
 
-#include "app/app_delegate.h"
-#include "app/app_exit.h"
+#include "app/cipher/uses.h"
 #include "app/records.h"
-#include "app/sound_tables.h"
 #include "app/values.h"
-#include "arcade/fire/fire.h"
-#include "arcade/game/frame_trace.h"
+#include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
+#include "arcade/bigendian.h"
+#include "arcade/directory.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
-#include "arcade/seq/seq_actv.h"
 #include "arcade/item/item.h"
 #include "arcade/item/new_item.h"
+#include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
+#include "arcade/player/player_reset.h"
+#include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
-#include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_copies.h"
-#include "host/builtin_assets.h"
 #include "host/stage_images.h"
-#include "platform/base/frame_loop.h"
+#include "platform/base/files.h"
 #include "platform/base/log.h"
-#include "platform/engine/audio_engine.h"
-#include "platform/engine/director.h"
-#include "play/assert_log.h"
 #include "play/bridge.h"
 #include "play/star_val.h"
-#include "save/save_manager.h"
-#include "save/step_data.h"
-#include "support/fresh_platform.h"
-#include "ui/menu_layer.h"
-#include "ui/menu_load.h"
+#include "support/recorded_calls.h"
+#include "support/stage_run.h"
+#include "support/stage_run_pickup.h"
 
 namespace {
 
-class StageImages2Test : public testing_support::FreshPlatform {
-  protected:
-    void SetUp() override {
-        FreshPlatform::SetUp();
-        registerBuiltinAssets();
-        previousExit_ = setExitHandler([] {});
-    }
-    void TearDown() override {
-        setExitHandler(previousExit_);
-        FreshPlatform::TearDown();
-    }
-    static std::string running() {
-        MenuLayer* l = MenuLayer::getLayerNoTransition();
-        return l ? l->getClassName() : "";
-    }
-    static void step() { platform::FrameLoop::instance().step(); }
-    // The stage mission intro and any other popup closed at once.
-    static void dismissPopups() {
-        if (!MenuLayer::popupArray.empty()) MenuLayer::popupArray.back()->onBackPressed();
-    }
-    static constexpr std::uint16_t kRunInFlags = 33;
+using testing_support::StageRun;
 
-    // Starts the app and routes into the stage once the title runs.
-    void startStage() {
-        ASSERT_TRUE(app_.run());
-        for (int f = 0; f < 600 && running() != "LogoTitle"; ++f) step();
-        ASSERT_EQ(running(), "LogoTitle");
-        SaveManager::In()->loadRealStep(kGeneratedStage_2_);
-        eng::Director::getInstance()->replaceScene(MenuLoad::scene(2));
-    }
+constexpr int kPlane = 0;  // copy 2's ship 1
+constexpr int kHitPoints = 3;
+constexpr std::int64_t kPoints = 1000;
+constexpr int kStarKills = 2;  // starVal word of the enemies destroyed
 
-  private:
-    AppDelegate app_;
-    ExitHandler previousExit_ = nullptr;
-};
-
-// The sound effect n was asked of the audio engine since the last clear.
-bool sounded(int n) {
-    const std::string file = kEffectNames[n] ? kEffectNames[n] : "?";
-    for (const std::string& c : eng::AudioEngine::calls())
-        if (c.rfind("play2d ", 0) == 0 && c.find(file) != std::string::npos) return true;
-    return false;
-}
-
-// The enemy: the one script actor with an enemy's hit owner.
-const SeqActv* enemy() {
+// The enemy while it has an enemy's hit owner in the lists.
+SeqActv* enemy() {
     for (int o = 1; o < kHitOwners; ++o) {
         const HitPointa& h = HitPointaBuf[o];
-        if (h.type == 1 && h.work && h.link[1].linked) return static_cast<const SeqActv*>(h.work);
+        if (h.type == 1 && h.work && h.link[1].linked) return static_cast<SeqActv*>(h.work);
     }
     return nullptr;
 }
 
-int whole(std::int32_t v) { return std::int16_t(std::uint32_t(v) >> 16); }
-
-// Effects of copy 2 in use.
-int effects() { return SubBlankPtr_2_; }
-
-TEST_F(StageImages2Test, CopyTwosShipFliesTheStageToItsEnd) {
-    startStage();
-    PlayerRec& p = Player[0];
-    // Entry: the run-in from above the field to y 96.
-    int f = 0;
-    while (f < 200 && p.PlayFlags != kRunInFlags) step(), ++f;
-    ASSERT_EQ(p.PlayFlags, kRunInFlags);
-    EXPECT_EQ(whole(p.PosX), 112);
-    EXPECT_EQ(whole(p.PosY), -30) << "placed at -32, one step of the run-in taken";
-    EXPECT_EQ(p.Copy, 2);
-    EXPECT_EQ(p.Ship, 1);
-    int runIn = 1;
-    while (runIn < 100 && p.PlayFlags == kRunInFlags) {
-        step();
-        dismissPopups();
-        ++runIn;
+// A copy-2 main shot that has hit something in this frame; -1 none.
+int hitShot() {
+    for (int i = 0; i < MainShotBlankPtr; ++i) {
+        const MainShotWork& s = MainShotBuf[MainShotBlank[i]];
+        if (s.copy == 2 && s.hit) return MainShotBlank[i];
     }
-    EXPECT_EQ(runIn, 65) << "64 frames of run-in";
-    EXPECT_EQ(whole(p.PosY), 96);
-    EXPECT_EQ(p.PlayFlags, 9);
-    EXPECT_EQ(p.JikiState, 1);
+    return -1;
+}
 
-    // Fire: main shots from 16 above the ship, at most three live, each with
-    // copy 2's shot sound of ship 1; the third hit destroys the enemy.
-    eng::AudioEngine::clearCalls();
-    bool shot = false;
-    int mostLive = 0, hits = 0;
-    std::int32_t health = -1;
-    const std::int32_t gaugeBefore = p.ChargeValue;
-    for (int g = 0; g < 300 && ItemBlankPtr == 0; ++g) {
-        step();
-        dismissPopups();
-        mostLive = std::max(mostLive, int(p.LiveMain));
-        for (int i = 0; i < MainShotBlankPtr && !shot; ++i) {
-            const MainShotWork& s = MainShotBuf[MainShotBlank[i]];
-            if (s.copy != 2) continue;
-            shot = true;
-            EXPECT_EQ(whole(s.x), 112);
-            EXPECT_EQ(whole(s.y), 96 - 16 + 8) << "a step back from its spawn point, which its first move reaches";
-        }
-        if (const SeqActv* e = enemy()) {
-            if (health >= 0 && e->health < health) ++hits;
-            health = e->health;
-        }
+bool inUse(int shot) {
+    return std::find(MainShotBlank, MainShotBlank + MainShotBlankPtr, shot) != MainShotBlank + MainShotBlankPtr;
+}
+
+// Copy 2's effect in use with the given picture entry of its table.
+bool effectShown(int entry) {
+    const std::uint8_t* picture = AnmPtr_2_ ? DataImageAddressAt(2, AnmPtr_2_ + 4 * entry) : nullptr;
+    for (int i = 0; i < SubBlankPtr_2_; ++i)
+        if (SubAnm_2_[SubAnmBlank_2_[i]].picture == picture) return true;
+    return false;
+}
+
+TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
+    StageRun run;
+    ASSERT_TRUE(run.start(kGeneratedStage_2_, kPlane)) << run.failure();
+    ASSERT_GE(run.stepUntil([] { return enemy() != nullptr; }, 600), 0) << "the enemy never came";
+    SeqActv* e = enemy();
+    EXPECT_EQ(e->x, 112);
+    EXPECT_GT(e->y, StageRun::posY()) << "ahead of player 1";
+    EXPECT_EQ(e->health, kHitPoints << 16);
+
+    // The first shot stands a step back from its spawn point, 16 ahead of
+    // the ship, which its first move reaches.
+    ASSERT_GE(run.stepUntil([] { return MainShotBlankPtr > 0; }, 300), 0);
+    const MainShotWork& first = MainShotBuf[MainShotBlank[0]];
+    EXPECT_EQ(first.copy, 2);
+    EXPECT_EQ(first.x >> 16, StageRun::posX());
+    EXPECT_EQ((first.y + first.vy) >> 16, StageRun::posY() + 16);
+
+    // Each hit takes one point off in the frame the collision pass finds the
+    // shot over the enemy; the shot is freed in the next frame.
+    int hits = 0;
+    const std::int64_t score = StageRun::score();
+    const std::int32_t gauge = StageRun::player().ChargeValue;
+    for (int f = 0; f < 600 && e->deathMode == 0; ++f) {
+        const std::int32_t before = e->health;
+        run.step();
+        if (e->health == before) continue;
+        ++hits;
+        EXPECT_EQ(e->health, (kHitPoints - hits) << 16);
+        const int shot = hitShot();
+        ASSERT_GE(shot, 0) << "the health fell without a shot over the enemy";
+        run.step();
+        EXPECT_TRUE(!inUse(shot) || MainShotBuf[shot].hit == 0) << "the shot stayed after its hit";
     }
-    EXPECT_TRUE(shot);
-    EXPECT_TRUE(sounded(41)) << "ship 1's shot";
-    EXPECT_LE(mostLive, 3);
-    EXPECT_EQ(hits, 3);
-    EXPECT_EQ(starVal[2], 1);
-    EXPECT_EQ(getNMS(p.ScoreSlot), 1000);
-    EXPECT_GT(p.ChargeValue, gaugeBefore);
-    EXPECT_GE(effects(), 1) << "the explosion";
+    EXPECT_EQ(hits, kHitPoints);
+    EXPECT_EQ(e->deathMode, kSeqDeathDestroyed);
+    // The damage script runs in the frame after the kill.
+    run.step();
+    EXPECT_EQ(starVal[kStarKills], 1);
+    EXPECT_EQ(StageRun::score() - score, kPoints);
+    EXPECT_GT(StageRun::player().ChargeValue, gauge);
+    EXPECT_TRUE(effectShown(0)) << "the explosion, picture set 1";
 
-    // The power-up: it stands in the item pool; the ship is put under it.
+    // The power-up stands; dragged under it, the ship takes it.
     ASSERT_EQ(ItemBlankPtr, 1);
-    ItemWork& it = ItemBuf[ItemBlank[0]];
-    EXPECT_EQ(it.Kind, 1);
+    const ItemWork& it = ItemBuf[ItemBlank[0]];
+    EXPECT_EQ(it.Kind, kItemKindPower);
     EXPECT_EQ(PowerItemNum, 1);
-    eng::AudioEngine::clearCalls();
-    for (int g = 0; g < 5 && !it.Taken; ++g) {
-        p.PosX = it.PosX;
-        p.PosY = it.PosY;
-        step();
-    }
-    ASSERT_EQ(it.Taken, 1);
-    EXPECT_EQ(getNMS(p.PowerSlot), 1);
-    EXPECT_TRUE(sounded(71)) << "copy 2's pick-up";
-    bool mark = false;
-    for (int i = 0; i < effects(); ++i) mark = mark || SubAnm_2_[SubAnmBlank_2_[i]].priority == 80;
-    EXPECT_TRUE(mark) << "the power mark";
-    step();
+    ASSERT_TRUE(testing_support::DragToPowerUp(run));
+    EXPECT_EQ(getNMS(StageRun::player().PowerSlot), 1);
+    EXPECT_TRUE(effectShown(kPowerPicture_2_)) << "the rising power mark";
     EXPECT_EQ(ItemBlankPtr, 0);
     EXPECT_EQ(PowerItemNum, 0);
 
-    // The end: the battle ends, the ship flies out and the game ends once.
-    int battleEnd = -1, stageEnd = -1, gameEnds = 0;
-    FrameTraceOn = true;
-    for (int g = 0; g < 900 && running() != "MenuMap"; ++g) {
-        FrameTraceClear();
-        step();
-        dismissPopups();
-        for (int i = 0; i < FrameTraceCnt; ++i) gameEnds += std::string(FrameTraceBuf[i].name) == "GameEnd";
-        if (battleEnd < 0 && BattleEnd) {
-            battleEnd = g;
-            EXPECT_EQ(p.JikiFlags & 0x106, 0x106);
-        }
-        if (stageEnd < 0 && StageEnd) stageEnd = g;
-    }
-    FrameTraceReset();
-    EXPECT_GE(battleEnd, 0);
-    EXPECT_GT(stageEnd, battleEnd);
-    EXPECT_EQ(gameEnds, 1);
-    EXPECT_EQ(running(), "MenuMap");
+    // The battle's end locks the ship, which flies out past y 383.
+    ASSERT_GE(run.stepUntil([] { return BattleEnd != 0; }, 600), 0);
+    run.step();
+    EXPECT_EQ(StageRun::player().JikiFlags & 0x106, 0x106);
+    int highest = 0, exit = 0;
+    run.stepUntil([&] {
+        highest = std::max(highest, StageRun::posY());
+        if (exit == 0) exit = PlayerExit;
+        return run.gameEnds() > 0;
+    }, 900);
+    EXPECT_GE(highest, 384);
+    EXPECT_EQ(exit, 1) << "one ship out in the frame it left";
+    EXPECT_EQ(run.gameEnds(), 1);
     ASSERT_NE(gameInfo, nullptr);
-    EXPECT_EQ(getNMS(gameInfo[kGameTotal]), 1000) << "the score, with no bonus";
+    EXPECT_EQ(getNMS(gameInfo[kGameTotal]), kPoints) << "the score, with no bonus";
     EXPECT_GT(getNMS(gameInfo[kGameStars]), 0) << "the score mission";
-    for (int used : {int(MainShotBlankPtr), int(ShotBlankPtr_2_), int(ItemBlankPtr), int(SubBlankPtr_2_),
-                     int(FireBlankPtr)})
-        EXPECT_EQ(used, 0) << "every pool empty after the exit";
+    // The result goes to the leaderboard once, when GameEndFinish has run.
+    run.step(2);
+    int submitted = 0;
+    for (const std::string& call : testing_support::recordedCalls({"NativeUtils"}))
+        submitted += call.rfind("NativeUtils.submitScore ", 0) == 0 && call.find(" 1000") != std::string::npos;
+    EXPECT_EQ(submitted, 1);
+    // The stage's exit gives every object and activity of copy 2 back.
+    run.step(120);
+    EXPECT_EQ(AnmObjCnt_2_, 0);
+    EXPECT_EQ(ActvCnt_2_, 0);
+}
+
+// The generated resource image with its first ship entry pointing past the
+// image's end: the boot's byte-order pass refuses it by name, and the
+// start-up stops without a crash.
+TEST(StageImages2, AShipEntryOutsideTheImageStopsTheStartUpWithItsReason) {
+    StageRun run;
+    run.beforeLaunch = [] {
+        for (GeneratedImage& g : stageImages_2_()) {
+            if (g.name != "rom/res_2_.bin") continue;
+            const std::size_t header = kSequenceHeaderOffset_2_;
+            const std::uint32_t table = ReadBE32(g.plain.data() + header + kSeqShipTable);
+            const std::size_t at = table - 0x34000u;
+            WriteBE32(g.plain.data() + at, 0x34000u + std::uint32_t(g.plain.size()) + 0x100);
+            int length = 0;
+            CipherBytes out = encrypt_file2(g.plain.data(), int(g.plain.size()), &length);
+            platform::Files::instance().registerAsset(g.name, platform::Bytes(out.get(), out.get() + length));
+        }
+    };
+    platform::clearLog();
+    EXPECT_FALSE(run.start(kGeneratedStage_2_, kPlane));
+    EXPECT_EQ(run.failure(), "the start-up stopped");
+    EXPECT_TRUE(platform::logContains("rom/res_2_.bin: rejected by the byte-order pass")) << "the image named";
+    EXPECT_TRUE(platform::logContains("ship table entry outside the data images")) << "the fault named";
 }
 
 }  // namespace

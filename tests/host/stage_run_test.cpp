@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/values.h"
+#include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
@@ -235,15 +237,18 @@ int liveShots_2_() {
 }
 bool poolsEmpty_2_() {
     return MainShotBlankPtr == 0 && ShotBlankPtr_2_ == 0 && ItemBlankPtr == 0 && SubBlankPtr_2_ == 0 &&
-           FireBlankPtr == 0;
+           FireBlankPtr == 0 && AnmObjCnt_2_ == 0 && ActvCnt_2_ == 0;
 }
+// Copy 2's ship on copy 3's stage: both copies' pools.
+bool poolsEmpty_2_3_() { return poolsEmpty_2_() && testing_support::PoolsEmpty3(); }
 bool dragToPowerUp(StageRun& run) { return testing_support::DragToPowerUp(run); }
 const Expect kExpect_2_{41, 71, 3, 1000, liveShots_2_, poolsEmpty_2_, dragToPowerUp};
 
 // The five stages flown: each copy's by its own ship 1, and copy 3's by the
 // first ships of copies 2 and 4. Checks are enabled as each copy's data land.
 const Case kCases[] = {
-    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat, kExpect_2_},
+    {"copy 2 by plane 0", kGeneratedStage_2_, 0, kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
+     kExpect_2_},
     {"copy 3 by plane 10", kGeneratedStage_3_, 10,
      kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
      {210, 367, stage3::kMostMain, stage3::kEnemyPoints, testing_support::LiveMainShots3,
@@ -251,9 +256,9 @@ const Case kCases[] = {
     {"copy 4 by plane 20", kGeneratedStage_4_, 20,
      kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
      {552, 473, 12, 500, testing_support::LiveMainShots4, testing_support::PoolsEmpty4, dragToPowerUp}},
-    // Copy 2's generated ship fires down the field, away from copy 3's enemy.
-    {"copy 3 by plane 0", kGeneratedStage_3_, 0, kEntry | kRunIn | kFire | kRepeat | kClean,
-     {41, 71, 3, 0, liveShots_2_}},
+    {"copy 3 by plane 0", kGeneratedStage_3_, 0,
+     kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
+     {41, 71, 3, stage3::kEnemyPoints, liveShots_2_, poolsEmpty_2_3_, dragToPowerUp}},
     {"copy 3 by plane 20", kGeneratedStage_3_, 20,
      kEntry | kRunIn | kFire | kKill | kItem | kEnd | kRepeat | kClean,
      {552, 473, 12, stage3::kEnemyPoints, testing_support::LiveMainShots4, testing_support::PoolsEmpty4,
