@@ -4,8 +4,7 @@
 // left then play out, and their ends are handed back. After start-up none of
 // the sound code's work may allocate. The stand-in audio engine keeps records
 // of its own (plays, a call log) that allocate; its calls are left out of the
-// count: the link routes the sound code's calls into the engine through the
-// wrappers below, which pause the count, and the bench's own driving of the
+// count (uncounted_audio.h), and the bench's own driving of the
 // engine (ends of plays, clearing the log, frame steps) is paused likewise.
 #include <benchmark/benchmark.h>
 
@@ -17,37 +16,9 @@
 #include "platform/engine/audio_engine.h"
 
 #include "counting_new.h"
+#include "uncounted_audio.h"
 
 using Audio = eng::AudioEngine;
-
-// The real engine calls, and the wrappers the link puts in their place.
-int realPlay2d(const std::string& file, bool loop, float volume) asm(
-    "__real__ZN3eng11AudioEngine6play2dERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEbf");
-void realStop(int id) asm("__real__ZN3eng11AudioEngine4stopEi");
-void realSetFinishCallback(int id, Audio::FinishCallback callback) asm(
-    "__real__ZN3eng11AudioEngine17setFinishCallbackEiSt8functionIFviRKNSt7__cxx1112basic_stringIcSt11char_"
-    "traitsIcESaIcEEEEE");
-
-int wrapPlay2d(const std::string& file, bool loop, float volume) asm(
-    "__wrap__ZN3eng11AudioEngine6play2dERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEbf");
-void wrapStop(int id) asm("__wrap__ZN3eng11AudioEngine4stopEi");
-void wrapSetFinishCallback(int id, Audio::FinishCallback callback) asm(
-    "__wrap__ZN3eng11AudioEngine17setFinishCallbackEiSt8functionIFviRKNSt7__cxx1112basic_stringIcSt11char_"
-    "traitsIcESaIcEEEEE");
-
-int wrapPlay2d(const std::string& file, bool loop, float volume) {
-    const Uncounted pause;
-    return realPlay2d(file, loop, volume);
-}
-void wrapStop(int id) {
-    const Uncounted pause;
-    realStop(id);
-}
-// The function object arrives built by the caller: building it is counted.
-void wrapSetFinishCallback(int id, Audio::FinishCallback callback) {
-    const Uncounted pause;
-    realSetFinishCallback(id, std::move(callback));
-}
 
 namespace {
 

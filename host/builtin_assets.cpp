@@ -135,3 +135,7 @@ void registerBuiltinAssets() {
     add("ihd/loading.png", pngHeader(64, 64));
     add("ihd/loading_txt.png", pngHeader(96, 16));
 }
+
+void registerGeneratedImages(std::vector<GeneratedImage> images) {
+    for (GeneratedImage& g : images) platform::Files::instance().registerAsset(g.name, stored(g));
+}

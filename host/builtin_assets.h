@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "host/stage_images.h"
+
 // The rom images the boot step reads.
 const std::vector<std::string>& builtinArcadeImages();
 // Registers every built-in asset that is not there already; builds the keys.
 void registerBuiltinAssets();
+// Registers generated images in place of any asset of the same name, stored
+// as the built-in ones are (a run that plays a variant of a stage).
+void registerGeneratedImages(std::vector<GeneratedImage> images);

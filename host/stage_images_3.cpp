@@ -6,21 +6,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "support/arcade_image.h"
-#include "support/seq_asm.h"
 
 namespace {
 
 using testing_support::ArcadeImage;
-using testing_support::ArcadeWindow;
-using testing_support::SeqAsm;
 using namespace stage3;
 
 constexpr std::uint32_t kOne = 0x10000;
@@ -36,51 +31,6 @@ constexpr int kSysItemBoxes[] = {57, 58, 59};
 constexpr int kSysBulletBoxes = 60;  // 60..69
 constexpr int kSysColourList = 77, kSysDebris = 78, kSysDamageScript = 79;
 constexpr int kEffectEntries = 408;
-
-struct Build {
-    ArcadeImage res{ArcadeWindow::Resource3};
-    ArcadeImage seq{ArcadeWindow::Sequence3};
-    std::size_t pictures = 0;  // the run of one-part pictures in the resource image
-    std::size_t idle = 0;      // a script that ends at once
-    Layout3 out;
-
-    std::uint32_t picture(int i) const { return res.address(pictures + 12 * std::size_t(i)); }
-    std::size_t words16(std::initializer_list<std::uint16_t> w) {
-        const std::size_t at = seq.append(2 * w.size(), 2);
-        std::size_t k = at;
-        for (std::uint16_t v : w) seq.put16(k, v), k += 2;
-        return at;
-    }
-    // An 8-byte area entry: offset, chain flags, size, and the count of the
-    // list in the first entry.
-    std::size_t area(std::int16_t ox, std::int16_t oy, std::uint8_t flags, std::uint8_t w, std::uint8_t h,
-                     std::uint8_t count = 1) {
-        const std::size_t at = seq.append(8);
-        seq.put16(at, std::uint16_t(ox));
-        seq.put16(at + 2, std::uint16_t(oy));
-        seq.data()[at + 4] = flags;
-        seq.data()[at + 5] = w;
-        seq.data()[at + 6] = count;
-        seq.data()[at + 7] = h;
-        return at;
-    }
-    // Assembles copy-3 script text at the end of the sequence image.
-    std::size_t script(const std::string& text) {
-        const std::size_t at = seq.append(0, 2);
-        SeqAsm a(seq, 3, at);
-        a.text(text);
-        seq.append(a.here() - at, 2);  // room for the words, then they go in
-        a.finish();
-        out.errors += a.errors();
-        return at;
-    }
-};
-
-std::string hex(std::uint32_t v) {
-    char b[16];
-    std::snprintf(b, sizeof b, "0x%X", v);
-    return b;
-}
 
 // The pictures: one-part patterns of 16 x 16 at (-8, -8), big-endian as the
 // resource pass expects them.
@@ -283,7 +233,11 @@ void stage(Build& b, std::size_t schedules) {
     b.out.enemyScript = enemy;
 }
 
-std::string definition() {
+}  // namespace
+
+namespace stage3 {
+
+std::string Definition3() {
     std::string ones = "[1, 1, 1, 1, 1, 1, 1]";
     return std::string("{\"stage\": ") + std::to_string(kGeneratedStage_3_) +
            ", \"game\": 3, \"item_pzako\": 1, \"star0\": 1, \"star0_val\": " + std::to_string(kMissionScore) +
@@ -296,6 +250,10 @@ std::string definition() {
            ", \"diff_shot_1\": " + ones + "}";
 }
 
+}  // namespace stage3
+
+namespace {
+
 platform::Bytes bytesOf(const std::string& s) {
     return platform::Bytes(s.begin(), s.end());
 }
@@ -304,7 +262,7 @@ platform::Bytes bytesOf(const std::string& s) {
 
 namespace stage3 {
 
-Layout3 BuildImages3() {
+Layout3 BuildImages3(StageScripts stageScripts) {
     Build b;
     b.res.resize(68);
     pictures(b);
@@ -327,7 +285,7 @@ Layout3 BuildImages3() {
     systemGraphics(b, sys);
     effects(b, effectTable);
     const std::size_t schedules = s.append(4 * 8);
-    stage(b, schedules);
+    (stageScripts ? stageScripts : stage)(b, schedules);
 
     std::array<std::uint32_t, 14> d{};
     d[kCst] = s.address(consts);
@@ -353,10 +311,7 @@ Layout3 BuildImages3() {
     return b.out;
 }
 
-}  // namespace stage3
-
-std::vector<GeneratedImage> stageImages_3_() {
-    stage3::Layout3 l = stage3::BuildImages3();
+std::vector<GeneratedImage> StageImages3(Layout3 l, const std::string& definition) {
     std::vector<GeneratedImage> v;
     v.push_back({"rom/res_3_.bin", std::move(l.resource), Stored::Asset3});
     v.push_back({"rom/seq_3_.bin", std::move(l.sequence), Stored::Asset3});
@@ -365,6 +320,12 @@ std::vector<GeneratedImage> stageImages_3_() {
     v.push_back({"rom/_3_Map1.img", platform::Bytes(kMapBankBytes, 0), Stored::Plain});
     v.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_3_).size(), '0') +
                      std::to_string(kGeneratedStage_3_) + ".bin",
-                 bytesOf(definition()), Stored::Stage});
+                 bytesOf(definition), Stored::Stage});
     return v;
+}
+
+}  // namespace stage3
+
+std::vector<GeneratedImage> stageImages_3_() {
+    return stage3::StageImages3(stage3::BuildImages3(), stage3::Definition3());
 }

@@ -3,9 +3,15 @@
 // enemy's values, the ship's shot record and where the records lie.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "host/stage_images.h"
 #include "platform/base/files.h"
+#include "support/arcade_image.h"
+#include "support/seq_asm.h"
 
 namespace stage3 {
 
@@ -54,7 +60,65 @@ struct Layout3 {
     std::string errors;  // the scripts' assembly errors; empty when they built
 };
 
-// Builds the two images (before enciphering).
-Layout3 BuildImages3();
+// The images while they are built, for the stage scripts written into them.
+struct Build {
+    testing_support::ArcadeImage res{testing_support::ArcadeWindow::Resource3};
+    testing_support::ArcadeImage seq{testing_support::ArcadeWindow::Sequence3};
+    std::size_t pictures = 0;  // the run of one-part pictures in the resource image
+    std::size_t idle = 0;      // a script that ends at once
+    Layout3 out;
+
+    std::uint32_t picture(int i) const { return res.address(pictures + 12 * std::size_t(i)); }
+    std::size_t words16(std::initializer_list<std::uint16_t> w) {
+        const std::size_t at = seq.append(2 * w.size(), 2);
+        std::size_t k = at;
+        for (std::uint16_t v : w) seq.put16(k, v), k += 2;
+        return at;
+    }
+    // An 8-byte area entry: offset, chain flags, size, and the count of the
+    // list in the first entry.
+    std::size_t area(std::int16_t ox, std::int16_t oy, std::uint8_t flags, std::uint8_t w, std::uint8_t h,
+                     std::uint8_t count = 1) {
+        const std::size_t at = seq.append(8);
+        seq.put16(at, std::uint16_t(ox));
+        seq.put16(at + 2, std::uint16_t(oy));
+        seq.data()[at + 4] = flags;
+        seq.data()[at + 5] = w;
+        seq.data()[at + 6] = count;
+        seq.data()[at + 7] = h;
+        return at;
+    }
+    // Assembles copy-3 script text at the end of the sequence image.
+    std::size_t script(const std::string& text) {
+        const std::size_t at = seq.append(0, 2);
+        testing_support::SeqAsm a(seq, 3, at);
+        a.text(text);
+        seq.append(a.here() - at, 2);  // room for the words, then they go in
+        a.finish();
+        out.errors += a.errors();
+        return at;
+    }
+};
+
+inline std::string hex(std::uint32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "0x%X", v);
+    return b;
+}
+
+// Writes the stage's records and scripts and enters the schedule of bank
+// kStageBank3 in the schedule table at `schedules`.
+using StageScripts = void (*)(Build& b, std::size_t schedules);
+
+// Builds the two images (before enciphering); the stage is the one enemy
+// unless `stage` writes another.
+Layout3 BuildImages3(StageScripts stage = nullptr);
+// The stage definition's JSON text.
+std::string Definition3();
+// The images and banks of a build with the stage definition text beside them.
+std::vector<GeneratedImage> StageImages3(Layout3 layout, const std::string& definition);
+// The stage as a worst case for one frame, four players and every pool at
+// its limit, for the whole-frame benchmark (stage_images_3_bench.cpp).
+std::vector<GeneratedImage> StageImages3Bench();
 
 }  // namespace stage3
