@@ -252,7 +252,7 @@ struct Builder {
 std::string stageDefinition() {
     return "{\"stage\": " + std::to_string(kGeneratedStage_4_) +
            ", \"game\": 4, \"map_list\": [{\"round\": 1, \"map_now\": " + std::to_string(kStageBank) +
-           ", \"map_kind\": 16, \"map_frame\": 0}], "
+           ", \"map_kind\": 0, \"map_frame\": 0}], "
            "\"hero_list\": {\"plane\": 20, \"attack\": 0, \"option\": 0, \"bomb\": 0, \"special\": 1, "
            "\"speed\": 550, \"power\": 100, \"hpplus\": 1, \"spec_x\": 100, \"shot\": 1}, "
            "\"diff_speed_0\": [1000, 1000, 1000], \"diff_speed_1\": [1000, 1000, 1000], "
