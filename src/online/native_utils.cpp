@@ -1,5 +1,7 @@
 #include "online/native_utils.h"
 
+#include <variant>
+
 #include "online/jni_helpers.h"
 #include "platform/base/log.h"
 #include "ui/menu_layer.h"
@@ -55,6 +57,19 @@ void NativeUtils::startMultiGame(int mode) {
     JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
 }
 
-void NativeUtils::submitScore(const char* leaderboard, std::int32_t score) {
-    platform::log(platform::LogLevel::Debug, "NativeUtils", "submitScore %s %d", leaderboard ? leaderboard : "", int(score));
+bool NativeUtils::isSignedIn() {
+    auto& bridge = platform::jni::Bridge::instance();
+    auto id = bridge.staticMethod(ACTIVITY_NAME, "JniIsSignedIn", "()Z");
+    if (!id) return false;
+    const platform::jni::Answer answer = bridge.call(*id, {});
+    const bool* signedIn = std::get_if<bool>(&answer);
+    return signedIn && *signedIn;
+}
+
+void NativeUtils::submitScore(const char* leaderboard, std::int64_t score) {
+    // The service takes a 32-bit score: the low half goes out.
+    const auto low = std::int32_t(std::uint32_t(std::uint64_t(score)));
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "submitScore %s %d", leaderboard ? leaderboard : "", int(low));
+    if (!isSignedIn()) return;
+    JniHelpers::jniCommonVoidCall_SI("JniGameServicesSubmitScore", ACTIVITY_NAME, leaderboard ? leaderboard : "", low);
 }

@@ -37,7 +37,11 @@ public:
     static void multiSendDone(std::int32_t score);
     static void multiSendAlive();
 
-    // Submits a score to the game service's leaderboard `leaderboard`;
-    // recorded until the game service is reached.
-    static void submitScore(const char* leaderboard, std::int32_t score);
+    // Submits a score to the game service's leaderboard `leaderboard`, only
+    // while its account is signed in; otherwise the score is dropped, nothing
+    // queued. The attempt is logged either way.
+    static void submitScore(const char* leaderboard, std::int64_t score);
+    // Whether the game service's account is signed in (false when the Java
+    // side cannot say).
+    static bool isSignedIn();
 };

@@ -33,6 +33,7 @@
 #include "support/recorded_calls.h"
 #include "support/stage_run.h"
 #include "support/stage_run_pickup.h"
+#include "support/stage_run_reads.h"
 
 namespace {
 
@@ -59,10 +60,6 @@ int hitShot() {
         if (s.copy == 2 && s.hit) return MainShotBlank[i];
     }
     return -1;
-}
-
-bool inUse(int shot) {
-    return std::find(MainShotBlank, MainShotBlank + MainShotBlankPtr, shot) != MainShotBlank + MainShotBlankPtr;
 }
 
 // Copy 2's effect in use with the given picture entry of its table.
@@ -104,7 +101,7 @@ TEST(StageImages2, HitsKillPickUpAndTheResultInDetail) {
         const int shot = hitShot();
         ASSERT_GE(shot, 0) << "the health fell without a shot over the enemy";
         run.step();
-        EXPECT_TRUE(!inUse(shot) || MainShotBuf[shot].hit == 0) << "the shot stayed after its hit";
+        EXPECT_FALSE(testing_support::HitShotStands(shot)) << "the shot stayed after its hit";
     }
     EXPECT_EQ(hits, kHitPoints);
     EXPECT_EQ(e->deathMode, kSeqDeathDestroyed);

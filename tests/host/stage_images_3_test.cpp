@@ -34,6 +34,7 @@
 #include "support/stage_run.h"
 #include "support/stage_run_3.h"
 #include "support/stage_run_pickup.h"
+#include "support/stage_run_reads.h"
 #include "ui/menu_layer.h"
 
 namespace {
@@ -43,29 +44,7 @@ using testing_support::StageRun;
 constexpr int kPlane3 = 10;  // copy 3, ship 1
 constexpr int kStarKills = 2;
 constexpr int kPickUpSound = 367;
-constexpr int kPowerMarkPriority = 80;
 constexpr int kItemTop = 275;
-
-SeqActv* findEnemy() {
-    for (ActvTask* a = ActivityTop; a; a = a->next) {
-        if (a->serial == 0) continue;
-        SeqActv* s = SeqActvOf(a);
-        if (s->copy == 3 && s->kind == kSeqKindEnemy) return s;
-    }
-    return nullptr;
-}
-
-bool shotLive(int index) {
-    for (int i = 0; i < MainShotBlankPtr; ++i)
-        if (MainShotBlank[i] == index) return true;
-    return false;
-}
-
-bool effectOfPriority(int priority) {
-    for (int i = 0; i < SubBlankPtr; ++i)
-        if (SubAnm[SubAnmBlank[i]].priority == priority) return true;
-    return false;
-}
 
 ItemWork* standingPowerUp() {
     for (int i = 0; i < ItemBlankPtr; ++i)
@@ -94,7 +73,7 @@ protected:
 TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPickedUp) {
     Start();
     EnterPlay();
-    SeqActv* const e = findEnemy();
+    SeqActv* const e = testing_support::StageEnemy();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->x, stage3::kEnemyX);
     EXPECT_EQ(e->y, stage3::kEnemyY);
@@ -107,13 +86,11 @@ TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPicked
     // The frame the collision pass finds a shot on the enemy: its health
     // falls and the shot is marked; the shot manager frees it next frame.
     ASSERT_GT(run.stepUntil([&] { return e->health < full; }, 300), 0);
-    std::vector<int> hit;
-    for (int i = 0; i < MainShotBlankPtr; ++i)
-        if (MainShotBuf[MainShotBlank[i]].hit) hit.push_back(MainShotBlank[i]);
+    const std::vector<int> hit = testing_support::HitMainShots();
     EXPECT_FALSE(hit.empty());
     EXPECT_LE(p.LiveMain, stage3::kMostMain);
     run.step();
-    for (int i : hit) EXPECT_FALSE(shotLive(i) && MainShotBuf[i].hit) << "shot " << i << " still stands";
+    for (int i : hit) EXPECT_FALSE(testing_support::HitShotStands(i)) << "shot " << i << " still stands";
 
     // The kill.
     ASSERT_GT(run.stepUntil([] { return starVal[kStarKills] == 1; }, 60), 0);
@@ -147,7 +124,7 @@ TEST_F(Copy3StageTest, ShotsKillTheEnemyWhichDropsAPowerUpThatBouncesUntilPicked
     EXPECT_EQ(getNMS(p.PowerSlot), 1);
     EXPECT_EQ(PowerItemNum, 0);
     EXPECT_EQ(ItemBlankPtr, 0);
-    EXPECT_TRUE(effectOfPriority(kPowerMarkPriority)) << "the power mark";
+    EXPECT_TRUE(testing_support::PowerMarkShown(3)) << "the power mark";
     // Asked for after the frame's first sound, it waits for a quiet frame.
     EXPECT_GT(run.stepUntil([&] { return run.sounded(kPickUpSound); }, 60), 0);
 }
@@ -188,7 +165,7 @@ TEST_F(Copy3StageTest, TheEnemysBulletDownsAOneHitShipThenTheContinueScreenOrGam
         const PlayerRec& p = StageRun::player();
         const int effects = SubBlankPtr;
         ASSERT_GT(loss.stepUntil([&] { return p.JikiState == kJikiDown; }, 400), 0) << "never hit";
-        EXPECT_EQ(findEnemy() != nullptr, true) << "the enemy was not fired at";
+        EXPECT_EQ(testing_support::StageEnemy() != nullptr, true) << "the enemy was not fired at";
         EXPECT_GT(SubBlankPtr, effects) << "the ship's explosion";
         // The HUD has read the hit (HitPlayer 3): it shakes the screen for 0.33 s.
         int shaken = 0;

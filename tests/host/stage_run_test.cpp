@@ -13,24 +13,39 @@
 #include <utility>
 #include <vector>
 
+#include "app/areas.h"
+#include "app/records.h"
+#include "app/stage_score.h"
 #include "app/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
+#include "arcade/game_state.h"
 #include "arcade/item/item.h"
+#include "arcade/item/new_item.h"
 #include "arcade/player/player.h"
+#include "arcade/player/player_reset.h"
+#include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
 #include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "play/czemgrp.h"
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
+#include "platform/base/handover.h"
+#include "platform/base/log.h"
+#include "platform/jni/bridge.h"
 #include "play/assert_log.h"
+#include "play/bridge.h"
+#include "play/star_val.h"
+#include "save/save_manager.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
 #include "support/stage_run_3.h"
 #include "support/stage_run_4.h"
+#include "support/recorded_calls.h"
 #include "support/stage_run_pickup.h"
+#include "support/stage_run_reads.h"
 
 namespace {
 
@@ -86,6 +101,19 @@ constexpr int kPlainRun = 600;  // a row without its end: frames played for the 
 constexpr std::uint16_t kEntryFlags = kPlayRunIn | kPlayInGame;  // 33
 constexpr std::uint16_t kExitFlags = 0x106;
 constexpr int kResultScene = 14;
+constexpr int kExitLine = 384;    // the fly-out passes it
+constexpr int kStarKills = 2;     // starVal word of the enemies destroyed
+constexpr const char* kSubmitScore = "JniGameServicesSubmitScore";
+
+// The Java side's game service, signed in, so that the stage's end reaches
+// its leaderboard.
+void signInGameService() {
+    auto& java = platform::jni::Bridge::instance();
+    java.answer(platform::jni::kActivityClass, "JniIsSignedIn", "()Z", true);
+    java.define(platform::jni::kActivityClass, kSubmitScore, "(Ljava/lang/String;I)V");
+}
+
+std::int64_t slotOf(int word) { return getNMS(gameInfo[word]); }
 
 // What a run leaves for the comparison with the second run.
 struct Record {
@@ -141,6 +169,38 @@ void checkEntry(StageRun& run, Record& r, const Case& c) {
         << "the run-in never ended";
     EXPECT_EQ(StageRun::player().JikiState, kJikiFlying);
     EXPECT_NE(StageRun::player().BodySprite, 0xFFFF);
+    const auto body = testing_support::BodySpriteAt(StageRun::player());
+    ASSERT_TRUE(body.has_value()) << "no body sprite record";
+    EXPECT_EQ(*body, (testing_support::SpriteAt{StageRun::posX(), StageRun::posY()}))
+        << "the body sprite stands elsewhere";
+}
+
+// The spawn records of the generated ships at power 0, by the ship's copy:
+// the shots' offsets across the field from the ship, and ahead of it.
+struct Spawns {
+    std::vector<int> dx;
+    int dy;
+};
+const Spawns& spawnsOf(int copy) {
+    static const Spawns spawns[] = {{{0}, 16}, {{-4, 4}, 10}, {{-8, 0, 8}, 16}};
+    return spawns[std::clamp(copy, 2, 4) - 2];
+}
+
+// The first volley stands at its spawn points: across the field at each
+// record's offset, along it at the offset or one move past it (a copy
+// whose shots move in the frame they are spawned).
+void checkFirstVolley() {
+    const Spawns& want = spawnsOf(StageRun::player().Copy);
+    std::vector<int> dx;
+    for (int i = 0; i < MainShotBlankPtr; ++i) {
+        const MainShotWork& m = MainShotBuf[MainShotBlank[i]];
+        dx.push_back((m.x >> 16) - StageRun::posX());
+        const int ahead = (m.y >> 16) - StageRun::posY() - want.dy;
+        EXPECT_TRUE(ahead == 0 || ahead == m.vy >> 16) << "shot " << MainShotBlank[i] << " " << ahead
+                                                         << " past its spawn point";
+    }
+    std::sort(dx.begin(), dx.end());
+    EXPECT_EQ(dx, want.dx) << "the first volley's shots across the field";
 }
 
 void checkFire(StageRun& run, Record& r, const Case& c) {
@@ -149,6 +209,7 @@ void checkFire(StageRun& run, Record& r, const Case& c) {
     const int f = stepTrackedUntil(run, r, [&] {
         const PlayerRec& p = StageRun::player();
         if (e.mostLiveMain) { EXPECT_LE(p.LiveMain, e.mostLiveMain) << "frame " << run.frame(); }
+        if (e.liveShots && e.liveShots() > 0 && !shotSeen) checkFirstVolley();
         if (e.liveShots && e.liveShots() > 0) shotSeen = true;
         return run.sounded(e.shotSound);
     }, kFireLimit);
@@ -159,9 +220,41 @@ void checkFire(StageRun& run, Record& r, const Case& c) {
 void checkKill(StageRun& run, Record& r, const Case& c) {
     const std::int64_t before = StageRun::score();
     const std::int32_t charge = StageRun::player().ChargeValue;
-    ASSERT_GE(stepTrackedUntil(run, r, [&] { return StageRun::score() > before; }, kKillLimit), 0)
-        << "the enemy was never destroyed";
+    // The enemy is held from the frame it first stands in; its record is
+    // still there a few frames after the kill. Each fall of its health comes
+    // in the frame the collision pass marks a shot over it, and the marked
+    // shots are gone in the next frame.
+    const SeqActv* enemy = testing_support::StageEnemy();
+    std::int32_t health = enemy ? enemy->health : 0;
+    std::vector<int> marked;
+    int falls = 0, effects = 0;
+    const auto watchEnemy = [&] {
+        for (int i : marked) EXPECT_FALSE(testing_support::HitShotStands(i)) << "shot " << i << " stayed after its hit";
+        marked.clear();
+        if (!enemy && (enemy = testing_support::StageEnemy())) health = enemy->health;
+        if (!enemy) return;
+        if (enemy->deathMode == 0) effects = testing_support::EffectsStanding(enemy->copy);
+        if (enemy->health >= health) return;
+        ++falls;
+        health = enemy->health;
+        marked = testing_support::HitMainShots();
+        EXPECT_FALSE(marked.empty()) << "the health fell without a shot over the enemy, frame " << run.frame();
+    };
+    ASSERT_GE(stepTrackedUntil(run, r, [&] {
+        watchEnemy();
+        return StageRun::score() > before;
+    }, kKillLimit), 0) << "the enemy was never destroyed";
     if (c.expect.points) { EXPECT_EQ(StageRun::score() - before, c.expect.points); }
+    // The kill is counted by the damage script, which may run a frame later.
+    EXPECT_GE(stepTrackedUntil(run, r, [&] {
+        watchEnemy();
+        return starVal[kStarKills] != 0;
+    }, kAfterEnd), 0) << "the kill was never counted";
+    ASSERT_NE(enemy, nullptr) << "no enemy stood";
+    EXPECT_GT(falls, 0);
+    EXPECT_EQ(enemy->deathMode, kSeqDeathDestroyed);
+    EXPECT_GT(testing_support::EffectsStanding(enemy->copy), effects) << "no explosion";
+    EXPECT_EQ(starVal[kStarKills], 1);
     EXPECT_GT(StageRun::player().ChargeValue, charge) << "the kill did not charge the gauge";
 }
 
@@ -170,25 +263,70 @@ void checkItem(StageRun& run, Record& r, const Case& c) {
     ASSERT_TRUE(c.expect.pickUp(run)) << "no power-up stood";
     track(r);
     EXPECT_EQ(StageRun::power(), 1);
+    EXPECT_EQ(PowerItemNum, 0);
+    EXPECT_TRUE(testing_support::PowerMarkShown(StageRun::player().Copy)) << "the power mark";
+    // The drag ends a frame after the pick-up: one item manager later.
+    EXPECT_EQ(ItemBlankPtr, 0) << "the item stayed";
     EXPECT_TRUE(run.sounded(c.expect.pickUpSound)) << "pick-up sound " << c.expect.pickUpSound;
 }
 
 void checkEnd(StageRun& run, Record& r, const Case& c) {
-    ASSERT_GE(stepTrackedUntil(run, r, [&] { return run.gameEnds() > 0; }, kEndLimit), 0) << "GameEnd never ran";
+    int highest = 0, exited = 0;
+    std::uint16_t exitFlags = 0;
+    const int saves = SaveManager::In()->scoreSaves;
+    platform::clearLog();
+    ASSERT_GE(stepTrackedUntil(run, r, [&] {
+        highest = std::max(highest, StageRun::posY());
+        if (exited == 0) exited = PlayerExit;
+        if (BattleEnd) exitFlags |= StageRun::player().JikiFlags & kExitFlags;
+        return run.gameEnds() > 0;
+    }, kEndLimit), 0) << "GameEnd never ran";
+    EXPECT_EQ(exitFlags, kExitFlags);
     EXPECT_EQ(StageRun::player().JikiFlags & kExitFlags, kExitFlags);
-    // GameEndFinish runs from the hand-over queue and asks for the result scene.
-    const int door = stepTrackedUntil(run, r, [] { return StageRun::doorScene() == kResultScene; }, kAfterEnd);
+    EXPECT_GE(highest, kExitLine) << "the ship did not fly out";
+    EXPECT_EQ(exited, 1) << "one ship out in the frame it left";
+
+    // The result: no bonus on the score, the stars of the met score mission.
+    const std::int64_t total = slotOf(kGameTotal);
+    EXPECT_EQ(total, slotOf(kGameScore));
+    EXPECT_EQ(total, run.outcome().score);
+    EXPECT_GT(slotOf(kGameStars), 0) << "the score mission was not met";
+    // It was stored once as the stage's best (stage - 1 of the score words),
+    // saved, and sent to the friends' scores.
+    const int stage = stepU16(step_at::kStage);
+    ASSERT_GE(stage, 1);
+    ASSERT_LT(kScoreWordBase + stage - 1, scoreInfoCells());
+    EXPECT_EQ(scoreInfo[kScoreWordBase + stage - 1] & kBestScoreMax, std::min<std::int64_t>(total, kBestScoreMax));
+    EXPECT_NE(slotOf(kGameSubmitted), 0) << "the submission stored nothing";
+    EXPECT_EQ(SaveManager::In()->scoreSaves, saves + 1);
+    const auto calls = testing_support::recordedCalls({"FirebaseManager"});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "FirebaseManager.writeFacebookScore"), 1);
+
+    // GameEndFinish, run from the engine thread's hand-over (the frame's
+    // drain after its steps), asks for the result scene and reaches the
+    // leaderboard once.
+    auto& java = platform::jni::Bridge::instance();
+    const int door = StageRun::doorScene() == kResultScene
+                         ? 0
+                         : stepTrackedUntil(run, r, [] { return StageRun::doorScene() == kResultScene; }, kAfterEnd);
     EXPECT_GE(door, 0) << "the result scene was never asked for";
+    const auto submitted = java.callsTo(kSubmitScore);
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0].intArg(1), fScoreSubmitTotal());
+    EXPECT_EQ(submitted[0].thread, platform::engineThread());
+    EXPECT_EQ(platform::HandoverQueue::instance().pending(), 0u);
     stepTracked(run, r, kAfterEnd - std::max(door, 0));
     EXPECT_EQ(run.gameEnds(), 1);
     if (c.checks & kKill) { EXPECT_GT(run.outcome().score, 0); }
     if (c.expect.poolsEmpty) { EXPECT_TRUE(c.expect.poolsEmpty()) << "a pool kept something after the exit"; }
+    EXPECT_TRUE(testing_support::AllObjectsBack()) << "an animation object or activity was kept after the exit";
 }
 
 // Plays the row with its checks; the record of what it did.
 Record play(const Case& c, bool checked) {
     Record r;
     StageRun run;
+    run.beforeLaunch = signInGameService;
     if (!run.start(c.stage, c.plane)) {
         ADD_FAILURE() << run.failure();
         return r;
