@@ -213,6 +213,33 @@ TEST_F(ItemTest, TheStagesExchangeReplacesAPowerItem) {
     EXPECT_EQ(PowerItemNum, 0);
 }
 
+// Big gold, jewels and copy 4's gold have no picture, motion or pick-up in
+// copy 3: its spawner reports them and leaves nothing, so a stage that swaps
+// copy 3's power-ups for big gold loses them (copy 4 makes its gold medal).
+TEST_F(ItemTest, CopyThreeLeavesNothingForTheKindsItHasNoPictureFor) {
+    for (const std::uint16_t kind : {kItemKindJewel, kItemKindLargeJewel, kItemKindBigGold, kItemKindGold_4_}) {
+        SCOPED_TRACE(kind);
+        AssertLogClear();
+        EXPECT_EQ(NewItem(img.record(3, 0x10000, 0x40, 0, kind), 50, 50), nullptr);
+        EXPECT_TRUE(AssertLogHas("Item kind is Unknown"));
+        EXPECT_EQ(ItemBlankPtr, 0);
+    }
+    stepData[step_at::kItemPzako] = 0;  // big gold in place of power items
+    ActvTask* a = Summon(&kIdle, nullptr);
+    NowActv = NowActv_4_ = a;
+    AssertLogClear();
+    EXPECT_EQ(NewItem(img.record(3, 0x10000, 0x40, 0, kItemKindPower), 50, 50), nullptr);
+    EXPECT_TRUE(AssertLogHas("Item kind is Unknown"));
+    EXPECT_EQ(ItemBlankPtr, 0);  // the power item's slot went back
+    EXPECT_EQ(PowerItemNum, 0);
+    ItemWork* gold = NewItem_4_(img.record(4, 0x10000, 0x40, 0, kItemKindPower), 50, 50);
+    NowActv = NowActv_4_ = nullptr;
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->Kind, kItemKindMedal);
+    EXPECT_EQ(gold->PowerCount, 1);
+    EXPECT_EQ(PowerItemNum, 1);
+}
+
 TEST_F(ItemTest, ABoundMedalWithoutTheActorsPositionIsRefused) {
     ActvTask* a = Summon(&kIdle, nullptr);
     NowActv = a;
