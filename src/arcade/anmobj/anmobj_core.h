@@ -302,26 +302,40 @@ inline int zoomed(int offset, int zoom, const std::uint16_t* table) {
     return offset * 1024 / table[zoom & 0xFF];
 }
 
-// The image a picture lies in: one of its copy's, else one of another
-// copy's. None for the engine's own tables built in code, which are trusted.
-inline DataImageBounds pictureImage(int copy, const std::uint8_t* data) {
-    DataImageBounds b = DataImageAt(copy, data);
-    for (int other = 2; other <= 4 && !b.from; ++other)
-        if (other != copy) b = DataImageAt(other, data);
-    return b;
-}
+// The loaded images, the copy's own first, taken once per pass.
+struct PictureImages {
+    DataImageBounds images[6];
+    int count = 0;
+
+    explicit PictureImages(int copy) {
+        count = DataImagesOf(copy, images);
+        for (int other = 2; other <= 4; ++other)
+            if (other != copy) count += DataImagesOf(other, images + count);
+    }
+    // The image a picture lies in: one of its copy's, else one of another
+    // copy's. None for the engine's own tables built in code, which are trusted.
+    const DataImageBounds* holding(const std::uint8_t* p) const {
+        for (int i = 0; i < count; ++i) {
+            const DataImageBounds& b = images[i];
+            const auto at = reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(b.from);
+            if (at < std::uintptr_t(b.end - b.from)) return &b;
+        }
+        return nullptr;
+    }
+};
 
 // Where pattern `pattern` of the picture lies and its part count; a pattern
 // list or a part run that leaves the picture's image gives null and the fault.
-inline const std::uint8_t* patternInImage(const std::uint8_t* data, int pattern, int copy, int& parts,
-                                          const char*& fault) {
-    const DataImageBounds img = pictureImage(copy, data);
-    if (!img.from) {
+inline const std::uint8_t* patternInImage(const std::uint8_t* data, int pattern, const PictureImages& images,
+                                          int& parts, const char*& fault) {
+    const DataImageBounds* in = images.holding(data);
+    if (!in) {
         const std::uint8_t* p = data;
         for (int k = 0; k < pattern; ++k) p = AnmNextPattern(p);
         parts = AnmPatternParts(p);
         return p;
     }
+    const DataImageBounds& img = *in;
     // By offsets: a pointer past the end of the image is not to be formed.
     const std::size_t size = std::size_t(img.end - img.from);
     std::size_t at = std::size_t(data - img.from);
@@ -351,9 +365,10 @@ inline const std::uint8_t* patternInImage(const std::uint8_t* data, int pattern,
 // The object's current pattern, or null when it leaves its image; the fault
 // is reported once for each picture and pattern it happens on.
 template <class Rec>
-const std::uint8_t* currentPattern(const AnmCopy<Rec>& c, const Rec& r, int n, int& parts) {
+const std::uint8_t* currentPattern(const AnmCopy<Rec>& c, const Rec& r, int n, const PictureImages& images,
+                                   int& parts) {
     const char* fault = nullptr;
-    const std::uint8_t* p = patternInImage(r.data, r.pattern, c.image, parts, fault);
+    const std::uint8_t* p = patternInImage(r.data, r.pattern, images, parts, fault);
     if (p) return p;
     PictureFault& last = c.faults[n];
     if (last.data != r.data || last.pattern != r.pattern) {
@@ -366,13 +381,14 @@ const std::uint8_t* currentPattern(const AnmCopy<Rec>& c, const Rec& r, int n, i
 // Turns the object's current pattern into records; enter(record, level)
 // appends each and sorts it into the copy's levels.
 template <class Rec, class Enter>
-void drawObject(const AnmCopy<Rec>& c, Rec& r, int n, std::uint16_t pause, Enter&& enter) {
+void drawObject(const AnmCopy<Rec>& c, Rec& r, int n, std::uint16_t pause, const PictureImages& images,
+                Enter&& enter) {
     if (!r.data) {
         AssertLog(1, c.names.manager, "AnmObj without Data", n);
         return;
     }
     int parts = 0;
-    const std::uint8_t* pattern = currentPattern(c, r, n, parts);
+    const std::uint8_t* pattern = currentPattern(c, r, n, images, parts);
     if (!pattern) return;
     const bool isZoomed = r.zoomX != kAnmZoom1 || r.zoomY != kAnmZoom1;
     const FlashState flash = stepFlash(r, pause);
@@ -429,6 +445,7 @@ template <class Rec, class Enter>
 void managerPass(const AnmCopy<Rec>& c, Enter&& enter) {
     const std::uint16_t pause = NowPause;
     const int used = std::clamp(int(*c.count), 0, kAnmObjs);
+    const PictureImages images(c.image);
     for (int i = 0; i < used; ++i) {
         const int n = c.blank[i];
         Rec& r = c.buf[n];
@@ -437,7 +454,7 @@ void managerPass(const AnmCopy<Rec>& c, Enter&& enter) {
         if (r.flags & kAnmHidden) continue;
         const std::uint16_t parityFlag = NowFrame2 ? kAnmShowOdd : kAnmShowEven;
         if (!(r.flags & parityFlag) && pause < c.showPause) continue;
-        drawObject(c, r, n, pause, enter);
+        drawObject(c, r, n, pause, images, enter);
     }
 }
 
