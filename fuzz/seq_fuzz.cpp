@@ -2,9 +2,9 @@
 // input, run from a full reset for up to 300 frames. Leading bytes choose the
 // frames, the actors (copy, kind, start, record), the enemy rank, round,
 // stage part, skip frames, players (bits 2 and 3 put players 1 and 2 on the
-// field) and random seed; the rest fill the three copies' script images. Each frame also runs the display services the
-// instructions feed (text, layers, the vblank queues, blends, cycles; not the
-// object managers, which walk the patterns a picture names unchecked). After
+// field) and random seed; the rest fill the three copies' script images. Each
+// frame also runs the display services the instructions feed (the animation
+// objects, text, layers, the vblank queues, blends, cycles). After
 // every frame each live actor's script cursors must be null or inside its
 // copy's images, and every count within its pool: objects, layers, blocks,
 // the vblank queues, and the palette slots of the blends and cycles.
@@ -69,9 +69,12 @@ void checkCopy(int copy, ActvTask* top, std::int16_t count) {
     check(seen == count);
 }
 
-// The display services of copies 3 and 4, in the frame driver's order.
+// The display services, in the frame driver's order.
 void displayFrame() {
     PriorityInit();
+    AnmObjManager();
+    AnmObjManager_2_();
+    AnmObjManager_4_();
     StringManager_4_();
     StringManager();
     BgManager();

@@ -198,16 +198,31 @@ std::size_t DataImageRoom(int copy, const void* p) {
     return img ? img->size - distance(img->data, p) : 0;
 }
 
+namespace {
+
+DataImageBounds boundsOf(const Window& win) {
+    const Image* img = win.image;
+    const std::size_t span = win.high - win.low;
+    return {img->data, img->data + img->size, win.low, std::uint32_t(img->size < span ? img->size : span)};
+}
+
+}  // namespace
+
 DataImageBounds DataImageAt(int copy, const void* p) {
     const CopyWindows w = windowsOf(copy);
     for (int i = 0; i < w.count; ++i) {
-        const Window& win = w.windows[i];
-        const Image* img = win.image;
-        if (!img->data || distance(img->data, p) >= img->size) continue;
-        const std::size_t span = win.high - win.low;
-        return {img->data, img->data + img->size, win.low, std::uint32_t(img->size < span ? img->size : span)};
+        const Image* img = w.windows[i].image;
+        if (img->data && distance(img->data, p) < img->size) return boundsOf(w.windows[i]);
     }
     return {nullptr, nullptr, 0, 0};
+}
+
+int DataImagesOf(int copy, DataImageBounds* out) {
+    const CopyWindows w = windowsOf(copy);
+    int n = 0;
+    for (int i = 0; i < w.count; ++i)
+        if (w.windows[i].image->data) out[n++] = boundsOf(w.windows[i]);
+    return n;
 }
 
 bool DataImageHolds(int copy, const void* p, std::size_t size) {

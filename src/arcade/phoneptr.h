@@ -66,6 +66,9 @@ struct DataImageBounds {
     std::uint32_t reach;
 };
 DataImageBounds DataImageAt(int copy, const void* p);
+// The loaded images of the copy (at most 2), as DataImageAt gives them, into
+// out; returns how many (for readers that test many pointers in one pass).
+int DataImagesOf(int copy, DataImageBounds* out);
 // Counts the image sets handed to the copy (0 none yet); the byte-order passes
 // keep the count they ran on, so they never run twice over one image.
 std::uint32_t DataImageGeneration(int copy);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "arcade/actv.h"
 #include "arcade/game_state.h"
+#include "arcade/phoneptr.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
@@ -776,5 +778,140 @@ TEST_F(AnmObjCopyTest, TheObjectResetWritesHeadersRegistersAndCounters) {
         ASSERT_EQ(AnmObjBuf[i].flags, kAnmHidden);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Pictures in a loaded data image whose patterns or parts run past its end.
+class AnmObjImageTest : public ::testing::TestWithParam<const AnmApi*> {
+  protected:
+    void SetUp() override {
+        VdcMemoryAlloc();
+        resetEngine();
+    }
+    void TearDown() override {
+        DataImagesReset();
+        VdcMemoryFree();
+    }
+    const AnmApi& a() const { return *GetParam(); }
+
+    // The bytes as the copy's only image, in an allocation of their own size
+    // so that a read past its end is caught under the address sanitizer.
+    static void load(int copy, std::vector<std::uint8_t>& image) {
+        if (copy == 2) SetDataImages_2_(image.data(), image.size());
+        if (copy == 3) SetDataImages_3_(image.data(), image.size(), nullptr, 0);
+        if (copy == 4) SetDataImages_4_(image.data(), image.size(), nullptr, 0);
+        AssertLogClear();  // copy 2's image is too short for its sequence header
+    }
+
+    // A visible still object showing pattern `pattern` of the picture at `data`.
+    std::int16_t still(const std::uint8_t* data, std::int16_t pattern) const {
+        const std::int16_t n = a().awake();
+        a().objSet(n, 100, 150, data);
+        a().pattern(n) = pattern;
+        a().flags(n) &= std::uint16_t(~kAnmHidden);
+        return n;
+    }
+};
+
+std::vector<std::uint8_t> cut(std::vector<std::uint8_t> bytes, std::size_t n) {
+    bytes.resize(bytes.size() - n);
+    return bytes;
+}
+
+std::vector<std::uint8_t> withCount(std::vector<std::uint8_t> bytes, int parts) {
+    bytes[3] = std::uint8_t((bytes[3] & 0x03) | (parts << 2));
+    return bytes;
+}
+
+TEST_P(AnmObjImageTest, APictureLeavingItsImageIsReportedOnceAndNotDrawn) {
+    const char* manager = a().copy == 2   ? "AnmObjManager_2_()"
+                          : a().copy == 4 ? "AnmObjManager_4_()"
+                                          : "AnmObjManager()";
+    const char* kList = "AnmObj pattern list runs past its data image";
+    const char* kParts = "AnmObj pattern parts run past its data image";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> picture;  // laid in the image right after a sound one
+        std::int16_t pattern;
+        const char* fault;  // null: drawn
+        std::uint16_t code;
+    };
+    const Case cases[] = {
+        {"last pattern ends at the image's end", AnmCodes(3, 20), 2, nullptr, 22},
+        {"pattern number past the list", AnmCodes(2, 20), 3, kList, 0},
+        {"pattern number just past the list", AnmCodes(2, 20), 2, kList, 0},
+        {"earlier pattern's count runs past the end", withCount(AnmCodes(2, 20), 9), 1, kList, 0},
+        {"part count runs past the end", withCount(AnmCodes(1, 20), 3), 0, kParts, 0},
+        {"last of its parts cut short", cut(AnmCodes(2, 20), 1), 1, kParts, 0},
+        {"picture's first pattern cut to two bytes", {0x00, 0x04}, 0, kList, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        std::vector<std::uint8_t> image = AnmCodes(1, 7);
+        image.insert(image.end(), c.picture.begin(), c.picture.end());
+        load(a().copy, image);
+        const std::int16_t sound = still(image.data(), 0);
+        const std::int16_t damaged = still(image.data() + 12, c.pattern);
+
+        for (int pass = 0; pass < 3; ++pass) {
+            frame(a());
+            std::vector<std::uint16_t> codes;
+            for (const VdcAtb& r : written()) codes.push_back(r.code);
+            std::vector<std::uint16_t> expected{7};
+            if (!c.fault) expected.push_back(c.code);
+            std::sort(codes.begin(), codes.end());
+            EXPECT_EQ(codes, expected) << "pass " << pass;
+        }
+        if (!c.fault) {
+            EXPECT_EQ(AssertLogCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(AssertLogCount(), 1);
+        expectLastReport(manager, c.fault);
+        EXPECT_EQ(AssertLogLast()->value, damaged);
+        EXPECT_NE(sound, damaged);
+    }
+}
+
+TEST_P(AnmObjImageTest, ANewPictureOrPatternIsCheckedAndReportedAfresh) {
+    std::vector<std::uint8_t> image = AnmCodes(2, 20);
+    load(a().copy, image);
+    const std::int16_t n = still(image.data(), 5);
+    frame(a());
+    frame(a());
+    EXPECT_EQ(AssertLogCount(), 1);
+    // Another bad pattern is a new fault.
+    a().pattern(n) = 6;
+    frame(a());
+    EXPECT_EQ(AssertLogCount(), 2);
+    // A sound one draws again.
+    a().pattern(n) = 1;
+    frame(a());
+    ASSERT_EQ(written().size(), 1u);
+    EXPECT_EQ(written()[0].code, 21);
+    // The same fault on an object awoken afresh in the freed number is reported.
+    a().inawake(n);
+    EXPECT_EQ(still(image.data(), 5), n);
+    frame(a());
+    EXPECT_EQ(AssertLogCount(), 3);
+}
+
+// A picture in another copy's image is held to that image.
+TEST_P(AnmObjImageTest, APictureInAnotherCopysImageIsHeldToIt) {
+    const int other = a().copy == 2 ? 4 : 2;
+    std::vector<std::uint8_t> image = withCount(AnmCodes(1, 20), 2);
+    load(other, image);
+    still(image.data(), 0);
+    frame(a());
+    EXPECT_TRUE(written().empty());
+    EXPECT_EQ(AssertLogCount(), 1);
+    EXPECT_TRUE(AssertLogHas("AnmObj pattern parts run past its data image"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, AnmObjImageTest, ::testing::ValuesIn(kCopies),
+                         [](const auto& info) { return std::string(info.param->name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "play/assert_log.h"
 #include "support/arcade_data_test.h"
@@ -124,6 +125,31 @@ TEST_F(PhonePtrTest, RoomAndHoldingStopAtTheImageEnd) {
     EXPECT_FALSE(DataImageHolds(2, last, 1));  // not one of copy 2's images
     EXPECT_FALSE(DataImageHolds(3, nullptr, 0));
     EXPECT_EQ(DataImageRoom(4, seq4_.data() + 24), seq4_.size() - 24);
+}
+
+TEST_F(PhonePtrTest, EachCopyListsItsLoadedImagesAsDataImageAtGivesThem) {
+    struct Case {
+        int copy;
+        std::vector<std::uint8_t*> starts;
+    };
+    for (const Case& c : {Case{2, {res2_.data()}}, Case{3, {res3_.data(), seq3_.data()}},
+                          Case{4, {res4_.data(), seq4_.data()}}}) {
+        DataImageBounds out[2];
+        ASSERT_EQ(DataImagesOf(c.copy, out), int(c.starts.size())) << c.copy;
+        for (std::size_t i = 0; i < c.starts.size(); ++i) {
+            const DataImageBounds at = DataImageAt(c.copy, c.starts[i]);
+            EXPECT_EQ(out[i].from, at.from) << c.copy;
+            EXPECT_EQ(out[i].end, at.end) << c.copy;
+            EXPECT_EQ(out[i].address, at.address) << c.copy;
+            EXPECT_EQ(out[i].reach, at.reach) << c.copy;
+        }
+    }
+    // An image not loaded is left out.
+    SetDataImages_3_(res3_.data(), res3_.size(), nullptr, 0);
+    DataImageBounds out[2];
+    ASSERT_EQ(DataImagesOf(3, out), 1);
+    EXPECT_EQ(out[0].from, res3_.data());
+    EXPECT_EQ(DataImagesOf(5, out), 0);
 }
 
 class ShortImageTest : public ArcadeDataTest {};

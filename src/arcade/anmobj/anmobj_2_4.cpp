@@ -10,6 +10,8 @@ namespace {
 
 AnmObjRec g_objs_2_[kAnmObjs + 1];
 AnmObjRec g_objs_4_[kAnmObjs + 1];
+PictureFault g_faults_2_[kAnmObjs];
+PictureFault g_faults_4_[kAnmObjs];
 
 }  // namespace
 
@@ -47,7 +49,9 @@ const AnmCopy<AnmObjRec> kCopy_2_{
     &ShadowLengthH_2_,
     &UnderSubAnmPrt_2_,
     {"AnmObjAwake_2_", "AnmObjInawake_2_()", "AnmObjManager_2_()", "AnmObjSet_2_", "AnmObjBuf_2_ is OverFlow",
-     "AnmObjBuf_2_ UnderFlow"}};
+     "AnmObjBuf_2_ UnderFlow"},
+    2,
+    g_faults_2_};
 
 const AnmCopy<AnmObjRec> kCopy_4_{
     AnmObjBuf_4_,
@@ -64,7 +68,9 @@ const AnmCopy<AnmObjRec> kCopy_4_{
     &ShadowLengthH_4_,
     &UnderSubAnmPrt_4_,
     {"AnmObjAwake_4_", "AnmObjInawake_4_()", "AnmObjManager_4_()", "AnmObjSet_4_", "AnmObjBuf_4_ is OverFlow",
-     "AnmObjBuf_4_ UnderFlow"}};
+     "AnmObjBuf_4_ UnderFlow"},
+    4,
+    g_faults_4_};
 
 const SortLists kSort_2_{Normal_Prt_2_, &NormalPrtCnt_2_,   &SubInt_2_, &JikiInt_2_,
                          &InfoInt_2_,   &UnderSubAnmPrt_2_, &PrtJiki_2_};

@@ -11,6 +11,7 @@ using namespace anmobj_detail;
 namespace {
 
 AnmObjRec3 g_objs[kAnmObjs + 1];
+PictureFault g_faults[kAnmObjs];
 
 // Level of the shadows of copy 3's objects.
 const std::int16_t kShadowLevel = 49;
@@ -45,7 +46,9 @@ const AnmCopy<AnmObjRec3> kCopy{AnmObjBuf,
                                 &ShadowLengthH,
                                 &kShadowLevel,
                                 {"AnmObjAwake", "AnmObjInawake()", "AnmObjManager()", "AnmObjSet",
-                                 "AnmObjBuf is OverFlow", "AnmObjBuf UnderFlow"}};
+                                 "AnmObjBuf is OverFlow", "AnmObjBuf UnderFlow"},
+                                3,
+                                g_faults};
 
 template <class F>
 void with(std::int16_t n, F&& f) {

@@ -5,10 +5,12 @@
 // it sorts the records it writes. Internal to the animation objects.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
@@ -35,6 +37,14 @@ struct AnmCopyNames {
     const char* underflow;  // reported at `inawake`
 };
 
+// The picture and pattern of an object whose pattern ran past its image, as
+// last reported: a damaged picture is reported once, not on every frame it
+// stays set.
+struct PictureFault {
+    const std::uint8_t* data;
+    std::int16_t pattern;
+};
+
 template <class Rec>
 struct AnmCopy {
     Rec* buf;  // element -1 is the dummy
@@ -51,6 +61,8 @@ struct AnmCopy {
     const std::int16_t* shadowH;
     const std::int16_t* shadowLevel;
     AnmCopyNames names;
+    int image;             // the copy whose images hold its pictures (2, 3 or 4)
+    PictureFault* faults;  // one per object
 };
 
 // How the two record layouts carry the same information.
@@ -116,6 +128,7 @@ void resetObjects(const AnmCopy<Rec>& c) {
         c.buf[n].flags = kAnmHidden;
     }
     for (int i = 0; i < kAnmObjs; ++i) c.blank[i] = std::uint16_t(i);
+    std::fill(c.faults, c.faults + kAnmObjs, PictureFault{nullptr, 0});
     *c.count = 0;
     *c.strBlank = kAnmObjs - 1;
 }
@@ -131,6 +144,7 @@ std::int16_t awakeObject(const AnmCopy<Rec>& c, Rec*& out) {
     }
     const std::int16_t n = std::int16_t(c.blank[*c.count]);
     ++*c.count;
+    c.faults[n] = PictureFault{nullptr, 0};
     Rec& r = c.buf[n];
     r.state = kAnmAnimating;
     r.flags = kAnmAwakeFlags;
@@ -288,17 +302,94 @@ inline int zoomed(int offset, int zoom, const std::uint16_t* table) {
     return offset * 1024 / table[zoom & 0xFF];
 }
 
+// The loaded images, the copy's own first, taken once per pass.
+struct PictureImages {
+    DataImageBounds images[6];
+    int count = 0;
+
+    explicit PictureImages(int copy) {
+        count = DataImagesOf(copy, images);
+        for (int other = 2; other <= 4; ++other)
+            if (other != copy) count += DataImagesOf(other, images + count);
+    }
+    // The image a picture lies in: one of its copy's, else one of another
+    // copy's. None for the engine's own tables built in code, which are trusted.
+    const DataImageBounds* holding(const std::uint8_t* p) const {
+        for (int i = 0; i < count; ++i) {
+            const DataImageBounds& b = images[i];
+            const auto at = reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(b.from);
+            if (at < std::uintptr_t(b.end - b.from)) return &b;
+        }
+        return nullptr;
+    }
+};
+
+// Where pattern `pattern` of the picture lies and its part count; a pattern
+// list or a part run that leaves the picture's image gives null and the fault.
+inline const std::uint8_t* patternInImage(const std::uint8_t* data, int pattern, const PictureImages& images,
+                                          int& parts, const char*& fault) {
+    const DataImageBounds* in = images.holding(data);
+    if (!in) {
+        const std::uint8_t* p = data;
+        for (int k = 0; k < pattern; ++k) p = AnmNextPattern(p);
+        parts = AnmPatternParts(p);
+        return p;
+    }
+    const DataImageBounds& img = *in;
+    // By offsets: a pointer past the end of the image is not to be formed.
+    const std::size_t size = std::size_t(img.end - img.from);
+    std::size_t at = std::size_t(data - img.from);
+    // The count lies in the first part's second field.
+    constexpr std::size_t kCountEnd = 4;
+    for (int k = 0;; ++k) {
+        if (size - at < kCountEnd) {
+            fault = "AnmObj pattern list runs past its data image";
+            return nullptr;
+        }
+        parts = AnmPatternParts(img.from + at);
+        if (k >= pattern) break;
+        const std::size_t run = std::size_t(kAnmPartSize) * std::size_t(parts);
+        if (size - at < run) {
+            fault = "AnmObj pattern list runs past its data image";
+            return nullptr;
+        }
+        at += run;
+    }
+    if (size - at < std::size_t(kAnmPartSize) * std::size_t(parts)) {
+        fault = "AnmObj pattern parts run past its data image";
+        return nullptr;
+    }
+    return img.from + at;
+}
+
+// The object's current pattern, or null when it leaves its image; the fault
+// is reported once for each picture and pattern it happens on.
+template <class Rec>
+const std::uint8_t* currentPattern(const AnmCopy<Rec>& c, const Rec& r, int n, const PictureImages& images,
+                                   int& parts) {
+    const char* fault = nullptr;
+    const std::uint8_t* p = patternInImage(r.data, r.pattern, images, parts, fault);
+    if (p) return p;
+    PictureFault& last = c.faults[n];
+    if (last.data != r.data || last.pattern != r.pattern) {
+        last = PictureFault{r.data, r.pattern};
+        AssertLog(1, c.names.manager, fault, n);
+    }
+    return nullptr;
+}
+
 // Turns the object's current pattern into records; enter(record, level)
 // appends each and sorts it into the copy's levels.
 template <class Rec, class Enter>
-void drawObject(const AnmCopy<Rec>& c, Rec& r, int n, std::uint16_t pause, Enter&& enter) {
+void drawObject(const AnmCopy<Rec>& c, Rec& r, int n, std::uint16_t pause, const PictureImages& images,
+                Enter&& enter) {
     if (!r.data) {
         AssertLog(1, c.names.manager, "AnmObj without Data", n);
         return;
     }
-    const std::uint8_t* pattern = r.data;
-    for (int k = 0; k < r.pattern; ++k) pattern = AnmNextPattern(pattern);
-    const int parts = AnmPatternParts(pattern);
+    int parts = 0;
+    const std::uint8_t* pattern = currentPattern(c, r, n, images, parts);
+    if (!pattern) return;
     const bool isZoomed = r.zoomX != kAnmZoom1 || r.zoomY != kAnmZoom1;
     const FlashState flash = stepFlash(r, pause);
     // Non-zero on the frames that hide blink parts and show shadows.
@@ -354,6 +445,7 @@ template <class Rec, class Enter>
 void managerPass(const AnmCopy<Rec>& c, Enter&& enter) {
     const std::uint16_t pause = NowPause;
     const int used = std::clamp(int(*c.count), 0, kAnmObjs);
+    const PictureImages images(c.image);
     for (int i = 0; i < used; ++i) {
         const int n = c.blank[i];
         Rec& r = c.buf[n];
@@ -362,7 +454,7 @@ void managerPass(const AnmCopy<Rec>& c, Enter&& enter) {
         if (r.flags & kAnmHidden) continue;
         const std::uint16_t parityFlag = NowFrame2 ? kAnmShowOdd : kAnmShowEven;
         if (!(r.flags & parityFlag) && pause < c.showPause) continue;
-        drawObject(c, r, n, pause, enter);
+        drawObject(c, r, n, pause, images, enter);
     }
 }
 
