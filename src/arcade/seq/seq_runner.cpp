@@ -19,23 +19,30 @@ std::int32_t nextWord(SeqWordReader<C>& reader, const std::uint8_t*& at, int& bu
     return reader.read(at);
 }
 
-// Runs the handler of an instruction word.
+// The handler of an instruction word, null for a code past copy 2's table
+// (reported; the word is skipped). Copy 4 notes the code it runs.
 template <int C>
-void dispatch(std::uint16_t word) {
+SeqFunc handler(std::uint16_t word) {
     const int op = word & 0xFF;
     if constexpr (C == 2) {
         // Copy 2's table ends at 148; a higher code is skipped.
         if (op >= kSeqTblEntries_2_ - 1) [[unlikely]] {
             AssertLog(1, Copy<C>::c().where, "Seq Code Over", op);
-            return;
+            return nullptr;
         }
-        SeqTbl_2_[op]();
+        return SeqTbl_2_[op];
     }
-    if constexpr (C == 3) SeqTbl[op]();
+    if constexpr (C == 3) return SeqTbl[op];
     if constexpr (C == 4) {
         DoPrev_4_ = op;
-        SeqTbl_4_[op]();
+        return SeqTbl_4_[op];
     }
+}
+
+// Runs the handler of an instruction word.
+template <int C>
+void dispatch(std::uint16_t word) {
+    if (const SeqFunc f = handler<C>(word)) f();
 }
 
 // Where a run of instructions stopped: `at` is the next word to read, and
@@ -61,8 +68,13 @@ template <int C>
         if (word - 2u >= 0x7FFEu) break;
         --budget;
         at += 2;
+        const SeqFunc f = handler<C>(std::uint16_t(word));
+        // An empty entry (or a skipped code) changes nothing: no call, and
+        // nothing to look at after it. The cursor goes back into the work
+        // before the next handler, or by the caller once the run stops.
+        if (f == SeqCodeNone || !f) continue;
         w->cursor = at;
-        dispatch<C>(std::uint16_t(word));
+        f();
         if (a->serial != serial || SeqActvOf(a)->work != w) [[unlikely]] return {at, budget, 1};
         at = w->cursor;
         if (!at || w->wait > 0 || (w->flags & kSeqHold)) return {at, budget, 1};
