@@ -5,6 +5,7 @@
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_copies.h"
+#include "arcade/seq/seqcode_flow_hot.h"
 #include "play/assert_log.h"
 
 namespace seq_detail {
@@ -63,6 +64,19 @@ template <int C>
 [[gnu::noinline]] Run runInstructions(ActvTask* const a, SeqWork* const w, const std::uint16_t serial,
                                       const std::uint8_t* at, int budget, const std::uintptr_t base,
                                       const std::uintptr_t room) {
+    // The flow instructions scripts run most run in place, for the actor
+    // the handlers would find themselves (the copy's running actor and the
+    // work its record designates), while that is this actor and work.
+    const Ctx x{a, SeqActvOf(a), w};
+    bool inPlace = now<C>() == a && x.s->work == w;
+    // After an instruction: whether the step may be over (the actor gone,
+    // the work switched, the cursor null, a wait or a hold); else `at` is
+    // the cursor the instruction left.
+    const auto stopped = [&] {
+        if (a->serial != serial || SeqActvOf(a)->work != w) [[unlikely]] return true;
+        at = w->cursor;
+        return !at || w->wait > 0 || (w->flags & kSeqHold);
+    };
     while (budget > 0 && reinterpret_cast<std::uintptr_t>(at) - base < room) {
         const std::uint32_t word = std::uint32_t(at[0]) << 8 | at[1];
         if (word - 2u >= 0x7FFEu) break;
@@ -74,10 +88,17 @@ template <int C>
         // before the next handler, or by the caller once the run stops.
         if (f == SeqCodeNone || !f) continue;
         w->cursor = at;
+        if constexpr (C != 2) {
+            // Its own copy of the checks after, which sees the cursor the
+            // instruction has just stored.
+            if (inPlace && runHot<C>(f, x)) {
+                if (stopped()) return {at, budget, 1};
+                continue;
+            }
+        }
         f();
-        if (a->serial != serial || SeqActvOf(a)->work != w) [[unlikely]] return {at, budget, 1};
-        at = w->cursor;
-        if (!at || w->wait > 0 || (w->flags & kSeqHold)) return {at, budget, 1};
+        if constexpr (C != 2) inPlace = now<C>() == a;
+        if (stopped()) return {at, budget, 1};
     }
     return {at, budget, 0};
 }
