@@ -5,6 +5,7 @@
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_copies.h"
+#include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_flow_hot.h"
 #include "play/assert_log.h"
 
@@ -88,16 +89,14 @@ template <int C>
         // before the next handler, or by the caller once the run stops.
         if (f == SeqCodeNone || !f) continue;
         w->cursor = at;
-        if constexpr (C != 2) {
-            // Its own copy of the checks after, which sees the cursor the
-            // instruction has just stored.
-            if (inPlace && runHot<C>(f, x)) {
-                if (stopped()) return {at, budget, 1};
-                continue;
-            }
+        // Its own copy of the checks after, which sees the cursor the
+        // instruction has just stored.
+        if (inPlace && runHot<C>(f, x)) {
+            if (stopped()) return {at, budget, 1};
+            continue;
         }
         f();
-        if constexpr (C != 2) inPlace = now<C>() == a;
+        inPlace = now<C>() == a;
         if (stopped()) return {at, budget, 1};
     }
     return {at, budget, 0};

@@ -240,16 +240,6 @@ void loopCountCode() {
     if (op16<C>(w, n)) w->loop = std::int16_t(n);
 }
 
-template <int C>
-void loopCountJumpCode() {
-    SeqWork* const w = ctx<C>().w;
-    std::uint32_t address = 0;
-    const std::uint8_t* to = nullptr;
-    if (!opAddr<C>(w, address, to)) return;
-    w->loop = std::int16_t(w->loop - 1);
-    if (w->loop >= 1) jumpTo(w, to);
-}
-
 // A loop level with its start at the cursor; false (reported) when all
 // four are in use.
 template <int C>

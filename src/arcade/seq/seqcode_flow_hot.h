@@ -1,11 +1,14 @@
 #pragma once
-// The flow instructions of copies 3 and 4 that scripts run most: the jump,
-// the compare-and-jump, the work-register arithmetic and the repeat end.
+// The flow instructions scripts run most: the jump and the counted loop jump
+// (copy 2 shares these two), and copies 3 and 4's compare-and-jump,
+// work-register arithmetic and repeat end (copy 2's own are in
+// seqcode_2_hot.h).
 // Each works on a context given to it, so that the step loop can run them in
 // place for the running actor; the table entries run them on ctx<C>().
 // Internal to the script engine.
 #include <cstdint>
 
+#include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_ops.h"
 
 namespace seq_detail {
@@ -41,6 +44,15 @@ inline void jumpAt(const Ctx& x) {
     std::uint32_t address = 0;
     const std::uint8_t* to = nullptr;
     if (opAddr<C>(x.w, address, to)) jumpTo(x.w, to);
+}
+
+template <int C>
+inline void loopCountJumpAt(const Ctx& x) {
+    std::uint32_t address = 0;
+    const std::uint8_t* to = nullptr;
+    if (!opAddr<C>(x.w, address, to)) return;
+    x.w->loop = std::int16_t(x.w->loop - 1);
+    if (x.w->loop >= 1) jumpTo(x.w, to);
 }
 
 // True while the running task is a jump task of this copy.
@@ -147,6 +159,10 @@ void jumpCode() {
     jumpAt<C>(ctx<C>());
 }
 template <int C>
+void loopCountJumpCode() {
+    loopCountJumpAt<C>(ctx<C>());
+}
+template <int C>
 void jumpCompareCode() {
     jumpCompareAt<C>(ctx<C>());
 }
@@ -163,6 +179,13 @@ void repeatEndCode() {
 // (for the running actor of context x); false when f is another.
 template <int C>
 inline bool runHot(SeqFunc f, const Ctx& x) {
+    if constexpr (C == 2) {
+        if (f == compareCode2) return compareAt2(x), true;
+        if (f == calcWorkCode2) return calcWorkAt2(x), true;
+        if (f == loopCountJumpCode<2>) return loopCountJumpAt<2>(x), true;
+        if (f == jumpCode<2>) return jumpAt<2>(x), true;
+        return false;
+    }
     if (f == calcWorkCode<C>) return calcWorkAt<C>(x), true;
     if (f == jumpCompareCode<C>) return jumpCompareAt<C>(x), true;
     if (f == repeatEndCode<C>) return repeatEndAt<C>(x), true;
