@@ -92,6 +92,7 @@ template <int C>
         // Its own copy of the checks after, which sees the cursor the
         // instruction has just stored.
         if (inPlace && runHot<C>(f, x)) {
+            inPlace = now<C>() == a;
             if (stopped()) return {at, budget, 1};
             continue;
         }

@@ -294,19 +294,6 @@ void endedSetCode() {
     ctx<C>().w->flags |= kSeqEnded;
 }
 
-// --- Functions ------------------------------------------------------------------
-
-template <int C>
-void funcCallCode() {
-    SeqWork* const w = ctx<C>().w;
-    std::uint16_t n = 0;
-    std::uint32_t arg = 0;
-    if (!op16<C>(w, n)) return;
-    const FncEntry f = C == 3 ? GetScriptFunction(n) : GetScriptFunction_4_(n);
-    if (!op32<C>(w, arg)) return;
-    if (f) f(std::int64_t(std::int32_t(arg)));
-}
-
 // --- Signals and groups ---------------------------------------------------------
 
 template <int C>

@@ -1,13 +1,14 @@
 #pragma once
 // The flow instructions scripts run most: the jump and the counted loop jump
 // (copy 2 shares these two), and copies 3 and 4's compare-and-jump,
-// work-register arithmetic and repeat end (copy 2's own are in
-// seqcode_2_hot.h).
+// work-register arithmetic, repeat end and script function call (copy 2's
+// own are in seqcode_2_hot.h).
 // Each works on a context given to it, so that the step loop can run them in
 // place for the running actor; the table entries run them on ctx<C>().
 // Internal to the script engine.
 #include <cstdint>
 
+#include "arcade/func/fnctbl.h"
 #include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_ops.h"
 
@@ -53,6 +54,17 @@ inline void loopCountJumpAt(const Ctx& x) {
     if (!opAddr<C>(x.w, address, to)) return;
     x.w->loop = std::int16_t(x.w->loop - 1);
     if (x.w->loop >= 1) jumpTo(x.w, to);
+}
+
+// The script function call of copies 3 and 4.
+template <int C>
+inline void funcCallAt(const Ctx& x) {
+    std::uint16_t n = 0;
+    std::uint32_t arg = 0;
+    if (!op16<C>(x.w, n)) return;
+    const FncEntry f = C == 3 ? GetScriptFunction(n) : GetScriptFunction_4_(n);
+    if (!op32<C>(x.w, arg)) return;
+    if (f) f(std::int64_t(std::int32_t(arg)));
 }
 
 // True while the running task is a jump task of this copy.
@@ -171,12 +183,18 @@ void calcWorkCode() {
     calcWorkAt<C>(ctx<C>());
 }
 template <int C>
+void funcCallCode() {
+    funcCallAt<C>(ctx<C>());
+}
+template <int C>
 void repeatEndCode() {
     repeatEndAt<C>(ctx<C>());
 }
 
 // Runs the instruction of handler f in place when it is one of the above
-// (for the running actor of context x); false when f is another.
+// (for the running actor of context x); false when f is another. A script
+// function may do anything: the caller looks at the actor, its work and
+// the running actor again after each.
 template <int C>
 inline bool runHot(SeqFunc f, const Ctx& x) {
     if constexpr (C == 2) {
@@ -190,6 +208,7 @@ inline bool runHot(SeqFunc f, const Ctx& x) {
     if (f == jumpCompareCode<C>) return jumpCompareAt<C>(x), true;
     if (f == repeatEndCode<C>) return repeatEndAt<C>(x), true;
     if (f == jumpCode<C>) return jumpAt<C>(x), true;
+    if (f == funcCallCode<C>) return funcCallAt<C>(x), true;
     return false;
 }
 
