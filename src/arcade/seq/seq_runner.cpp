@@ -56,7 +56,8 @@ struct Run {
     int after;
 };
 
-// Runs instruction words (2 to 0x7FFF) one after another while each lies in
+// Runs instruction words (2 to 0x7FFF; copy 2 also passes over zero words)
+// one after another while each lies in
 // the reader's image (at - base < room) and leaves the actor and its work
 // reading on; stops before any other word, or one outside, or when the
 // budget is spent. Out of line with few live values, so that the loop keeps
@@ -80,6 +81,14 @@ template <int C>
     };
     while (budget > 0 && reinterpret_cast<std::uintptr_t>(at) - base < room) {
         const std::uint32_t word = std::uint32_t(at[0]) << 8 | at[1];
+        if constexpr (C == 2) {
+            // Copy 2 reads over zero words, each counted against the budget.
+            if (word == 0) {
+                --budget;
+                at += 2;
+                continue;
+            }
+        }
         if (word - 2u >= 0x7FFEu) break;
         --budget;
         at += 2;

@@ -196,7 +196,7 @@ void repeatEndCode() {
 // function may do anything: the caller looks at the actor, its work and
 // the running actor again after each.
 template <int C>
-inline bool runHot(SeqFunc f, const Ctx& x) {
+[[gnu::always_inline]] inline bool runHot(SeqFunc f, const Ctx& x) {
     if constexpr (C == 2) {
         if (f == compareCode2) return compareAt2(x), true;
         if (f == calcWorkCode2) return calcWorkAt2(x), true;
