@@ -5,6 +5,8 @@
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_copies.h"
+#include "arcade/seq/seqcode_2_hot.h"
+#include "arcade/seq/seqcode_flow_hot.h"
 #include "play/assert_log.h"
 
 namespace seq_detail {
@@ -19,23 +21,30 @@ std::int32_t nextWord(SeqWordReader<C>& reader, const std::uint8_t*& at, int& bu
     return reader.read(at);
 }
 
-// Runs the handler of an instruction word.
+// The handler of an instruction word, null for a code past copy 2's table
+// (reported; the word is skipped). Copy 4 notes the code it runs.
 template <int C>
-void dispatch(std::uint16_t word) {
+SeqFunc handler(std::uint16_t word) {
     const int op = word & 0xFF;
     if constexpr (C == 2) {
         // Copy 2's table ends at 148; a higher code is skipped.
         if (op >= kSeqTblEntries_2_ - 1) [[unlikely]] {
             AssertLog(1, Copy<C>::c().where, "Seq Code Over", op);
-            return;
+            return nullptr;
         }
-        SeqTbl_2_[op]();
+        return SeqTbl_2_[op];
     }
-    if constexpr (C == 3) SeqTbl[op]();
+    if constexpr (C == 3) return SeqTbl[op];
     if constexpr (C == 4) {
         DoPrev_4_ = op;
-        SeqTbl_4_[op]();
+        return SeqTbl_4_[op];
     }
+}
+
+// Runs the handler of an instruction word.
+template <int C>
+void dispatch(std::uint16_t word) {
+    if (const SeqFunc f = handler<C>(word)) f();
 }
 
 // Where a run of instructions stopped: `at` is the next word to read, and
@@ -47,7 +56,8 @@ struct Run {
     int after;
 };
 
-// Runs instruction words (2 to 0x7FFF) one after another while each lies in
+// Runs instruction words (2 to 0x7FFF; copy 2 also passes over zero words)
+// one after another while each lies in
 // the reader's image (at - base < room) and leaves the actor and its work
 // reading on; stops before any other word, or one outside, or when the
 // budget is spent. Out of line with few live values, so that the loop keeps
@@ -56,16 +66,48 @@ template <int C>
 [[gnu::noinline]] Run runInstructions(ActvTask* const a, SeqWork* const w, const std::uint16_t serial,
                                       const std::uint8_t* at, int budget, const std::uintptr_t base,
                                       const std::uintptr_t room) {
+    // The flow instructions scripts run most run in place, for the actor
+    // the handlers would find themselves (the copy's running actor and the
+    // work its record designates), while that is this actor and work.
+    const Ctx x{a, SeqActvOf(a), w};
+    bool inPlace = now<C>() == a && x.s->work == w;
+    // After an instruction: whether the step may be over (the actor gone,
+    // the work switched, the cursor null, a wait or a hold); else `at` is
+    // the cursor the instruction left.
+    const auto stopped = [&] {
+        if (a->serial != serial || SeqActvOf(a)->work != w) [[unlikely]] return true;
+        at = w->cursor;
+        return !at || w->wait > 0 || (w->flags & kSeqHold);
+    };
     while (budget > 0 && reinterpret_cast<std::uintptr_t>(at) - base < room) {
         const std::uint32_t word = std::uint32_t(at[0]) << 8 | at[1];
+        if constexpr (C == 2) {
+            // Copy 2 reads over zero words, each counted against the budget.
+            if (word == 0) {
+                --budget;
+                at += 2;
+                continue;
+            }
+        }
         if (word - 2u >= 0x7FFEu) break;
         --budget;
         at += 2;
+        const SeqFunc f = handler<C>(std::uint16_t(word));
+        // An empty entry (or a skipped code) changes nothing: no call, and
+        // nothing to look at after it. The cursor goes back into the work
+        // before the next handler, or by the caller once the run stops.
+        if (f == SeqCodeNone || !f) continue;
         w->cursor = at;
-        dispatch<C>(std::uint16_t(word));
-        if (a->serial != serial || SeqActvOf(a)->work != w) [[unlikely]] return {at, budget, 1};
-        at = w->cursor;
-        if (!at || w->wait > 0 || (w->flags & kSeqHold)) return {at, budget, 1};
+        // Its own copy of the checks after, which sees the cursor the
+        // instruction has just stored.
+        if (inPlace && runHot<C>(f, x)) {
+            inPlace = now<C>() == a;
+            if (stopped()) return {at, budget, 1};
+            continue;
+        }
+        f();
+        inPlace = now<C>() == a;
+        if (stopped()) return {at, budget, 1};
     }
     return {at, budget, 0};
 }

@@ -13,6 +13,7 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/random.h"
+#include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_ops.h"
 #include "online/multi_mode.h"
 #include "play/stage_part.h"
@@ -106,6 +107,8 @@ std::int32_t* variable(ActvTask* a, int kind, std::int32_t n) {
     }
 }
 
+}  // namespace
+
 int argGet2(int kind, std::int32_t& v) {
     ActvTask* const a = now<2>();
     if (!a) return 0;
@@ -132,17 +135,7 @@ int argGet2(int kind, std::int32_t& v) {
     return 1;
 }
 
-// A typed value of the running actor, constants and its own registers
-// without the call.
-inline int valueOf(const Ctx& x, int kind, std::int32_t& v) {
-    kind &= 15;
-    if (kind == 0) return 1;
-    if (kind == 9 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
-        v = x.s->Work[v];
-        return 1;
-    }
-    return argGet2(kind, v);
-}
+namespace {
 
 // --- Flow -----------------------------------------------------------------------
 
@@ -186,10 +179,12 @@ void commentCode2() {
     }
 }
 
+}  // namespace
+
 // Takes a jump the script asked for. Inside a jump task the stretch is given
 // up, the script goes on at the address from a clean state (an ended script
 // only loses what the caller cleared).
-void takeJump(const Ctx& x, const std::uint8_t* to, bool markStep) {
+void takeJump2(const Ctx& x, const std::uint8_t* to, bool markStep) {
     ActvTaskEntry* const e = funcWork<2>();
     if (e && e->func == JumpTask_2_) {
         if (x.w->flags & kSeqEnded) return;
@@ -208,6 +203,8 @@ void takeJump(const Ctx& x, const std::uint8_t* to, bool markStep) {
     SeqFlowOf(x.w)->jumpMark = nullptr;
 }
 
+namespace {
+
 void mailJumpCode2() {
     const Ctx x = ctx<2>();
     std::uint16_t mask = 0;
@@ -217,89 +214,24 @@ void mailJumpCode2() {
     if (mask >= 256) report2("Only use 8 mails", mask);
     if ((x.s->signals & mask & 0xFF) == 0) return;
     x.s->signals &= 0xFF00;
-    takeJump(x, to, true);
+    takeJump2(x, to, true);
 }
 
-// A typed operand's field (an l for kind 0, else a w) at the cursor.
-bool typedField(SeqWork* w, int kind, std::int32_t& v) {
-    return opField<2>(w, kind & 15, v);
-}
+}  // namespace
 
-void compareCode2() {
-    const Ctx x = ctx<2>();
-    std::uint16_t form = 0;
-    std::int32_t va = 0, vb = 0;
-    std::uint32_t address = 0;
-    const std::uint8_t* to = nullptr;
-    if (const std::uint8_t* p = operands<2>(x.w, 14)) [[likely]] {
-        // The form, two fields of at most 4 bytes and the address, checked once.
-        form = ReadBE16(p);
-        p += 2;
-        va = fieldAt(p, (form >> 4) & 15);
-        vb = fieldAt(p, form & 15);
-        address = ReadBE32(p);
-        x.w->cursor = p + 4;
-        // The address is translated only for a jump taken (below).
-        to = nullptr;
-    } else if (!op16<2>(x.w, form) || !typedField(x.w, form >> 4, va) || !typedField(x.w, form, vb) ||
-               !opAddr<2>(x.w, address, to)) {
-        return;
-    }
-    if (!valueOf(x, form >> 4, va) || !valueOf(x, form, vb)) return;
-    if (ArgCheck_2_(va, vb, std::uint16_t(form >> 8)) != 1) return;
-    if (!to && address) to = SeqAccess<2>::pointer(address);
-    takeJump(x, to, false);
-}
-
-// Two's-complement arithmetic; the one overflowing quotient (INT_MIN / -1)
-// wraps to INT_MIN with remainder 0.
-inline bool calculate(int op, std::int32_t& d, std::int32_t s) {
-    const auto ud = std::uint32_t(d), us = std::uint32_t(s);
-    switch (op) {
-        case 0: d = s; return true;
-        case 2: d = std::int32_t(ud + us); return true;
-        case 3: d = std::int32_t(ud - us); return true;
-        case 4: d = std::int32_t(ud * us); return true;
-        case 5: d = s == 0 ? 0 : s == -1 ? std::int32_t(0u - ud) : d / s; return true;
-        case 8: d = std::int32_t(ud | us); return true;
-        case 10: d = std::int32_t(ud & us); return true;
-        case 11:
-            if (s != 0) d = s == -1 ? 0 : d % s;
-            return true;
-        default: report2("Illegal Calculater", op); return false;
-    }
-}
-
-void calcWorkCode2() {
-    const Ctx x = ctx<2>();
-    std::uint16_t form = 0, index = 0;
-    std::int32_t v = 0;
-    if (const std::uint8_t* p = operands<2>(x.w, 8)) [[likely]] {
-        form = ReadBE16(p);
-        index = ReadBE16(p + 2);
-        p += 4;
-        v = fieldAt(p, form & 15);
-        x.w->cursor = p;
-    } else if (!op16<2>(x.w, form) || !op16<2>(x.w, index) || !typedField(x.w, form, v)) {
-        return;
-    }
-    if (!valueOf(x, form, v)) return;
-    const int kind = (form >> 4) & 15;
-    if (kind == 9 && index < kSeqLocalWords) {
-        std::int32_t& d = x.s->Work[index];
-        std::int32_t r = d;
-        if (calculate(form >> 8, r, v)) d = r;
-        return;
-    }
+std::int32_t* calcDestination2(ActvTask* a, int kind, std::int32_t index) {
     if (kind != 8 && kind != 9 && kind != 10 && kind != 12 && kind != 13) {
         report2("Src Work isnot Variable", kind);
-        return;
+        return nullptr;
     }
-    std::int32_t* const d = variable(x.a, kind, index);
-    if (!d) return;
-    std::int32_t r = *d;
-    if (calculate(form >> 8, r, v)) *d = r;
+    return variable(a, kind, index);
 }
+
+void reportCalculator2(int op) {
+    report2("Illegal Calculater", op);
+}
+
+namespace {
 
 // --- Child scripts --------------------------------------------------------------
 

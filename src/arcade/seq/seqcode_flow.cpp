@@ -14,6 +14,7 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/random.h"
+#include "arcade/seq/seqcode_flow_hot.h"
 #include "arcade/seq/seqcode_ops.h"
 #include "online/multi_mode.h"
 #include "play/stage_part.h"
@@ -204,21 +205,6 @@ void retCode() {
 }
 
 template <int C>
-void jumpCode() {
-    SeqWork* const w = ctx<C>().w;
-    std::uint32_t address = 0;
-    const std::uint8_t* to = nullptr;
-    if (opAddr<C>(w, address, to)) jumpTo(w, to);
-}
-
-// True while the running task is a jump task of this copy.
-template <int C>
-bool inJumpTask() {
-    const ActvTaskEntry* const e = funcWork<C>();
-    return e && e->func == jumpTaskFn<C>();
-}
-
-template <int C>
 void jumpSignalCode() {
     const Ctx x = ctx<C>();
     std::uint16_t mask = 0;
@@ -245,152 +231,6 @@ void jumpSignalCode() {
     SeqFlowOf(x.w)->jumpMark = nullptr;
 }
 
-// JumpCompareCode's operands.
-struct CompareOperands {
-    std::uint16_t kinds = 0;
-    std::int32_t va = 0, vb = 0;
-    std::uint32_t address = 0;
-    const std::uint8_t* to = nullptr;
-};
-template <int C>
-[[gnu::noinline]] bool compareOperandsOneByOne(SeqWork* w, CompareOperands& o) {
-    if (!op16<C>(w, o.kinds)) return false;
-    const bool readA = opField<C>(w, (o.kinds >> 4) & 15, o.va);
-    const bool readB = opField<C>(w, o.kinds & 15, o.vb);
-    return opAddr<C>(w, o.address, o.to) && readA && readB;
-}
-
-template <int C>
-void jumpCompareCode() {
-    const Ctx x = ctx<C>();
-    std::uint16_t kinds;
-    std::int32_t va, vb;
-    std::uint32_t address;
-    const std::uint8_t* to;
-    if (const std::uint8_t* p = operands<C>(x.w, 14)) [[likely]] {
-        // Kinds, two fields of at most 4 bytes and the address.
-        kinds = ReadBE16(p);
-        p += 2;
-        va = fieldAt(p, (kinds >> 4) & 15);
-        vb = fieldAt(p, kinds & 15);
-        address = ReadBE32(p);
-        x.w->cursor = p + 4;
-        to = address ? SeqAccess<C>::pointer(address) : nullptr;
-    } else {
-        CompareOperands o;
-        if (!compareOperandsOneByOne<C>(x.w, o)) return;
-        kinds = o.kinds, va = o.va, vb = o.vb, address = o.address, to = o.to;
-    }
-    const int kindA = (kinds >> 4) & 15, kindB = kinds & 15;
-    if (!argGet<C>(kindA, va) || !argGet<C>(kindB, vb)) return;
-    const std::uint16_t code = std::uint16_t(kinds >> 8);
-    if ((C == 3 ? ArgCheck(va, vb, code) : ArgCheck_4_(va, vb, code)) != 1) return;
-    if (inJumpTask<C>()) {
-        if (x.w->flags & kSeqEnded) return;
-        ActvTaskEntry* const e = Copy<C>::c().funcWork;
-        if (address != 0) {
-            x.w->flags &= std::uint16_t(~kSeqHold);
-            SeqFlowOf(x.w)->loopDepth = 0;
-            x.w->holdCount = 0;
-            x.w->depth = 0;
-            x.w->wait = 0;
-            jumpTo(x.w, to);
-            e->word[2] = -1;
-        }
-        Copy<C>::c().delTaskDirect(x.a, &e->func);
-        // The move-to task keeps its block in the work word (its parameters are the point).
-        chkDel<C>(moveTraceFn<C>(), 16, 0, 0, 0, 0, x.w->block);
-        chkDel<C>(C == 3 ? TurnTask : TurnTask_4_, 16, 0, 0, 0, 0, x.w->block);
-        return;
-    }
-    if (address != 0) jumpTo(x.w, to);
-    SeqFlowOf(x.w)->jumpMark = nullptr;
-}
-
-// The destination of CalcWorkCode, or null (reported when out of range).
-template <int C>
-std::int32_t* destination(ActvTask* a, int kind, std::uint16_t index) {
-    switch (kind) {
-        case 3:
-            if (index < kSeqGroups) return &Copy<C>::c().group[index];
-            break;
-        case 4:
-            if (index < kSeqLocalWords) return &SeqActvOf(a)->Work[index];
-            break;
-        case 5:
-            if (index < kGlobalWorkWords) return &globalWork<C>()[index];
-            break;
-        case 6:
-            if (!a->parent) return nullptr;
-            if (index < kSeqLocalWords) return &SeqActvOf(a->parent)->Work[index];
-            break;
-        case 7: {
-            const int n = index >> 8, r = index & 0xFF;
-            if (n < kSyncSeqs && r < kSeqLocalWords) {
-                ActvTask* const t = syncActor<C>(n);
-                return t ? &SeqActvOf(t)->Work[r] : nullptr;
-            }
-            break;
-        }
-        default:
-            return nullptr;
-    }
-    report<C>("work destination out of range", index);
-    return nullptr;
-}
-
-// CalcWorkCode's operands: kinds, index and a field of at most 4 bytes.
-struct CalcOperands {
-    std::uint16_t kinds = 0, index = 0;
-    std::int32_t v = 0;
-};
-// The operands one by one, near the end of an image (out of line, so the
-// usual path keeps them in registers).
-template <int C>
-[[gnu::noinline]] bool calcOperandsOneByOne(SeqWork* w, CalcOperands& o) {
-    if (!op16<C>(w, o.kinds) || !op16<C>(w, o.index)) return false;
-    return opField<C>(w, o.kinds & 15, o.v);
-}
-
-template <int C>
-void calcWorkCode() {
-    const Ctx x = ctx<C>();
-    std::uint16_t opKinds, index;
-    std::int32_t v;
-    if (const std::uint8_t* p = operands<C>(x.w, 8)) [[likely]] {
-        opKinds = ReadBE16(p);
-        index = ReadBE16(p + 2);
-        p += 4;
-        v = fieldAt(p, opKinds & 15);
-        x.w->cursor = p;
-    } else {
-        CalcOperands o;
-        if (!calcOperandsOneByOne<C>(x.w, o)) return;
-        opKinds = o.kinds, index = o.index, v = o.v;
-    }
-    const int kindV = opKinds & 15;
-    if (!argGet<C>(kindV, v)) return;
-    // A local register, the usual destination, without the search.
-    const int kindR = (opKinds >> 4) & 15;
-    std::int32_t* const r = kindR == 4 && index < kSeqLocalWords ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
-    if (!r) return;
-    const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
-    switch (opKinds >> 8) {
-        case 8: *r = v; break;
-        case 9: *r = std::int32_t(ur + uv); break;
-        case 10: *r = std::int32_t(ur - uv); break;
-        case 11: *r = std::int32_t(ur * uv); break;
-        // INT_MIN / -1 is the one quotient that overflows: it stays INT_MIN.
-        case 12: *r = v == 0 ? 0 : v == -1 ? std::int32_t(0u - ur) : *r / v; break;
-        case 13: *r = std::int32_t(ur | uv); break;
-        case 14: *r = std::int32_t(ur & uv); break;
-        case 15:
-            if (v != 0) *r = v == -1 ? 0 : *r % v;
-            break;
-        default: break;
-    }
-}
-
 // --- Loops ----------------------------------------------------------------------
 
 template <int C>
@@ -398,16 +238,6 @@ void loopCountCode() {
     SeqWork* const w = ctx<C>().w;
     std::uint16_t n = 0;
     if (op16<C>(w, n)) w->loop = std::int16_t(n);
-}
-
-template <int C>
-void loopCountJumpCode() {
-    SeqWork* const w = ctx<C>().w;
-    std::uint32_t address = 0;
-    const std::uint8_t* to = nullptr;
-    if (!opAddr<C>(w, address, to)) return;
-    w->loop = std::int16_t(w->loop - 1);
-    if (w->loop >= 1) jumpTo(w, to);
 }
 
 // A loop level with its start at the cursor; false (reported) when all
@@ -424,17 +254,6 @@ bool pushLevel(SeqWork* w, bool setCount, std::int16_t count) {
     ++f->loopDepth;
     return true;
 }
-// The innermost level, or null (reported) when none is in use.
-template <int C>
-SeqFlow* topLevel(SeqWork* w) {
-    SeqFlow* const f = SeqFlowOf(w);
-    if (f->loopDepth <= 0 || f->loopDepth > kSeqLoopLevels) {
-        report<C>("loop end without a loop", f->loopDepth);
-        return nullptr;
-    }
-    return f;
-}
-
 template <int C>
 void repeatCode() {
     const Ctx x = ctx<C>();
@@ -446,20 +265,6 @@ void repeatCode() {
         localReg<C>(x.s, n & 0x7FFF, count);
     }
     pushLevel<C>(x.w, true, std::int16_t(count));
-}
-
-template <int C>
-void repeatEndCode() {
-    SeqWork* const w = ctx<C>().w;
-    SeqFlow* const f = topLevel<C>(w);
-    if (!f) return;
-    const int top = f->loopDepth - 1;
-    f->loopCount[top] = std::int16_t(f->loopCount[top] - 1);
-    if (f->loopCount[top] >= 1) {
-        w->cursor = f->loopAddr[top];
-    } else {
-        --f->loopDepth;
-    }
 }
 
 template <int C>
@@ -487,19 +292,6 @@ void endedClearCode() {
 template <int C>
 void endedSetCode() {
     ctx<C>().w->flags |= kSeqEnded;
-}
-
-// --- Functions ------------------------------------------------------------------
-
-template <int C>
-void funcCallCode() {
-    SeqWork* const w = ctx<C>().w;
-    std::uint16_t n = 0;
-    std::uint32_t arg = 0;
-    if (!op16<C>(w, n)) return;
-    const FncEntry f = C == 3 ? GetScriptFunction(n) : GetScriptFunction_4_(n);
-    if (!op32<C>(w, arg)) return;
-    if (f) f(std::int64_t(std::int32_t(arg)));
 }
 
 // --- Signals and groups ---------------------------------------------------------
@@ -729,6 +521,81 @@ void install(SeqFunc* t) {
 }
 
 }  // namespace
+
+// --- The out-of-line parts of the flow instructions in place -------------------
+
+template <int C>
+std::int32_t* destination(ActvTask* a, int kind, std::uint16_t index) {
+    switch (kind) {
+        case 3:
+            if (index < kSeqGroups) return &Copy<C>::c().group[index];
+            break;
+        case 4:
+            if (index < kSeqLocalWords) return &SeqActvOf(a)->Work[index];
+            break;
+        case 5:
+            if (index < kGlobalWorkWords) return &globalWork<C>()[index];
+            break;
+        case 6:
+            if (!a->parent) return nullptr;
+            if (index < kSeqLocalWords) return &SeqActvOf(a->parent)->Work[index];
+            break;
+        case 7: {
+            const int n = index >> 8, r = index & 0xFF;
+            if (n < kSyncSeqs && r < kSeqLocalWords) {
+                ActvTask* const t = syncActor<C>(n);
+                return t ? &SeqActvOf(t)->Work[r] : nullptr;
+            }
+            break;
+        }
+        default:
+            return nullptr;
+    }
+    report<C>("work destination out of range", index);
+    return nullptr;
+}
+
+template <int C>
+void jumpCompareInTask(const Ctx& x, std::uint32_t address, const std::uint8_t* to) {
+    if (x.w->flags & kSeqEnded) return;
+    ActvTaskEntry* const e = Copy<C>::c().funcWork;
+    if (address != 0) {
+        x.w->flags &= std::uint16_t(~kSeqHold);
+        SeqFlowOf(x.w)->loopDepth = 0;
+        x.w->holdCount = 0;
+        x.w->depth = 0;
+        x.w->wait = 0;
+        jumpTo(x.w, to);
+        e->word[2] = -1;
+    }
+    Copy<C>::c().delTaskDirect(x.a, &e->func);
+    // The move-to task keeps its block in the work word (its parameters are the point).
+    chkDel<C>(moveTraceFn<C>(), 16, 0, 0, 0, 0, x.w->block);
+    chkDel<C>(C == 3 ? TurnTask : TurnTask_4_, 16, 0, 0, 0, 0, x.w->block);
+}
+
+template <int C>
+bool compareOperandsOneByOne(SeqWork* w, CompareOperands& o) {
+    if (!op16<C>(w, o.kinds)) return false;
+    const bool readA = opField<C>(w, (o.kinds >> 4) & 15, o.va);
+    const bool readB = opField<C>(w, o.kinds & 15, o.vb);
+    return opAddr<C>(w, o.address, o.to) && readA && readB;
+}
+
+template <int C>
+bool calcOperandsOneByOne(SeqWork* w, CalcOperands& o) {
+    if (!op16<C>(w, o.kinds) || !op16<C>(w, o.index)) return false;
+    return opField<C>(w, o.kinds & 15, o.v);
+}
+
+#define SEQ_FLOW_HOT(C)                                                                   \
+    template std::int32_t* destination<C>(ActvTask*, int, std::uint16_t);                   \
+    template void jumpCompareInTask<C>(const Ctx&, std::uint32_t, const std::uint8_t*);     \
+    template bool compareOperandsOneByOne<C>(SeqWork*, CompareOperands&);                   \
+    template bool calcOperandsOneByOne<C>(SeqWork*, CalcOperands&);
+SEQ_FLOW_HOT(3)
+SEQ_FLOW_HOT(4)
+#undef SEQ_FLOW_HOT
 
 }  // namespace seq_detail
 

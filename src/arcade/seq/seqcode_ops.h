@@ -73,13 +73,15 @@ inline std::int32_t fieldAt(const std::uint8_t*& p, int kind) {
     p += 2;
     return v;
 }
+// A typed operand's value (ArgGet) for the copy's running actor a, which is
+// now<C>() (null when none); argGet finds it itself.
 template <int C>
-inline int argGet(int kind, std::int32_t& v) {
+inline int argGetOf(ActvTask* const a, int kind, std::int32_t& v) {
     // The common kinds without a call: an immediate or a direct field stands
     // for itself, a local register in range is read (while an actor runs).
     // Everything else, and every error, takes the full path.
     // Copy 2 numbers its kinds otherwise and always takes the full path.
-    if (ActvTask* const a = now<C>(); a && C != 2) {
+    if (a && C != 2) {
         if ((kind & 7) == 1 || (kind & 15) == 0) return 1;
         if ((kind & 15) == 4 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
             v = SeqActvOf(a)->Work[v];
@@ -94,6 +96,10 @@ inline int argGet(int kind, std::int32_t& v) {
     if constexpr (C == 4) ok = ArgGet_4_(kind, full);
     v = full;
     return ok;
+}
+template <int C>
+inline int argGet(int kind, std::int32_t& v) {
+    return argGetOf<C>(now<C>(), kind, v);
 }
 
 template <int C>

@@ -1,0 +1,111 @@
+#pragma once
+// Copy 2's compare-and-jump and work arithmetic, which its scripts run most,
+// on a context given to them, so that the step loop can run them in place
+// for the running actor; the table entries run them on ctx<2>().
+// Internal to the script engine.
+#include <cstdint>
+
+#include "arcade/seq/seqcode_ops.h"
+
+namespace seq_detail {
+
+// A typed value of copy 2's running actor through the full search.
+int argGet2(int kind, std::int32_t& v);
+// Takes a jump the script asked for (a jump task gives its stretch up).
+void takeJump2(const Ctx& x, const std::uint8_t* to, bool markStep);
+// CalcWorkCode's destination other than a local register in range, or null
+// (reported where the kind or the number is wrong).
+std::int32_t* calcDestination2(ActvTask* a, int kind, std::int32_t index);
+// Reports an arithmetic code that does not exist.
+void reportCalculator2(int op);
+
+// A typed value of the running actor, constants and its own registers
+// without the call.
+inline int valueOf2(const Ctx& x, int kind, std::int32_t& v) {
+    kind &= 15;
+    if (kind == 0) return 1;
+    if (kind == 9 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
+        v = x.s->Work[v];
+        return 1;
+    }
+    return argGet2(kind, v);
+}
+
+// A typed operand's field (an l for kind 0, else a w) at the cursor.
+inline bool typedField2(SeqWork* w, int kind, std::int32_t& v) {
+    return opField<2>(w, kind & 15, v);
+}
+
+// Two's-complement arithmetic; the one overflowing quotient (INT_MIN / -1)
+// wraps to INT_MIN with remainder 0.
+inline bool calculate2(int op, std::int32_t& d, std::int32_t s) {
+    const auto ud = std::uint32_t(d), us = std::uint32_t(s);
+    switch (op) {
+        case 0: d = s; return true;
+        case 2: d = std::int32_t(ud + us); return true;
+        case 3: d = std::int32_t(ud - us); return true;
+        case 4: d = std::int32_t(ud * us); return true;
+        case 5: d = s == 0 ? 0 : s == -1 ? std::int32_t(0u - ud) : d / s; return true;
+        case 8: d = std::int32_t(ud | us); return true;
+        case 10: d = std::int32_t(ud & us); return true;
+        case 11:
+            if (s != 0) d = s == -1 ? 0 : d % s;
+            return true;
+        default: reportCalculator2(op); return false;
+    }
+}
+
+[[gnu::always_inline]] inline void compareAt2(const Ctx& x) {
+    std::uint16_t form = 0;
+    std::int32_t va = 0, vb = 0;
+    std::uint32_t address = 0;
+    const std::uint8_t* to = nullptr;
+    if (const std::uint8_t* p = operands<2>(x.w, 14)) [[likely]] {
+        // The form, two fields of at most 4 bytes and the address, checked once.
+        form = ReadBE16(p);
+        p += 2;
+        va = fieldAt(p, (form >> 4) & 15);
+        vb = fieldAt(p, form & 15);
+        address = ReadBE32(p);
+        x.w->cursor = p + 4;
+        // The address is translated only for a jump taken (below).
+        to = nullptr;
+    } else if (!op16<2>(x.w, form) || !typedField2(x.w, form >> 4, va) || !typedField2(x.w, form, vb) ||
+               !opAddr<2>(x.w, address, to)) {
+        return;
+    }
+    if (!valueOf2(x, form >> 4, va) || !valueOf2(x, form, vb)) return;
+    if (ArgCheck_2_(va, vb, std::uint16_t(form >> 8)) != 1) return;
+    if (!to && address) to = SeqAccess<2>::pointer(address);
+    takeJump2(x, to, false);
+}
+
+[[gnu::always_inline]] inline void calcWorkAt2(const Ctx& x) {
+    std::uint16_t form = 0, index = 0;
+    std::int32_t v = 0;
+    if (const std::uint8_t* p = operands<2>(x.w, 8)) [[likely]] {
+        form = ReadBE16(p);
+        index = ReadBE16(p + 2);
+        p += 4;
+        v = fieldAt(p, form & 15);
+        x.w->cursor = p;
+    } else if (!op16<2>(x.w, form) || !op16<2>(x.w, index) || !typedField2(x.w, form, v)) {
+        return;
+    }
+    if (!valueOf2(x, form, v)) return;
+    const int kind = (form >> 4) & 15;
+    std::int32_t* const d = kind == 9 && index < kSeqLocalWords ? &x.s->Work[index] : calcDestination2(x.a, kind, index);
+    if (!d) return;
+    std::int32_t r = *d;
+    if (calculate2(form >> 8, r, v)) *d = r;
+}
+
+// The table entries.
+inline void compareCode2() {
+    compareAt2(ctx<2>());
+}
+inline void calcWorkCode2() {
+    calcWorkAt2(ctx<2>());
+}
+
+}  // namespace seq_detail
