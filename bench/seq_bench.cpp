@@ -26,6 +26,15 @@ constexpr int kPerCopy[3] = {75, 75, 74};  // copies 2, 3, 4: 224 in all
 
 const std::uint8_t* g_start[5] = {};
 
+// Actor i's place and heading: the actors spread over the field, each moving.
+void spread(SeqWork* w, int i) {
+    w->x = (i % 200) << 16;
+    w->y = (i * 3 % 300) << 16;
+    w->angle = std::uint16_t(i * 7);
+    w->speed = 1 << 15;
+    CalcSpeedVector(w);
+}
+
 template <int C>
 void rewind() {
     ActvTask* a = seq_detail::now<C>();
@@ -57,11 +66,7 @@ void populate(testing_support::SeqWorld& world, bool scripted) {
             if (!a) continue;
             SeqActv* s = SeqActvOf(a);
             SeqWork* w = SeqWorkOf(a, 0);
-            w->x = (i % 200) << 16;
-            w->y = (i * 3 % 300) << 16;
-            w->angle = std::uint16_t(i * 7);
-            w->speed = 1 << 15;
-            CalcSpeedVector(w);
+            spread(w, i);
             if (copy == 2) ObjDisp_2_(s->sprite);
             if (copy == 3) AnmObjBuf[s->sprite].flags &= std::uint16_t(~kAnmHidden);
             if (copy == 4) ObjDisp_4_(s->sprite);
@@ -137,11 +142,7 @@ void actors(benchmark::State& state, bool scripted) {
             ActvTask* a = world.spawn(copy, 2, kScript);
             if (!a) continue;
             SeqWork* w = SeqWorkOf(a, 0);
-            w->x = (i % 200) << 16;
-            w->y = (i * 3 % 300) << 16;
-            w->angle = std::uint16_t(i * 7);
-            w->speed = 1 << 15;
-            CalcSpeedVector(w);
+            spread(w, i);
             if (!scripted) ActvEntry(a, 0)->func = copy == 3 ? nativeActor<3> : nativeActor<4>;
         }
     }
@@ -192,11 +193,7 @@ void actors2(benchmark::State& state, bool scripted) {
         ActvTask* a = world.spawn(copy, 2, kScript);
         if (!a) continue;
         SeqWork* w = SeqWorkOf(a, 0);
-        w->x = (i % 200) << 16;
-        w->y = (i * 3 % 300) << 16;
-        w->angle = std::uint16_t(i * 7);
-        w->speed = 1 << 15;
-        CalcSpeedVector(w);
+        spread(w, i);
         if (!scripted) ActvEntry(a, 0)->func = copy == 2 ? nativeActor<2> : nativeActor<3>;
     }
     testing_support::SeqWorld::frame();

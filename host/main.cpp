@@ -165,11 +165,8 @@ bool parse(int argc, char** argv, Options& o) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--frames") {
-            const char* v = value();
-            if (!v) return false;
-            char* end = nullptr;
-            long n = std::strtol(v, &end, 10);
-            if (*end || n < 0 || n > 10'000'000) return false;
+            long n = 0;
+            if (!number(value(), 0, 10'000'000, n)) return false;
             o.frames = int(n);
         } else if (a == "--assets") {
             const char* v = value();
@@ -189,11 +186,8 @@ bool parse(int argc, char** argv, Options& o) {
             if (!v || !*v) return false;
             o.arcadePng = v;
         } else if (a == "--arcade-png-every") {
-            const char* v = value();
-            if (!v) return false;
-            char* end = nullptr;
-            long n = std::strtol(v, &end, 10);
-            if (*end || n < 1 || n > 10'000'000) return false;
+            long n = 0;
+            if (!number(value(), 1, 10'000'000, n)) return false;
             o.arcadePngEvery = int(n);
         } else if (a == "--write-assets") {
             const char* v = value();

@@ -14,10 +14,6 @@
 
 namespace testing_support {
 
-int LiveMainShots3() {
-    return MainShotBlankPtr;
-}
-
 bool PoolsEmpty3() {
     return MainShotBlankPtr == 0 && ExShotBlankPtr == 0 && FireBlankPtr == 0 && ItemBlankPtr == 0 &&
            SubBlankPtr == 0 && AnmObjCnt == 0 && ActvCnt == 0;

@@ -8,10 +8,6 @@
 
 namespace testing_support {
 
-int LiveMainShots4() {
-    return MainShotBlankPtr;
-}
-
 bool PoolsEmpty4() {
     return MainShotBlankPtr == 0 && ExShotBlankPtr_4_ == 0 && SubBlankPtr_4_ == 0 && ItemBlankPtr == 0 &&
            FireBlankPtr == 0;

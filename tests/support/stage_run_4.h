@@ -2,8 +2,6 @@
 // Copy 4's pools read by the stage-run cases of its generated stage.
 namespace testing_support {
 
-// Main shots standing in the shared main-shot pool.
-int LiveMainShots4();
 // Copy 4's shots, effects, the items and the enemy bullets all gone.
 bool PoolsEmpty4();
 

@@ -33,6 +33,10 @@ SeqActv* StageEnemy() {
     return nullptr;
 }
 
+int LiveMainShots() {
+    return MainShotBlankPtr;
+}
+
 std::vector<int> HitMainShots() {
     std::vector<int> hit;
     for (int i = 0; i < MainShotBlankPtr; ++i)

@@ -12,6 +12,9 @@ namespace testing_support {
 // The first enemy actor standing in any copy's activity list; null none.
 SeqActv* StageEnemy();
 
+// Main shots (any copy's) standing in the shared main-shot pool.
+int LiveMainShots();
+
 // The main shots (any copy's) that the collision pass marked this frame,
 // by index in the main-shot pool.
 std::vector<int> HitMainShots();
