@@ -25,6 +25,7 @@
 #include "play/now_frame.h"
 
 #include "counting_new.h"
+#include "record_baseline.h"
 
 namespace {
 
@@ -194,24 +195,7 @@ void BM_SubAnmAllEnd(benchmark::State& state) {
 
 // As many records as the full frame writes, each after one velocity update.
 void BM_SubAnmBaseline(benchmark::State& state) {
-    VdcMemoryAlloc();
-    const int records = g_recordsPerFrame > 0 ? g_recordsPerFrame : 700;
-    std::int32_t vx = 0, vy = 0;
-    for (auto _ : state) {
-        Atb_Cnt = 2;
-        for (int i = 0; i < records; ++i) {
-            vx = DMul(Sin(i & 255), 100 * 4096);
-            vy = DMul(Cos(i & 255), 100 * 4096);
-            VdcAtb rec;
-            rec.x = std::uint16_t(vx >> 16 & kVdcPosMask);
-            rec.y = std::uint16_t(vy >> 16 & kVdcPosMask);
-            rec.code = 1;
-            VdcAtbAppend(rec);
-        }
-        benchmark::DoNotOptimize(Atb_Cnt);
-    }
-    state.counters["records"] = double(records);
-    VdcMemoryFree();
+    RecordBaseline(state, g_recordsPerFrame > 0 ? g_recordsPerFrame : 700);
 }
 
 }  // namespace
