@@ -20,7 +20,11 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 
+#include "fuzz_input.h"
+
 namespace {
+
+using fuzz_input::check;
 
 int g_exits = 0;
 
@@ -38,9 +42,6 @@ bool setUp() {
     return true;
 }
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 const char kIV[] = "fuzz-iv-16-bytes";
 

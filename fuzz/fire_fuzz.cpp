@@ -24,26 +24,16 @@
 #include "save/step_data.h"
 #include "tests/support/seq_harness.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 constexpr std::size_t kImage = 0x4000;
 constexpr std::size_t kCmdAt = 0x3F00;  // 16 commands of 16 bytes per copy
 constexpr int kCommands = 16;
 
-struct Input {
-    const std::uint8_t* p;
-    std::size_t n;
-    std::uint8_t byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    std::uint16_t word() { return std::uint16_t(byte() << 8 | byte()); }
-};
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_input::Input;
+using fuzz_input::check;
 
 void checkPool() {
     check(FireBlankPtr >= 0 && FireBlankPtr <= kFireSlots);

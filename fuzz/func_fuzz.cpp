@@ -17,26 +17,15 @@
 #include "arcade/seq/seq_work.h"
 #include "tests/support/seq_harness.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 constexpr std::size_t kImage = 0x2000;
 constexpr int kMaxCalls = 16;
 
-struct Input {
-    const std::uint8_t* p;
-    std::size_t n;
-    std::uint8_t byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    std::uint16_t word() { return std::uint16_t(byte() << 8 | byte()); }
-    std::uint32_t lng() { return std::uint32_t(word()) << 16 | word(); }
-};
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_input::Input;
+using fuzz_input::check;
 
 ActvTask*& current(int copy) {
     return copy == 2 ? NowActv_2_ : copy == 3 ? NowActv : NowActv_4_;

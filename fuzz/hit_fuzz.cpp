@@ -30,22 +30,12 @@
 #include "arcade/subanm/subanm_reset.h"
 #include "tests/support/seq_harness.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
-struct Input {
-    const std::uint8_t* p;
-    std::size_t n;
-    std::uint8_t byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    std::uint16_t word() { return std::uint16_t(byte() << 8 | byte()); }
-};
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_input::Input;
+using fuzz_input::check;
 
 void checkStack(const std::int16_t* stack, int size, int used, int first) {
     check(used >= first && used <= size);

@@ -23,14 +23,13 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
+#include "fuzz_input.h"
 
 namespace save_fuzz {
 
 inline constexpr char kDeviceId[] = "fuzz-device-0001";
 
-inline void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_input::check;
 
 // Set up once per process; the store as it is now (restart makes a new one).
 inline SaveManager* store() {

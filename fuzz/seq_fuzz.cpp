@@ -32,25 +32,15 @@
 #include "play/stage_part.h"
 #include "tests/support/seq_harness.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
 constexpr std::size_t kImage = 0x2000;
 constexpr int kMaxActors = 12;
 
-struct Input {
-    const std::uint8_t* p;
-    std::size_t n;
-    std::uint8_t byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    std::uint16_t word() { return std::uint16_t(byte() << 8 | byte()); }
-};
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_input::Input;
+using fuzz_input::check;
 
 void checkCopy(int copy, ActvTask* top, std::int16_t count) {
     int seen = 0;

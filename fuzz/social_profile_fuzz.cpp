@@ -11,11 +11,12 @@
 #include "online/store_manager.h"
 #include "platform/base/log.h"
 
+#include "fuzz_input.h"
+
 namespace {
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz_input::check;
+
 
 bool lowerLetter(int c) {
     return c >= 'a' && c <= 'z';
