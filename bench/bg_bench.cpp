@@ -24,7 +24,7 @@
 #include "arcade/color/vblank.h"
 #include "arcade/phoneptr.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 #include "bg_load.h"
 #include "counting_new.h"

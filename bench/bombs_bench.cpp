@@ -11,11 +11,11 @@
 #include <array>
 #include <chrono>
 
-#include "app/bombs.h"
-#include "app/price_table.h"
-#include "app/purse.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/bombs.h"
+#include "app/core/price_table.h"
+#include "app/rules/purse.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/item/item.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/engine/audio_engine.h"

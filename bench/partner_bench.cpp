@@ -18,7 +18,7 @@
 #include "arcade/fire/fire_reset.h"
 #include "arcade/player/player.h"
 #include "arcade/random.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "play/partner.h"
 #include "save/step_data.h"
 

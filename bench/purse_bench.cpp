@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/dates.h"
-#include "app/purse.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/text/dates.h"
+#include "app/rules/purse.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 
 #include "counting_new.h"
 

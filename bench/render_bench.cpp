@@ -15,8 +15,8 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
 #include "bench/counting_new.h"
-#include "play/gfx_windows.h"
-#include "play/video_renderer.h"
+#include "play/video/gfx_windows.h"
+#include "play/video/video_renderer.h"
 #include "support/vdc_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/counting_new.h"
-#include "play/scale_image.h"
+#include "play/video/scale_image.h"
 
 namespace {
 

@@ -243,7 +243,7 @@ BENCHMARK(BM_SeqActors2Native)->Name("copy 2 actors, native");
 #include "arcade/fire/fire_reset.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
-#include "app/records.h"
+#include "app/core/records.h"
 #include "arcade/shot/shot.h"
 #include "arcade/shot/shot_reset.h"
 #include <vector>
@@ -701,7 +701,7 @@ BENCHMARK(BM_SeqMotionNative)->Name("motion, native");
 #include "arcade/bg/bg_2.h"
 #include "arcade/func/func.h"
 #include "arcade/seq/seq_work.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "app/skill_value.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
@@ -30,7 +30,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 #include "counting_new.h"
 

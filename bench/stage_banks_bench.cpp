@@ -10,7 +10,7 @@
 #include "arcade/game_state.h"
 #include "counting_new.h"
 #include "platform/base/files.h"
-#include "play/gfx_windows.h"
+#include "play/video/gfx_windows.h"
 #include "play/stage_banks.h"
 #include "play/stage_rules.h"
 #include "play/stars_check.h"

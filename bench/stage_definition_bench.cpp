@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/cipher/uses.h"
-#include "app/key_settings.h"
-#include "app/keys.h"
+#include "app/core/key_settings.h"
+#include "app/core/keys.h"
 #include "counting_new.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"

@@ -32,7 +32,7 @@
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "platform/engine/audio_engine.h"
-#include "play/display.h"
+#include "play/video/display.h"
 #include "play/main_layer.h"
 #include "play/main_layer_game.h"
 #include "support/stage_run.h"

@@ -22,7 +22,7 @@
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "arcade/vram.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 #include "counting_new.h"
 #include "record_baseline.h"

@@ -15,7 +15,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 #include "counting_new.h"
 #include "text_load.h"

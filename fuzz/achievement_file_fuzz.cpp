@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/achievements.h"
+#include "app/rules/achievements.h"
 #include "save/sync_manager.h"
 #include "save_harness.h"
 

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "app/app_exit.h"
+#include "app/core/app_exit.h"
 #include "app/cipher/base64.h"
 #include "app/cipher/uses.h"
-#include "app/crc32.h"
-#include "app/key_settings.h"
-#include "app/keys.h"
-#include "app/price_table.h"
-#include "app/values.h"
+#include "app/core/crc32.h"
+#include "app/core/key_settings.h"
+#include "app/core/keys.h"
+#include "app/core/price_table.h"
+#include "app/core/values.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 

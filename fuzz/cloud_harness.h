@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/operators.h"
-#include "app/planes.h"
+#include "app/rules/operators.h"
+#include "app/rules/planes.h"
 #include "save/score_info.h"
 #include "save/sync_manager.h"
 #include "save_harness.h"

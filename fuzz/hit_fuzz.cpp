@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "arcade/actv.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mail.h"
+#include "app/rules/mail.h"
 #include "save/sync_manager.h"
 #include "save_harness.h"
 

@@ -3,7 +3,7 @@
 // profile text. What a load leaves is written and read back unchanged.
 #include <string>
 
-#include "app/friend_tables.h"
+#include "app/rules/friend_tables.h"
 #include "save/json_read.h"
 #include "save_harness.h"
 

@@ -4,7 +4,7 @@
 // text and read back to the same text.
 #include <string>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "save/step_file.h"
 #include "save_harness.h"
 

@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 
-#include "app/app_exit.h"
+#include "app/core/app_exit.h"
 #include "app/cipher/uses.h"
-#include "app/key_settings.h"
-#include "app/keys.h"
-#include "app/price_table.h"
-#include "app/records.h"
+#include "app/core/key_settings.h"
+#include "app/core/keys.h"
+#include "app/core/price_table.h"
+#include "app/core/records.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "save/score_info.h"
 #include "save_harness.h"
 

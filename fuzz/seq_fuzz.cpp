@@ -29,7 +29,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/stage_part.h"
+#include "app/core/stage_part.h"
 #include "tests/support/seq_harness.h"
 
 #include "fuzz_input.h"

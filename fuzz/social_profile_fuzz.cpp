@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/social_profiles.h"
+#include "app/entry/social_profiles.h"
 #include "online/fb_manager.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"

@@ -4,7 +4,7 @@
 // list's length and entries 158 and 159 stay 0.
 #include <string>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "save/step_file.h"
 #include "save_harness.h"
 

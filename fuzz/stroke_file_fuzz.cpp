@@ -4,7 +4,7 @@
 // loaded, and the taken rows come back the same from their save in a fresh store.
 #include <vector>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "save/sync_manager.h"
 #include "save_harness.h"
 

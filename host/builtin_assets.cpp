@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/cipher/uses.h"
-#include "app/keys.h"
-#include "app/price_table.h"
+#include "app/core/keys.h"
+#include "app/core/price_table.h"
 #include "host/stage_images.h"
 #include "support/stage_assets.h"
 #include "arcade/phoneptr.h"

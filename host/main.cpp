@@ -17,14 +17,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_delegate.h"
-#include "app/app_exit.h"
+#include "app/entry/app_delegate.h"
+#include "app/core/app_exit.h"
 #include "host/arcade_png.h"
 #include "host/builtin_assets.h"
 #include "host/stage_route.h"
-#include "app/planes.h"
-#include "app/price_table.h"
-#include "app/values.h"
+#include "app/rules/planes.h"
+#include "app/core/price_table.h"
+#include "app/core/values.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
@@ -32,8 +32,8 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/touch_input.h"
-#include "play/assert_log.h"
-#include "play/czemgrp.h"
+#include "arcade/assert_log.h"
+#include "play/video/czemgrp.h"
 #include "ui/menu_layer.h"
 
 namespace {

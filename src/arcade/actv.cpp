@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 ActvTask* ActvBlank = nullptr;
 

@@ -8,7 +8,7 @@
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/settings.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "arcade/bigendian.h"
 #include "arcade/phoneptr.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint16_t RESCNT_PALLETE = 0;
 std::uint16_t RESCNT_BG = 0;

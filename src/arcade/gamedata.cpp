@@ -5,7 +5,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/boot_state.h"
 #include "arcade/directory.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint8_t* SysGraph_2_ = nullptr;
 std::uint8_t* SysGraph = nullptr;

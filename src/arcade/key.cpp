@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/bookkeeping_4.h"
 #include "arcade/settings.h"
-#include "play/iokey.h"
+#include "arcade/iokey.h"
 
 std::uint8_t Key[4] = {};
 std::uint8_t Key1Rep = 0;

@@ -2,7 +2,7 @@
 // The tutorial's keeper: the chapter being shown and the row look-up over the
 // tutorial table (the built-in one unless a test gives its own). Engine
 // thread only.
-#include "app/tutorial_data.h"
+#include "app/rules/tutorial_data.h"
 
 class PopupTutorialDataManager {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/stage_score.h"
+#include "app/rules/stage_score.h"
 #include "platform/base/log.h"
 #include "save/score_info.h"
 

@@ -11,7 +11,7 @@
 //   bridge_start.cpp  GameStart, MultiStart, PlayerGage, PlayerPower
 #include <cstdint>
 
-#include "play/dispatch.h"      // SetPlayerInit, ClearFire, DismissEnemy, ...
+#include "arcade/dispatch.h"      // SetPlayerInit, ClearFire, DismissEnemy, ...
 #include "play/stage_banks.h"   // SetSprite2, SetSprite3, SetSprite4
 #include "play/stage_rules.h"   // ConfirmFrame
 

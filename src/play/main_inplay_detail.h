@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/types.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace eng {
 class Sprite;

@@ -4,13 +4,13 @@
 #include <climits>
 #include <cmath>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "map/tutorial_data.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
-#include "online/multi_mode.h"
+#include "app/core/multi_mode.h"
 #include "online/native_utils.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_inplay.h"
 #include "play/main_layer_game.h"
 #include "play/main_submenu.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/game/boot.h"
 #include "arcade/game_state.h"
@@ -13,12 +13,12 @@
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/player.h"
 #include "arcade/player/ship_rec.h"
-#include "online/multi_mode.h"
+#include "app/core/multi_mode.h"
 #include "online/native_utils.h"
-#include "play/display.h"
-#include "play/iokey.h"
+#include "play/video/display.h"
+#include "arcade/iokey.h"
 #include "play/main_layer.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 #include "play/partner.h"
 #include "save/step_data.h"
 

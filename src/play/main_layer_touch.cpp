@@ -5,13 +5,13 @@
 #include <climits>
 #include <cmath>
 
-#include "app/game_manager.h"
+#include "app/core/game_manager.h"
 #include "arcade/actv.h"
 #include "arcade/game_state.h"
 #include "arcade/key.h"
 #include "arcade/player/player.h"
-#include "play/czemgrp.h"
-#include "play/iokey.h"
+#include "play/video/czemgrp.h"
+#include "arcade/iokey.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "platform/base/system.h"

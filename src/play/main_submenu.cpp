@@ -4,7 +4,7 @@
 #include "arcade/player/player.h"
 #include "map/tutorial_data.h"
 #include "platform/base/log.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "play/popup_pause.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/endless.h"
-#include "app/missions.h"
-#include "app/plist_registry.h"
-#include "app/text_utils.h"
+#include "app/rules/endless.h"
+#include "app/rules/missions.h"
+#include "app/core/plist_registry.h"
+#include "app/text/text_utils.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "platform/engine/engine.h"

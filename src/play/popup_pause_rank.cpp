@@ -1,8 +1,8 @@
 #include <cinttypes>
 #include <cstring>
 
-#include "app/fonts.h"
-#include "app/text_utils.h"
+#include "app/text/fonts.h"
+#include "app/text/text_utils.h"
 #include "infinite/infinite_ranking.h"
 #include "infinite/menu_infinite.h"
 #include "online/store_manager.h"

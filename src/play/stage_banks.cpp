@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "arcade/game/frame_trace.h"
-#include "play/assert_log.h"
-#include "play/gfx_windows.h"
+#include "arcade/assert_log.h"
+#include "play/video/gfx_windows.h"
 #include "platform/base/files.h"
 
 std::int32_t SprIndex_2_ = -1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/boot_state.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/stage_record.h"
@@ -14,9 +14,9 @@
 #include "arcade/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/sequence_awake.h"
-#include "play/assert_log.h"
-#include "play/dispatch.h"
-#include "play/stage_part.h"
+#include "arcade/assert_log.h"
+#include "arcade/dispatch.h"
+#include "app/core/stage_part.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The stage's mission checks over the play's counters (play/star_val.h).
 #include <cstdint>
 
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 // The stage's three missions (0..2).
 inline constexpr int kStarMissions = 3;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/achievements.h"
-#include "app/records.h"
+#include "app/rules/achievements.h"
+#include "app/core/records.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_file.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/mail.h"
+#include "app/rules/mail.h"
 #include "online/firebase_manager.h"
 #include "platform/base/log.h"
 #include "save/json_read.h"

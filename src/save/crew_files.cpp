@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "app/operators.h"
-#include "app/planes.h"
+#include "app/rules/operators.h"
+#include "app/rules/planes.h"
 #include "platform/base/log.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/game_manager.h"
-#include "app/keys.h"
+#include "app/core/game_manager.h"
+#include "app/core/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/json_read.h"

@@ -5,12 +5,12 @@
 
 #include <utility>
 
-#include "app/bombs.h"
-#include "app/planes.h"
-#include "app/price_table.h"
-#include "app/purse.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/bombs.h"
+#include "app/rules/planes.h"
+#include "app/core/price_table.h"
+#include "app/rules/purse.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_file.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/step_file.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "app/mail.h"
+#include "app/rules/mail.h"
 #include "save/json_read.h"
 #include "save/mail_object.h"
 #include "save/save_manager.h"

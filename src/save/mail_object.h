@@ -3,7 +3,7 @@
 // section: "type", "id", "msg", "cnt", "time", "sender" and the option "opt".
 #include <json/json.h>
 
-#include "app/mail.h"
+#include "app/rules/mail.h"
 
 Json::Value mailObject(const MailInfo& mail);
 // Takes each key of the right type, cut to the field's width; the others

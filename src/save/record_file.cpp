@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/option_info.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/cipher/uses.h"
-#include "app/operators.h"
-#include "app/planes.h"
+#include "app/rules/operators.h"
+#include "app/rules/planes.h"
 
 inline constexpr int kStoreProducts = 10;
 inline constexpr int kSlotOpenFlags = 9;

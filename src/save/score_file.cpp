@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"
 #include "save/json_read.h"

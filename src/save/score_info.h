@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/stage_score.h"
+#include "app/rules/stage_score.h"
 
 namespace score_info {
 inline constexpr int kLimStage = kScoreLimStage;  // "lim_stage": highest cleared stage index, -1 none

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/operators.h"
-#include "app/planes.h"
+#include "app/rules/operators.h"
+#include "app/rules/planes.h"
 #include "save/save_manager.h"
 
 // ---- Score ("score.bin") ----

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "platform/base/files.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"

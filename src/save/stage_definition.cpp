@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/cipher/uses.h"
-#include "app/keys.h"
+#include "app/core/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/json_read.h"

@@ -2,7 +2,7 @@
 // The cash shop popup (layer id 31010), opening on the tab userInfo[22]
 // names (0 wings, 1 gold, 2 rubies). So far the tab it opened on and the
 // calls of the application core, logged until the shop is built.
-#include "app/records.h"
+#include "app/core/records.h"
 #include "platform/base/log.h"
 #include "platform/engine/ref.h"
 #include "ui/menu_layer.h"

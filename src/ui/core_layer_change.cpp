@@ -1,9 +1,9 @@
 // Screens address their children only by tag: the holder, or a CRSprite added
 // directly. A missing child or button changes nothing and answers false.
-#include "app/text_utils.h"
+#include "app/text/text_utils.h"
 #include "platform/engine/action_ease.h"
 #include "platform/engine/action_interval.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "ui/core_layer.h"
 
 namespace {

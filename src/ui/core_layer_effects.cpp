@@ -3,7 +3,7 @@
 // their node away (callBackRemove).
 #include <algorithm>
 
-#include "app/text_utils.h"
+#include "app/text/text_utils.h"
 #include "platform/base/log.h"
 #include "platform/engine/action_composite.h"
 #include "platform/engine/action_ease.h"
@@ -11,7 +11,7 @@
 #include "platform/engine/action_interval.h"
 #include "platform/engine/scale9_sprite.h"
 #include "platform/engine/skeleton.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "ui/core_layer.h"
 #include "ui/menu_layer.h"
 

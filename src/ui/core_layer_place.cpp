@@ -4,7 +4,7 @@
 // to the centre of the frame's visible part, so the pressed look grows the
 // button about what is seen and labels are placed from that centre.
 #include "platform/base/log.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "ui/core_layer.h"
 
 namespace {

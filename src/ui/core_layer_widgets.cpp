@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fonts.h"
-#include "app/text_utils.h"
+#include "app/text/fonts.h"
+#include "app/text/text_utils.h"
 #include "platform/base/log.h"
 #include "platform/engine/image.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scale9_sprite.h"
 #include "platform/engine/scroll_view.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "ui/core_layer.h"
 
 namespace {

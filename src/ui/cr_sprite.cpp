@@ -1,12 +1,12 @@
 #include "ui/cr_sprite.h"
 
-#include "app/sound.h"
-#include "app/text_utils.h"
+#include "app/sound/sound.h"
+#include "app/text/text_utils.h"
 #include "platform/engine/action_composite.h"
 #include "platform/engine/action_ease.h"
 #include "platform/engine/action_instant.h"
 #include "platform/engine/action_interval.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "ui/core_layer.h"
 #include "ui/menu_layer.h"
 

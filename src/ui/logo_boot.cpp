@@ -13,8 +13,8 @@
 #include "arcade/phoneptr.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
-#include "play/assert_log.h"
-#include "play/gfx_windows.h"
+#include "arcade/assert_log.h"
+#include "play/video/gfx_windows.h"
 #include "ui/logo_layer.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/logo_layer.h"
 
-#include "app/app_exit.h"
-#include "app/game_manager.h"
-#include "app/keys.h"
-#include "app/records.h"
+#include "app/core/app_exit.h"
+#include "app/core/game_manager.h"
+#include "app/core/keys.h"
+#include "app/core/records.h"
 #include "app/texts/texts.h"
 #include "online/firebase_manager.h"
 #include "online/platform_manager.h"
@@ -13,7 +13,7 @@
 #include "platform/engine/action_interval.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 

@@ -1,9 +1,9 @@
 #include "ui/logo_title.h"
 
-#include "app/game_manager.h"
-#include "app/plist_registry.h"
-#include "app/records.h"
-#include "app/sound.h"
+#include "app/core/game_manager.h"
+#include "app/core/plist_registry.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
 #include "map/menu_map.h"
 #include "online/fb_manager.h"
 #include "online/firebase_manager.h"
@@ -14,7 +14,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/skeleton.h"
 #include "platform/engine/widgets.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 

@@ -1,14 +1,14 @@
 #include "ui/menu_door.h"
 
-#include "app/plist_registry.h"
-#include "app/sound.h"
+#include "app/core/plist_registry.h"
+#include "app/sound/sound.h"
 #include "platform/engine/action_composite.h"
 #include "platform/engine/action_ease.h"
 #include "platform/engine/action_instant.h"
 #include "platform/engine/action_interval.h"
 #include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "ui/logo_title.h"
 #include "ui/menu_load.h"
 

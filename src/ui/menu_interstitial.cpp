@@ -1,6 +1,6 @@
 #include "ui/menu_interstitial.h"
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "online/native_utils.h"
 #include "platform/base/handover.h"
 

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_manager.h"
-#include "app/price_table.h"
-#include "app/purse.h"
-#include "app/records.h"
-#include "app/running_screens.h"
-#include "app/text_utils.h"
-#include "app/values.h"
+#include "app/core/game_manager.h"
+#include "app/core/price_table.h"
+#include "app/rules/purse.h"
+#include "app/core/records.h"
+#include "app/entry/running_screens.h"
+#include "app/text/text_utils.h"
+#include "app/core/values.h"
 #include "arcade/random.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "map/popup_tutorial.h"
 #include "platform/engine/action_composite.h"
 #include "platform/engine/action_ease.h"
@@ -11,7 +11,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/sprite.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "ui/menu_layer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/text_utils.h"
+#include "app/text/text_utils.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"
 #include "online/firebase_manager.h"
@@ -15,7 +15,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transition.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_layer.h"
 #include "shop/popup_exit.h"
 #include "ui/menu_door.h"

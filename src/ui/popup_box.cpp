@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/plist_registry.h"
-#include "app/text_utils.h"
+#include "app/core/plist_registry.h"
+#include "app/text/text_utils.h"
 #include "app/texts/texts.h"
 #include "platform/engine/ref.h"
 #include "save/option_info.h"

@@ -4,9 +4,9 @@
 // chosen by the message number.
 #include <algorithm>
 
-#include "app/game_manager.h"
-#include "app/plist_registry.h"
-#include "app/running_screens.h"
+#include "app/core/game_manager.h"
+#include "app/core/plist_registry.h"
+#include "app/entry/running_screens.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "infinite/popup_infinite_id_change.h"
@@ -17,7 +17,7 @@
 #include "online/firebase_manager.h"
 #include "online/native_utils.h"
 #include "platform/engine/director.h"
-#include "play/dispatch.h"
+#include "arcade/dispatch.h"
 #include "play/main_layer.h"
 #include "shop/popup_home_option.h"
 #include "shop/popup_termsof_use.h"

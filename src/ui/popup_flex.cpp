@@ -1,6 +1,6 @@
 #include "ui/popup_flex.h"
 
-#include "app/plist_registry.h"
+#include "app/core/plist_registry.h"
 #include "app/texts/texts.h"
 #include "ui/popup_box.h"
 

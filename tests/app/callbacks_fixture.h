@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/achievements.h"
+#include "app/rules/achievements.h"
 #include "app/core_fixture.h"
-#include "app/mail.h"
-#include "app/records.h"
-#include "app/sound.h"
+#include "app/rules/mail.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
 #include "map/menu_map.h"
 #include "map/menu_map_home.h"
 #include "map/menu_map_main.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "app/engine_hooks.h"
-#include "app/game_manager.h"
-#include "app/price_table.h"
-#include "app/records.h"
-#include "app/text_utils.h"
-#include "app/values.h"
+#include "app/core/engine_hooks.h"
+#include "app/core/game_manager.h"
+#include "app/core/price_table.h"
+#include "app/core/records.h"
+#include "app/text/text_utils.h"
+#include "app/core/values.h"
 #include "platform/jni/bridge.h"
 #include "save/option_info.h"
 #include "support/fresh_platform.h"

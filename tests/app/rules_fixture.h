@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/achievements.h"
+#include "app/rules/achievements.h"
 #include "core_fixture.h"
 #include "play/stars_check.h"
 #include "save/save_manager.h"

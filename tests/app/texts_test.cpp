@@ -1,6 +1,6 @@
 #include "app/texts/texts.h"
 
-#include "app/game_manager.h"
+#include "app/core/game_manager.h"
 
 #include <gtest/gtest.h>
 

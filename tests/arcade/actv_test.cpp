@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "arcade/boot_state.h"
 #include "arcade/byteorder.h"
 #include "arcade/directory.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "arcade/bookkeeping_4.h"
 #include "arcade/settings.h"
-#include "play/iokey.h"
+#include "arcade/iokey.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "arcade/bookkeeping_4.h"
 #include "arcade/boot_state.h"
 #include "arcade/player/player.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

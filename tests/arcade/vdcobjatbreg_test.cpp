@@ -8,7 +8,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/anm_data.h"
 
 using testing_support::AnmData;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/keys.h"
-#include "app/price_table.h"
+#include "app/core/keys.h"
+#include "app/core/price_table.h"
 #include "host/builtin_assets.h"
 #include "host/stage_images.h"
 #include "platform/base/files.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/cipher/uses.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
@@ -29,7 +29,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "play/bridge.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 #include "support/recorded_calls.h"
 #include "support/stage_run.h"
 #include "support/stage_run_pickup.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
@@ -24,12 +24,12 @@
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "platform/base/files.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_layer.h"
 #include "play/main_relay.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 #include "save/step_data.h"
 #include "support/stage_run.h"
 #include "support/stage_run_3.h"

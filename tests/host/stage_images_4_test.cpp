@@ -18,7 +18,7 @@
 #include "arcade/shot/shot.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "host/stage_images.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 #include "support/stage_run.h"
 #include "support/stage_run_pickup.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game_manager.h"
-#include "app/price_table.h"
-#include "app/purse.h"
-#include "app/records.h"
-#include "app/skill_value.h"
-#include "app/text_utils.h"
-#include "app/values.h"
+#include "app/core/game_manager.h"
+#include "app/core/price_table.h"
+#include "app/rules/purse.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+#include "app/text/text_utils.h"
+#include "app/core/values.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "shop/popup_cash.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/endless.h"
-#include "app/game_manager.h"
-#include "app/records.h"
+#include "app/rules/endless.h"
+#include "app/core/game_manager.h"
+#include "app/core/records.h"
 #include "app/texts/texts.h"
-#include "app/text_utils.h"
+#include "app/text/text_utils.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "infinite/infinite_ranking.h"

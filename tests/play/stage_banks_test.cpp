@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "play/assert_log.h"
-#include "play/gfx_windows.h"
+#include "arcade/assert_log.h"
+#include "play/video/gfx_windows.h"
 #include "platform/base/files.h"
 #include "support/fresh_platform.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <set>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/boot_state.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/frame_trace.h"
@@ -15,8 +15,8 @@
 #include "arcade/item/new_item.h"
 #include "arcade/random.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
-#include "play/stage_part.h"
+#include "arcade/assert_log.h"
+#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"
 #include "support/seq_harness.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"

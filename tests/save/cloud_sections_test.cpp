@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bombs.h"
-#include "app/friend_tables.h"
+#include "app/rules/bombs.h"
+#include "app/rules/friend_tables.h"
 #include "cloud_fixture.h"
 
 namespace {

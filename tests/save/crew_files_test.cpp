@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "app/operators.h"
-#include "app/planes.h"
+#include "app/rules/operators.h"
+#include "app/rules/planes.h"
 #include "arcade/random.h"
 #include "save/skill_array.h"
 #include "section_fixture.h"

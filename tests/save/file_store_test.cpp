@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "support/save_faults.h"
 #include "save_fixture.h"
 

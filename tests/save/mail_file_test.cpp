@@ -1,7 +1,7 @@
 // The mail file: the mailbox in list order.
 #include <gtest/gtest.h>
 
-#include "app/mail.h"
+#include "app/rules/mail.h"
 #include "section_fixture.h"
 #include "support/save_faults.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/friend_tables.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/friend_tables.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "progress_fixture.h"
 #include "support/save_faults.h"
 

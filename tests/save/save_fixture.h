@@ -9,7 +9,7 @@
 
 #include "../app/core_fixture.h"
 #include "app/cipher/uses.h"
-#include "app/keys.h"
+#include "app/core/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"

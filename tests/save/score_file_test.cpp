@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "progress_fixture.h"
 #include "save/score_info.h"
 #include "save/sync_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "save/json_read.h"
 #include "save/save_fixture.h"
 #include "save/step_file.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire_allow_4.h"
 #include "arcade/game_state.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace testing_support {
 

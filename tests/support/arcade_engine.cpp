@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/color.h"
@@ -30,13 +30,13 @@
 #include "arcade/shot/shot_reset.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
-#include "online/multi_hero.h"
-#include "online/multi_mode.h"
-#include "play/assert_log.h"
+#include "app/core/multi_hero.h"
+#include "app/core/multi_mode.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 #include "play/stars_check.h"
-#include "play/stage_part.h"
+#include "app/core/stage_part.h"
 #include "save/step_data.h"
 
 namespace testing_support {

@@ -5,8 +5,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/app_exit.h"
-#include "app/keys.h"
+#include "app/core/app_exit.h"
+#include "app/core/keys.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "host/png_io.h"
-#include "play/raster.h"
+#include "play/video/raster.h"
 
 namespace testing_support {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
@@ -21,10 +21,10 @@
 #include "arcade/player/jiki_4.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/sprite/anm_part.h"
-#include "play/iokey.h"
-#include "play/now_frame.h"
+#include "arcade/iokey.h"
+#include "arcade/now_frame.h"
 #include "arcade/boot_state.h"
-#include "play/stage_part.h"
+#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "support/anm_data.h"
 

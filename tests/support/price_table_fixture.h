@@ -2,7 +2,7 @@
 // Price tables for tests that run start-up: InitUserInfo stops start-up
 // without a valid "rom/seq_2_zem.bin". FreshPlatform registers one of zeros;
 // a test that needs other values registers its own.
-#include "app/price_table.h"
+#include "app/core/price_table.h"
 
 namespace testing_support {
 

@@ -15,8 +15,8 @@
 #include "arcade/seq/seq.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
-#include "play/star_val.h"
+#include "arcade/assert_log.h"
+#include "arcade/star_val.h"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/game/frame_trace.h"
@@ -15,7 +15,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace testing_support {
 

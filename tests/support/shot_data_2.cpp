@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
@@ -22,8 +22,8 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/cipher/uses.h"
-#include "app/keys.h"
+#include "app/core/keys.h"
 
 namespace testing_support {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <thread>
 
-#include "app/app_delegate.h"
-#include "app/app_exit.h"
-#include "app/keys.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/entry/app_delegate.h"
+#include "app/core/app_exit.h"
+#include "app/core/keys.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/player.h"
 #include "host/builtin_assets.h"
@@ -20,8 +20,8 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/touch_input.h"
-#include "play/assert_log.h"
-#include "play/gfx_windows.h"
+#include "arcade/assert_log.h"
+#include "play/video/gfx_windows.h"
 #include "play/main_layer.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"

@@ -6,7 +6,7 @@
 #include "arcade/item/item.h"
 #include "arcade/item/new_item.h"
 #include "arcade/player/player.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "save/option_info.h"
 #include "support/stage_run.h"
 

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/records.h"
-#include "app/sound.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/touch_input.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "save/option_info.h"
 
 namespace testing_support {

@@ -4,7 +4,7 @@
 
 #include "arcade/boot_state.h"
 #include "arcade/vram.h"
-#include "play/video_renderer.h"
+#include "play/video/video_renderer.h"
 
 namespace testing_support {
 

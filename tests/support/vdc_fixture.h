@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "arcade/sprite/vdcatb.h"
-#include "play/gfx_windows.h"
-#include "play/raster.h"
+#include "play/video/gfx_windows.h"
+#include "play/video/raster.h"
 
 namespace testing_support {
 

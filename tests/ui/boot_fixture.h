@@ -5,13 +5,13 @@
 // after each test, and the running layer by class.
 #include <string>
 
-#include "app/app_exit.h"
-#include "app/records.h"
+#include "app/core/app_exit.h"
+#include "app/core/records.h"
 #include "arcade/phoneptr.h"
 #include "host/builtin_assets.h"
 #include "platform/engine/director.h"
-#include "play/assert_log.h"
-#include "play/gfx_windows.h"
+#include "arcade/assert_log.h"
+#include "play/video/gfx_windows.h"
 #include "save/save_manager.h"
 #include "support/ui_fixture.h"
 #include "ui/menu_door.h"

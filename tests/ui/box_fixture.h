@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_manager.h"
-#include "app/records.h"
+#include "app/core/game_manager.h"
+#include "app/core/records.h"
 #include "app/texts/texts.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"

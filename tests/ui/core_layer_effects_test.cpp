@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/text_utils.h"
+#include "app/text/text_utils.h"
 #include "platform/base/files.h"
 #include "platform/engine/action_interval.h"
 #include "platform/engine/scale9_sprite.h"
 #include "platform/engine/skeleton.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "support/ui_fixture.h"
 #include "ui/core_layer.h"
 #include "ui/menu_layer.h"

@@ -9,7 +9,7 @@
 #include "platform/base/files.h"
 #include "platform/engine/engine_fixture.h"
 #include "platform/engine/gl_record.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "support/ui_fixture.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/fonts.h"
+#include "app/text/fonts.h"
 #include "platform/base/frame_loop.h"
 #include "platform/engine/engine_fixture.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scale9_sprite.h"
 #include "platform/engine/scroll_view.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "support/ui_fixture.h"
 #include "ui/core_layer.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "boot_fixture.h"
-#include "app/game_manager.h"
+#include "app/core/game_manager.h"
 #include "map/menu_map.h"
 #include "platform/engine/transition.h"
 #include "save/option_info.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/price_table.h"
-#include "app/purse.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/price_table.h"
+#include "app/rules/purse.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/random.h"
 #include "box_fixture.h"
 #include "infinite/menu_infinite.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_utils.h"
+#include "app/text/text_utils.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"
 #include "online/store_manager.h"
@@ -14,7 +14,7 @@
 #include "platform/engine/engine_fixture.h"
 #include "platform/engine/touch_input.h"
 #include "platform/engine/transition.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_layer.h"
 #include "play/main_submenu.h"
 #include "shop/popup_exit.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/touch_input.h"
-#include "play/czemgrp.h"
+#include "play/video/czemgrp.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "play/main_submenu.h"

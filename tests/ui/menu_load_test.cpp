@@ -14,9 +14,9 @@
 #include "boot_fixture.h"
 #include "map/menu_map.h"
 #include "platform/engine/transition.h"
-#include "play/czemgrp.h"
-#include "play/raster.h"
-#include "play/video_renderer.h"
+#include "play/video/czemgrp.h"
+#include "play/video/raster.h"
+#include "play/video/video_renderer.h"
 #include "save/step_data.h"
 #include "ui/menu_load.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/plist_registry.h"
-#include "app/running_screens.h"
+#include "app/core/plist_registry.h"
+#include "app/entry/running_screens.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "box_fixture.h"

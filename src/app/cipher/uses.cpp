@@ -4,7 +4,7 @@
 
 #include "app/cipher/base64.h"
 #include "app/cipher/cbc.h"
-#include "app/keys.h"
+#include "app/core/keys.h"
 
 namespace {
 

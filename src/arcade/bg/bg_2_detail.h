@@ -4,7 +4,7 @@
 
 #include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_format.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace bg2_detail {
 

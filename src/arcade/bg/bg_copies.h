@@ -6,7 +6,7 @@
 #include "arcade/bg/bg_format.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/color/vblank.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 template <int C>
 struct BgCopy;

@@ -9,7 +9,7 @@
 #include "arcade/bg/bg_layers.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::int16_t SpdScaleFlg = 0;
 std::int16_t SpdAccelFlg = 0;

@@ -4,7 +4,7 @@
 
 #include "arcade/actv.h"
 #include "arcade/color/copies.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 MixEntry FadeWork_2_[kVdcPalettes] = {};
 std::uint8_t SrcPal_2_[kMixSetBytes] = {};

@@ -2,7 +2,7 @@
 
 #include "arcade/color/copies.h"
 #include "arcade/color/words.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 CycleSlot CycleWork_2_[kCycleSlots] = {};
 CycleSlot CycleWork[kCycleSlots] = {};

@@ -4,7 +4,7 @@
 
 #include "arcade/boot_state.h"
 #include "arcade/color/screen.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 ActvTask* NowFade_2_ = nullptr;
 ActvTask* NowFade = nullptr;

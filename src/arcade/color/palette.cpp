@@ -6,7 +6,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/copies.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "arcade/color/copies.h"
 #include "arcade/color/words.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

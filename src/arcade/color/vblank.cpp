@@ -1,6 +1,6 @@
 #include "arcade/color/vblank.h"
 
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 VblankEntry V_FuncBuf_2_[kVblankEntries] = {};
 std::uint16_t V_FuncNo_2_ = 0;

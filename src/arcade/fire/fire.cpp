@@ -1,9 +1,9 @@
 #include "arcade/fire/fire.h"
 #include <algorithm>
 
-#include "app/bombs.h"
-#include "app/records.h"
-#include "app/skill_value.h"
+#include "app/rules/bombs.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
 #include "arcade/actv.h"
 #include "arcade/fire/fire_detail.h"
 #include "arcade/game_state.h"
@@ -11,7 +11,7 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "save/step_data.h"
 
 FireWork FireBuf[kFireSlots];

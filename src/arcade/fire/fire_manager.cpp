@@ -10,7 +10,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the slots of one pattern.
 #include <algorithm>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/fire/fire.h"
@@ -15,7 +15,7 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace fire_detail {
 

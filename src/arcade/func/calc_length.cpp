@@ -3,7 +3,7 @@
 #include "arcade/actv.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

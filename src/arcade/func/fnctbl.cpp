@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "arcade/func/func.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "arcade/player/jiki.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/now_frame.h"
-#include "play/star_val.h"
+#include "arcade/now_frame.h"
+#include "arcade/star_val.h"
 
 using namespace func_detail;
 

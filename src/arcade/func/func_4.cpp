@@ -1,6 +1,6 @@
 // Copy 4's script functions (FncTbl_4_): copy 3's, mostly, with the copy's
 // own sound offsets, effects and one-number panel lines.
-#include "app/records.h"
+#include "app/core/records.h"
 #include "arcade/func/func.h"
 #include "arcade/func/func_common.h"
 #include "arcade/player/ship_rec.h"

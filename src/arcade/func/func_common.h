@@ -5,8 +5,8 @@
 // function library.
 #include <cstdint>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/color/screen.h"

@@ -17,7 +17,7 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seq_work.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 // The report location of a function: the source name and the function's name.
 #define FNC_WHERE(name) "func.c  " #name "()"

@@ -1,12 +1,12 @@
 #include "arcade/func/func_shared.h"
 
-#include "app/records.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/func/func.h"
 #include "arcade/gamedata.h"
 #include "arcade/string/string.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace func_detail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
@@ -23,7 +23,7 @@
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint32_t HiScorePoint_2_[kHiScores];
 std::uint8_t HiScoreName_2_[kHiScores][4];

@@ -1,6 +1,6 @@
 #include "arcade/game/drivers.h"
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
@@ -23,8 +23,8 @@
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm.h"
 #include "play/bridge.h"
-#include "play/iokey.h"
-#include "play/now_frame.h"
+#include "arcade/iokey.h"
+#include "arcade/now_frame.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/cycle.h"
@@ -30,7 +30,7 @@
 #include "arcade/shot/shot_reset.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::int32_t NowGameMode_4_ = 0;
 GameFunc GameFunc_4_ = nullptr;

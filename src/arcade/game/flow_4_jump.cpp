@@ -1,5 +1,5 @@
 // Copy 4's jump stretches: the stage picture and the falling jewels and gold.
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/directory.h"
 #include "arcade/game/flow_4.h"
@@ -7,7 +7,7 @@
 #include "arcade/item/new_item_4.h"
 #include "arcade/phoneptr.h"
 #include "arcade/random.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // machine (see flow_4.h).
 #include <algorithm>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/fade.h"

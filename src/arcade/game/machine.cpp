@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/fade.h"
@@ -20,12 +20,12 @@
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "online/multi_hero.h"
-#include "online/multi_mode.h"
-#include "play/assert_log.h"
+#include "app/core/multi_hero.h"
+#include "app/core/multi_mode.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/now_frame.h"
-#include "play/stage_part.h"
+#include "arcade/now_frame.h"
+#include "app/core/stage_part.h"
 
 GameFunc GameFunc_2_ = nullptr;
 std::int16_t PlayResult_2_ = 0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
@@ -33,12 +33,12 @@
 #include "arcade/settings.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/subanm/subanm_reset.h"
-#include "online/multi_hero.h"
-#include "online/multi_mode.h"
-#include "play/assert_log.h"
+#include "app/core/multi_hero.h"
+#include "app/core/multi_mode.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/now_frame.h"
-#include "play/stage_part.h"
+#include "arcade/now_frame.h"
+#include "app/core/stage_part.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "arcade/hit/hit_detail.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace hit_detail {
 

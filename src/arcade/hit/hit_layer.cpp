@@ -6,7 +6,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"
 #include "arcade/phoneptr.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 HitPointa HitPointaBuf[kHitOwners];
 HitArea HitBuf[kHitAreas];

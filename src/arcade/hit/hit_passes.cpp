@@ -1,8 +1,8 @@
 // The per-frame collision passes.
 #include <algorithm>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game_state.h"
@@ -10,8 +10,8 @@
 #include "arcade/hit/hit_detail.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
-#include "play/star_val.h"
+#include "arcade/assert_log.h"
+#include "arcade/star_val.h"
 
 namespace {
 

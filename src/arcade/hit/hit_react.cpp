@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/records.h"
-#include "app/skill_value.h"
-#include "app/sound.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
@@ -15,7 +15,7 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_access.h"
 #include "arcade/shot/shot.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::int16_t HitEffect = 0;
 std::int16_t HitPlayer = 0;

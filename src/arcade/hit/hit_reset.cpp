@@ -8,7 +8,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"
 #include "arcade/phoneptr.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // explosion tasks of copies 3 and 4.
 #include <cstdint>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_detail.h"
@@ -17,7 +17,7 @@
 #include "arcade/player/player.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 using namespace hit_react;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/bigendian.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/bombs.h"
-#include "app/records.h"
-#include "app/skill_value.h"
-#include "app/values.h"
+#include "app/rules/bombs.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/gamedata.h"
 #include "arcade/item/item_detail.h"
@@ -14,9 +14,9 @@
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/dispatch.h"
+#include "arcade/dispatch.h"
 
 ItemWork ItemBuf[kItemBufSize];
 std::uint16_t ItemBlank[kItemBufSize];

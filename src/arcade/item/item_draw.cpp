@@ -3,7 +3,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/sprite/vdcobjatbreg.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "arcade/item/item_detail.h"
 #include "arcade/item/new_item.h"
 #include "arcade/random.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 static_assert(sizeof(ItemInTimeTask) <= kActvOwnerSize);
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "app/bombs.h"
+#include "app/rules/bombs.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/math.h"
 #include "arcade/random.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace {
 

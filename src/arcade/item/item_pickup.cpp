@@ -1,16 +1,16 @@
 #include <algorithm>
 
-#include "app/records.h"
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/player/player.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "play/bridge.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/item/item_detail.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
 
 std::uint8_t BigGoldDt[kItemDtSize] = {};

@@ -5,7 +5,7 @@
 #include "arcade/item/new_item.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/random.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint8_t JewelDt[kItemDtSize] = {};
 std::uint8_t LargeJewelDt[kItemDtSize] = {};

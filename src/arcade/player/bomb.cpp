@@ -1,8 +1,8 @@
 // Copy 3's bomb and the acknowledgement of its action scripts' ends.
 #include <cstddef>
 
-#include "app/bombs.h"
-#include "app/purse.h"
+#include "app/rules/bombs.h"
+#include "app/rules/purse.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
@@ -15,7 +15,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/sequence_awake.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace {
 

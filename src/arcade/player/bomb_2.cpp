@@ -1,15 +1,15 @@
 // Copy 2's bomb.
 #include <cstddef>
 
-#include "app/bombs.h"
-#include "app/purse.h"
-#include "app/values.h"
+#include "app/rules/bombs.h"
+#include "app/rules/purse.h"
+#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/sequence_awake.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 std::int16_t BombPlayerNo_2_ = 0;
 

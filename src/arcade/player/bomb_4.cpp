@@ -1,8 +1,8 @@
 // Copy 4's bomb.
 #include <cstddef>
 
-#include "app/bombs.h"
-#include "app/purse.h"
+#include "app/rules/bombs.h"
+#include "app/rules/purse.h"
 #include "arcade/fire/fire_allow_4.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
@@ -12,7 +12,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/sequence_awake.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/charge_common.h"
 #include "arcade/player/jiki.h"
@@ -12,8 +12,8 @@
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "play/dispatch.h"
-#include "play/now_frame.h"
+#include "arcade/dispatch.h"
+#include "arcade/now_frame.h"
 
 using namespace charge_detail;
 

@@ -5,7 +5,7 @@
 #include "arcade/player/charge.h"
 #include "arcade/player/charge_common.h"
 #include "arcade/player/player.h"
-#include "play/dispatch.h"
+#include "arcade/dispatch.h"
 
 using namespace charge_detail;
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire_allow_4.h"
 #include "arcade/game/frame_trace.h"
@@ -15,8 +15,8 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/sequence_awake.h"
-#include "play/dispatch.h"
-#include "play/star_val.h"
+#include "arcade/dispatch.h"
+#include "arcade/star_val.h"
 
 using namespace charge_detail;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/records.h"
-#include "play/star_val.h"
+#include "app/core/records.h"
+#include "arcade/star_val.h"
 
 namespace charge_detail {
 

@@ -14,7 +14,7 @@
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 #include "save/step_data.h"
 
 using namespace jiki_detail;

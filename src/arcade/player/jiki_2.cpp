@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/bombs.h"
-#include "app/sound.h"
+#include "app/rules/bombs.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
@@ -13,8 +13,8 @@
 #include "arcade/player/jiki_common.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "save/step_data.h"
 
 using namespace jiki_detail;

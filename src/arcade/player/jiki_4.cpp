@@ -10,7 +10,7 @@
 #include "arcade/player/jiki_common.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 using namespace jiki_detail;
 

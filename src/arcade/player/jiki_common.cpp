@@ -1,13 +1,13 @@
 #include "arcade/player/jiki_common.h"
 
-#include "app/bombs.h"
+#include "app/rules/bombs.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game_state.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/now_frame.h"
-#include "play/dispatch.h"
+#include "arcade/now_frame.h"
+#include "arcade/dispatch.h"
 #include "save/step_data.h"
 
 namespace jiki_detail {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
@@ -24,8 +24,8 @@
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
 #include "play/bridge.h"
-#include "play/dispatch.h"
-#include "play/now_frame.h"
+#include "arcade/dispatch.h"
+#include "arcade/now_frame.h"
 #include "save/step_data.h"
 
 using namespace manager_detail;

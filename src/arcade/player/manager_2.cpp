@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/color/screen.h"
@@ -18,7 +18,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
-#include "play/dispatch.h"
+#include "arcade/dispatch.h"
 
 using namespace manager_detail;
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
@@ -21,7 +21,7 @@
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
-#include "play/dispatch.h"
+#include "arcade/dispatch.h"
 #include "play/main_layer.h"
 
 using namespace manager_detail;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
@@ -13,10 +13,10 @@
 #include "arcade/player/player_reset.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/settings.h"
-#include "online/multi_mode.h"
-#include "play/assert_log.h"
+#include "app/core/multi_mode.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/dispatch.h"
+#include "arcade/dispatch.h"
 #include "save/step_data.h"
 
 namespace manager_detail {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
@@ -12,8 +12,8 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/jiki_common.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 
 using namespace jiki_detail;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/records.h"
+#include "app/core/records.h"
 #include "arcade/gamedata.h"
 #include "arcade/player/option.h"
 #include "arcade/player/ship_rec.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 PlayerRec Player[kPlayers];
 PlayerRec* Player1 = &Player[0];

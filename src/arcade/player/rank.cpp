@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"

@@ -3,7 +3,7 @@
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "arcade/bigendian.h"
 #include "arcade/phoneptr.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

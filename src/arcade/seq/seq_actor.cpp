@@ -9,8 +9,8 @@
 #include "arcade/gamedata.h"
 #include "arcade/seq/seq_copies.h"
 #include "arcade/shot/shot.h"
-#include "play/assert_log.h"
-#include "play/star_val.h"
+#include "arcade/assert_log.h"
+#include "arcade/star_val.h"
 
 namespace seq_detail {
 

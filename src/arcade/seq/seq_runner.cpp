@@ -7,7 +7,7 @@
 #include "arcade/seq/seq_copies.h"
 #include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_flow_hot.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace seq_detail {
 

@@ -4,7 +4,7 @@
 // instructions copy 2 shares with copies 3 and 4 come from their files.
 #include <cstdint>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/boot_state.h"
 #include "arcade/func/fnctbl.h"
 #include "arcade/game/stage_record.h"
@@ -15,8 +15,8 @@
 #include "arcade/random.h"
 #include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_ops.h"
-#include "online/multi_mode.h"
-#include "play/stage_part.h"
+#include "app/core/multi_mode.h"
+#include "app/core/stage_part.h"
 #include "save/step_data.h"
 
 namespace seq_detail {

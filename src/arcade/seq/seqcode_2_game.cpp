@@ -2,9 +2,9 @@
 // backgrounds, palette and fades, text, sound and the game calls.
 #include <cstdint>
 
-#include "app/sound.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
 #include "arcade/fire/fire.h"
@@ -14,9 +14,9 @@
 #include "arcade/random.h"
 #include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_copies.h"
-#include "online/multi_mode.h"
-#include "play/stage_part.h"
-#include "play/star_val.h"
+#include "app/core/multi_mode.h"
+#include "app/core/stage_part.h"
+#include "arcade/star_val.h"
 #include "save/step_data.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/boot_state.h"
@@ -32,7 +32,7 @@
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "arcade/vram.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 namespace seq_detail {
 

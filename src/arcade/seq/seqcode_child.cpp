@@ -7,7 +7,7 @@
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/seq/seqcode_ops.h"
-#include "play/stage_part.h"
+#include "app/core/stage_part.h"
 
 namespace seq_detail {
 

@@ -23,7 +23,7 @@
 #include "arcade/seq/seqcode_ops.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 namespace seq_detail {
 namespace {

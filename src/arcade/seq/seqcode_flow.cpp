@@ -3,9 +3,9 @@
 // groups, the actor data record, music, sound and the stage-end flags.
 #include <cstdint>
 
-#include "app/records.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/boot_state.h"
 #include "arcade/func/fnctbl.h"
 #include "arcade/game_state.h"
@@ -16,9 +16,9 @@
 #include "arcade/random.h"
 #include "arcade/seq/seqcode_flow_hot.h"
 #include "arcade/seq/seqcode_ops.h"
-#include "online/multi_mode.h"
-#include "play/stage_part.h"
-#include "play/star_val.h"
+#include "app/core/multi_mode.h"
+#include "app/core/stage_part.h"
+#include "arcade/star_val.h"
 #include "save/step_data.h"
 
 namespace seq_detail {

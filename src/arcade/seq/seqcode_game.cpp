@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
 #include "arcade/func/calc_length.h"
@@ -30,8 +30,8 @@
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/now_frame.h"
-#include "play/star_val.h"
+#include "arcade/now_frame.h"
+#include "arcade/star_val.h"
 
 std::int16_t UnderBombAnmPrt = 0;
 

@@ -11,7 +11,7 @@
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 MainShotWork MainShotBuf[kMainShots];
 std::uint16_t MainShotBlank[kMainShots];

@@ -2,8 +2,8 @@
 // sustained column of segments that follows the ship, and end pictures.
 #include <algorithm>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
@@ -13,8 +13,8 @@
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_data.h"
 #include "arcade/sprite/anm_part.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 
 using namespace shot3;
 

@@ -3,7 +3,7 @@
 // shots do not count.
 #include <algorithm>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/shot/shot_3_common.h"

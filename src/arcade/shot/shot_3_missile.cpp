@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seq_actv.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/gamedata.h"
@@ -19,7 +19,7 @@
 #include "arcade/shot/shot_3_common.h"
 #include "arcade/shot/shot_data.h"
 #include "arcade/sprite/anm_part.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 namespace shot3 {
 

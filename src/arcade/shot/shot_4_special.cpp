@@ -13,7 +13,7 @@
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copies.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 using namespace shot4_detail;
 

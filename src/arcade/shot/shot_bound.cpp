@@ -7,7 +7,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 namespace shot_detail {
 

@@ -5,7 +5,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

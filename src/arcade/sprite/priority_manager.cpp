@@ -7,7 +7,7 @@
 #include "arcade/fire/fire.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint16_t Normal_Prt_2_[kNormalPrt];
 std::uint16_t Normal_Prt_4_[kNormalPrt];

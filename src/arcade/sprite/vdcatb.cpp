@@ -1,6 +1,6 @@
 #include "arcade/sprite/vdcatb.h"
 
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint16_t Atb_Cnt = 2;
 std::uint16_t Prt_Cnt = 0;

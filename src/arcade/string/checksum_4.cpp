@@ -6,7 +6,7 @@
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
 #include "arcade/string/string.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/string/string_core.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 // Codes 0 to 127, sixteen to a row.
 // clang-format off

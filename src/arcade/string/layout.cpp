@@ -12,7 +12,7 @@
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/string/string_core.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 using namespace string_detail;
 

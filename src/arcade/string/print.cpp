@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "arcade/string/string_core.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 std::uint8_t StringPlt_2_ = 0;
 std::uint8_t StringPlt = 0;

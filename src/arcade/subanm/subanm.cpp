@@ -6,8 +6,8 @@
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/subanm/subanm_core.h"
 #include "arcade/subanm/subanm_pool.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 
 namespace {
 

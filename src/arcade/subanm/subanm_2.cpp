@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
@@ -10,7 +10,7 @@
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 SubAnmWork SubAnm_2_[kSubAnm_2_];
 std::uint16_t SubAnmBlank_2_[kSubAnm_2_];

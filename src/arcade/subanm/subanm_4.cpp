@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
@@ -12,7 +12,7 @@
 #include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 SubAnmWork SubAnm_4_[kSubAnm_4_];
 std::uint16_t SubAnmBlank_4_[kSubAnm_4_];

@@ -9,7 +9,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_core.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 
 namespace subanm {
 

@@ -10,7 +10,7 @@
 #include "arcade/sprite/anm_part.h"
 #include "arcade/subanm/subanm.h"
 #include "arcade/subanm/subanm_pool.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace subanm {
 

@@ -9,7 +9,7 @@
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/cipher/cbc.h"
-#include "app/keys.h"
+#include "app/core/keys.h"
 #include "support/fresh_platform.h"
 
 namespace {

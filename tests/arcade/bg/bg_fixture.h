@@ -17,7 +17,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/color/color.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace bg_testing {

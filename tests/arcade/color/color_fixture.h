@@ -14,7 +14,7 @@
 #include "arcade/color/color.h"
 #include "arcade/color/words.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace color_testing {

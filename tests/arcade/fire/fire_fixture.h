@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/bombs.h"
+#include "app/rules/bombs.h"
 #include "save/option_info.h"
-#include "app/records.h"
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
 #include "arcade/game_state.h"
@@ -25,7 +25,7 @@
 #include "arcade/player/rank.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "save/step_data.h"
 #include "support/fresh_platform.h"
 #include "support/seq_harness.h"

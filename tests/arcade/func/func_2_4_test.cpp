@@ -1,7 +1,7 @@
 // The script functions of copies 2 and 4 where they differ from copy 3's.
 #include <cstring>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/math.h"

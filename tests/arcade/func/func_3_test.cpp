@@ -9,7 +9,7 @@
 #include "arcade/seq/seqcode.h"
 #include "arcade/vram.h"
 #include "func_fixture.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 #include "support/seq_asm.h"
 
 namespace func_test {

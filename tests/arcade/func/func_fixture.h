@@ -6,13 +6,13 @@
 
 #include <cstring>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/func/calc_length.h"
 #include "arcade/func/func.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/seq_harness.h"
 
 namespace func_test {

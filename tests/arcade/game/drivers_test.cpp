@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/boot_state.h"
@@ -17,8 +17,8 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
-#include "play/iokey.h"
+#include "arcade/assert_log.h"
+#include "arcade/iokey.h"
 
 namespace {
 

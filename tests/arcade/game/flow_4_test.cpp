@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/boot_state.h"
@@ -27,8 +27,8 @@
 #include "arcade/random.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
-#include "play/iokey.h"
+#include "arcade/assert_log.h"
+#include "arcade/iokey.h"
 #include "support/arcade_engine.h"
 #include "support/arcade_image.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/fade.h"
@@ -23,13 +23,13 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/vram.h"
-#include "online/multi_hero.h"
-#include "online/multi_mode.h"
-#include "play/assert_log.h"
+#include "app/core/multi_hero.h"
+#include "app/core/multi_mode.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/gfx_windows.h"
-#include "play/now_frame.h"
-#include "play/stage_part.h"
+#include "play/video/gfx_windows.h"
+#include "arcade/now_frame.h"
+#include "app/core/stage_part.h"
 #include "support/arcade_engine.h"
 
 namespace {

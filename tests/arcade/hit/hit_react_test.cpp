@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
@@ -20,8 +20,8 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
-#include "play/assert_log.h"
-#include "play/star_val.h"
+#include "arcade/assert_log.h"
+#include "arcade/star_val.h"
 #include "support/player_data.h"
 
 namespace {

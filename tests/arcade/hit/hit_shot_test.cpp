@@ -18,7 +18,7 @@
 #include "arcade/subanm/subanm.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_reset.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/shot_data.h"
 
 namespace {

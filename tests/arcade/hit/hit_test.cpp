@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/fire/fire_fixture.h"
 #include "arcade/game_state.h"
@@ -14,9 +14,9 @@
 #include "arcade/item/item.h"
 #include "arcade/item/item_reset.h"
 #include "arcade/game/frame_trace.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "arcade/seq/seq_actv.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 
 namespace {
 

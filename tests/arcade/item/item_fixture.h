@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/game_state.h"
 #include "arcade/game/frame_trace.h"
@@ -25,8 +25,8 @@
 #include "arcade/player/player.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
-#include "play/star_val.h"
+#include "arcade/assert_log.h"
+#include "arcade/star_val.h"
 #include "save/option_info.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"

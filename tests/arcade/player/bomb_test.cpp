@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/bombs.h"
-#include "app/values.h"
+#include "app/rules/bombs.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game_state.h"
@@ -11,7 +11,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/fire/fire_allow_4.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 #include "support/manager_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "arcade/player/charge.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "play/star_val.h"
+#include "arcade/star_val.h"
 #include "support/action_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/key.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/manager.h"
@@ -15,8 +15,8 @@
 #include "arcade/player/option.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "play/now_frame.h"
-#include "play/star_val.h"
+#include "arcade/now_frame.h"
+#include "arcade/star_val.h"
 #include "support/action_fixture.h"
 
 namespace {

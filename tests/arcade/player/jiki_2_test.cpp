@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
-#include "app/values.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game_state.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/jiki_4.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "save/step_data.h"
 #include "support/player_data.h"
 

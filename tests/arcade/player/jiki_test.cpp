@@ -13,8 +13,8 @@
 #include "arcade/game_state.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "save/step_data.h"
 #include "support/player_data.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
@@ -18,7 +18,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "save/option_info.h"
 #include "support/manager_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/endless.h"
-#include "app/records.h"
-#include "app/values.h"
+#include "app/rules/endless.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/boot_state.h"
@@ -20,10 +20,10 @@
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
-#include "online/multi_mode.h"
-#include "play/assert_log.h"
+#include "app/core/multi_mode.h"
+#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 #include "save/step_data.h"
 #include "support/manager_fixture.h"
 

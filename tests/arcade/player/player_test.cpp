@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "arcade/player/ship_rec.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/player_data.h"
 
 namespace {

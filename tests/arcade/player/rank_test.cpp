@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/values.h"
+#include "app/core/values.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "support/player_data.h"

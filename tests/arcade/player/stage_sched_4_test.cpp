@@ -10,8 +10,8 @@
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
 #include "arcade/phoneptr.h"
-#include "play/assert_log.h"
-#include "play/stage_part.h"
+#include "arcade/assert_log.h"
+#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "support/arcade_data_test.h"
 

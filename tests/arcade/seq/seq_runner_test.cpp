@@ -5,8 +5,8 @@
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq.h"
-#include "play/assert_log.h"
-#include "play/star_val.h"
+#include "arcade/assert_log.h"
+#include "arcade/star_val.h"
 #include "support/seq_probes.h"
 
 using namespace seq_test;

@@ -16,7 +16,7 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
-#include "play/stage_part.h"
+#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "seqcode_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
-#include "play/stage_part.h"
+#include "app/core/stage_part.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"
 

@@ -20,7 +20,7 @@
 #include "arcade/seq/seq_work.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/now_frame.h"
+#include "arcade/now_frame.h"
 #include "seqcode_fixture.h"
 
 using namespace seqcode_test;

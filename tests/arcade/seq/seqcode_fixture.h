@@ -7,7 +7,7 @@
 
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seqcode.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/seq_asm.h"
 #include "support/seq_harness.h"
 

@@ -1,14 +1,14 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/records.h"
-#include "app/sound.h"
+#include "app/core/records.h"
+#include "app/sound/sound.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
-#include "online/multi_mode.h"
-#include "play/star_val.h"
+#include "app/core/multi_mode.h"
+#include "arcade/star_val.h"
 #include "save/option_info.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "app/sound.h"
-#include "app/values.h"
+#include "app/sound/sound.h"
+#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
@@ -18,8 +18,8 @@
 #include "arcade/seq/seqcode_game.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copies.h"
-#include "play/now_frame.h"
-#include "play/star_val.h"
+#include "arcade/now_frame.h"
+#include "arcade/star_val.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"
 

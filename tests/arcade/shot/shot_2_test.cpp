@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/skill_value.h"
+#include "app/rules/skill_value.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
@@ -19,8 +19,8 @@
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "support/arcade_image.h"
 #include "support/shot_data_2.h"
 

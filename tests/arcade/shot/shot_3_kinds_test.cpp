@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/skill_value.h"
+#include "app/rules/skill_value.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
@@ -16,8 +16,8 @@
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/vdcatb.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "support/shot_data.h"
 
 namespace {

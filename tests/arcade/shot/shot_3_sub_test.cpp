@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/skill_value.h"
-#include "app/sound.h"
+#include "app/rules/skill_value.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/flow_4.h"
 #include "arcade/bigendian.h"
@@ -16,8 +16,8 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/actv.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "support/shot_data_4.h"
 
 namespace {

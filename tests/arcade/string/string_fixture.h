@@ -16,7 +16,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
+#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace string_test {

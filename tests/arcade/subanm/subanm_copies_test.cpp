@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sound.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
@@ -15,8 +15,8 @@
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "arcade/vram.h"
-#include "play/assert_log.h"
-#include "play/now_frame.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "support/arcade_data_test.h"
 #include "support/effect_data.h"
 

@@ -1,0 +1,3 @@
+#include "app/core/multi_hero.h"
+
+MultiHeroRec multiHero[4];

@@ -1,0 +1,130 @@
+#include "app/rules/bombs.h"
+
+#include <algorithm>
+
+#include "app/core/price_table.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
+#include "arcade/item/item.h"
+#include "arcade/math.h"
+#include "arcade/player/player.h"
+#include "platform/base/log.h"
+#include "save/save_manager.h"
+
+std::uint8_t itemCheck[kItemKinds] = {};
+std::map<int, int> readyPartner;
+
+namespace {
+
+constexpr const char* kTag = "bombs";
+
+using SlotRead = std::int32_t (*)(std::int32_t);
+
+// Index into the bomb prices of the next one bought; the cell only counts up
+// from 0, but a bad value must not reach past the three prices.
+int boughtIndex() { return std::clamp(gameInfo[kGameBombsBought], 0, kBombsToBuy - 1); }
+
+std::int32_t bombPrice(SlotRead read) {
+    if (read(Player1->BombsSlot) > 0 || gameInfo[kGameFreeBombs] > 0 || gameInfo[kGameBombItemArmed] > 0)
+        return 0;
+    if (gameInfo[kGameBombsBought] >= kBombsToBuy) return kBombPriceNone;
+    return read(initTable[kBombPriceEntry + boughtIndex()]);
+}
+
+bool opusBit(SlotRead read, int bit) { return (std::uint32_t(read(itemOpus)) >> (bit & 31)) & 1u; }
+
+void saveItems() { SaveManager::In()->saveItemInfo(1); }
+
+// Charges the bomb straight to the counter: the player side drops it in this
+// frame, so the charge cannot wait for a booked change to be applied.
+void buyBomb() {
+    const std::int32_t price = getNMS(initTable[kBombPriceEntry + boughtIndex()]);
+    const int counter = price < 0 ? kItemRubies : kItemGold;
+    const std::int64_t amount = price < 0 ? -std::int64_t(price) : price;
+    if (getNMS(itemInfo[counter]) < amount) return;
+    satNMS(itemInfo[counter], -amount, 0);
+    ++gameInfo[kGameBombsBought];
+    saveItems();
+}
+
+std::int32_t integerPart(std::int32_t pos) { return std::int16_t(std::uint32_t(pos) >> 16); }
+
+// Puts the integer part on `whole` and keeps the fraction.
+std::int32_t withIntegerPart(std::int32_t pos, std::int32_t whole) {
+    return std::int32_t((std::uint32_t(whole) << 16) | (std::uint32_t(pos) & 0xFFFFu));
+}
+
+// 16.16 arithmetic on screen positions wraps like the arcade's registers.
+std::int32_t minus(std::int32_t pos, std::int64_t d) { return std::int32_t(std::uint32_t(pos) - std::uint32_t(d)); }
+
+}  // namespace
+
+int fItemCheck(int kind) {
+    if (kind < kFirstPreStageItem || kind > kLastPreStageItem) return 0;
+    return itemCheck[kind] != 0 && fItemCountReal(kind) > 0 ? 1 : 0;
+}
+
+int fOpusFast(int bit) { return opusBit(fastNMS, bit) ? 1 : 0; }
+
+int fOpusReal(int bit) {
+    if (bit < kFirstPreStageItem || bit > kLastPreStageItem) return 0;
+    return opusBit(getNMS, bit) ? 1 : 0;
+}
+
+std::int32_t fBombPriceFast() { return bombPrice(fastNMS); }
+
+std::int32_t fBombPriceReal() { return bombPrice(getNMS); }
+
+void fBombUsed(int p) {
+    if (p < 0 || p >= kPlayers) {
+        platform::log(platform::LogLevel::Error, kTag, "bomb of player %d ignored", p);
+        return;
+    }
+    if (getNMS(Player[p].BombsSlot) > 0) {
+        chgNMS(Player[p].BombsSlot, -1);
+    } else if (gameInfo[kGameFreeBombs] > 0) {
+        --gameInfo[kGameFreeBombs];
+    } else if (gameInfo[kGameBombItemArmed] > 0) {
+        if (fItemSub(kItemBomb)) {
+            --gameInfo[kGameBombItemArmed];
+            saveItems();
+        }
+    } else {
+        buyBomb();
+    }
+}
+
+void fItemMagnet(ItemWork* item) {
+    if (!opusBit(fastNMS, kItemMagnet)) return;
+    std::int32_t v = item->MagnetSpeed;
+    if (v < 0) return;
+    const std::int32_t px = integerPart(Player1->PosX), py = integerPart(Player1->PosY);
+    const std::int64_t dx = integerPart(item->PosX) - px, dy = integerPart(item->PosY) - py;
+    const std::int64_t distSquared = dx * dx + dy * dy;
+    if (v == 0) {
+        if (distSquared >= kMagnetReachSquared) return;
+        v = kMagnetStartSpeed;
+    } else if (v < kMagnetTopSpeed) {
+        ++v;
+    }
+    item->MagnetSpeed = v;
+    if (distSquared < std::int64_t(v) * v) {
+        item->PosX = withIntegerPart(item->PosX, px);
+        item->PosY = withIntegerPart(item->PosY, py);
+        return;
+    }
+    const std::int32_t a = GetTrueAngle(std::int32_t(dx), std::int32_t(dy));
+    item->PosX = minus(item->PosX, std::int64_t(v) * Sin(a));
+    item->PosY = minus(item->PosY, std::int64_t(v) * Cos(a));
+}
+
+int fTypeValue() { return 0; }
+
+int hReadyGetValue(int stage) { return readyPartner.try_emplace(stage, 0).first->second; }
+
+void hReadySetValue(int stage, int value) { readyPartner[stage] = value; }
+
+void hReadyClear() {
+    readyPartner.clear();
+    saveItems();
+}

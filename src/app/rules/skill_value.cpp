@@ -1,0 +1,3 @@
+#include "app/rules/skill_value.h"
+
+std::int16_t skillValue[kSkillValues] = {};

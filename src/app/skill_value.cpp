@@ -1,3 +1,0 @@
-#include "app/skill_value.h"
-
-std::int16_t skillValue[kSkillValues] = {};

@@ -1,0 +1,3 @@
+#include "arcade/iokey.h"
+
+std::uint8_t IOKey[4] = {};

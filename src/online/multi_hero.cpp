@@ -1,3 +1,0 @@
-#include "online/multi_hero.h"
-
-MultiHeroRec multiHero[4];

@@ -1,3 +1,0 @@
-#include "play/iokey.h"
-
-std::uint8_t IOKey[4] = {};

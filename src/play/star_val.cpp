@@ -1,8 +1,0 @@
-#include "play/star_val.h"
-
-#include <algorithm>
-#include <iterator>
-
-std::int32_t starVal[kStarValWords] = {};
-
-void StarValClear() { std::fill(std::begin(starVal), std::end(starVal), 0); }

@@ -1,0 +1,680 @@
+#include "play/video/video_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "arcade/bigendian.h"
+#include "arcade/boot_state.h"
+#include "arcade/sprite/vdcatb.h"
+#include "arcade/vram.h"
+#include "arcade/assert_log.h"
+#include "play/video/gfx_windows.h"
+
+VdcState varneksh_state;
+
+namespace {
+
+constexpr int kTileSide = 16;
+constexpr std::uint32_t kTileBytes4 = 128;
+constexpr std::uint32_t kTileBytes8 = 256;
+constexpr std::size_t kCanvasBytes = std::size_t{kVdcCanvasSide} * kVdcCanvasSide;
+constexpr std::size_t kPageBytes = 0x800;
+constexpr int kPages = int(kVdcAtbSize / kPageBytes);
+
+enum class Alpha { Opaque, PerPen, Constant };
+
+// ---- pixels ----
+
+// The colour of pen over d.
+template <Alpha M>
+inline std::uint32_t mix(std::uint32_t pen, std::uint32_t c, std::uint32_t d, std::uint32_t a,
+                         const std::uint8_t* atab) {
+    if constexpr (M == Alpha::Opaque) {
+        return c;
+    } else if constexpr (M == Alpha::PerPen) {
+        const std::uint32_t pa = atab[pen];
+        return pa == 255 ? c : varneksh_blend(c, d, pa);
+    } else {
+        return varneksh_blend(c, d, a);
+    }
+}
+
+// What a sprite does with the depth buffer: nothing (there is none), store
+// its depth without a test (no pixel drawn so far can be deeper), or test
+// and store.
+enum class Depth { None, Store, Test };
+
+// Pixel i of a row: pen 0 leaves it, so does a failed depth test.
+template <Alpha M, Depth D>
+inline void put(std::uint32_t* d, std::uint16_t* z, int i, std::uint32_t pen, const std::uint32_t* pal,
+                std::uint32_t a, const std::uint8_t* atab, std::uint16_t depth) {
+    if (pen == 0) return;
+    if constexpr (D == Depth::Test) {
+        if (depth < z[i]) return;
+    }
+    if constexpr (D != Depth::None) z[i] = depth;
+    d[i] = mix<M>(pen, pal[pen], d[i], a, atab);
+}
+
+// ---- blended rows, four pixels at a time ----
+//
+// Each channel of a blend is (s * A + d * B) >> 8 with 16-bit lanes: A = a
+// and B = 256 - a for the colour channels and 0, 0 for the top byte; a kept
+// pixel takes A = 0, B = 256 on every lane and an opaque one A = 256, B = 0,
+// so both come out exactly. No lane can pass 255 * 256. A pixel's four lane
+// weights are packed in one 64-bit word, lowest channel in the low bits,
+// which lines up with the pixel's bytes on either byte order.
+
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using U64x4 = std::uint64_t __attribute__((vector_size(32)));
+
+constexpr std::uint64_t kLanes3 = 0x0000000100010001ull;  // one in each colour lane
+constexpr std::uint64_t kLanes4 = 0x0001000100010001ull;  // one in every lane
+constexpr std::uint64_t kKeepB = 256 * kLanes4;
+constexpr std::uint64_t kOpaqueA = 256 * kLanes4;
+
+// Per-pen weights of the per-pen table, pen 0 kept; rebuilt whenever the
+// table differs from the one they were built from.
+struct PenWeights {
+    std::uint8_t from[256];
+    std::uint64_t wa[256], wb[256];
+    bool built = false;
+};
+PenWeights g_penWeights;
+
+void refreshPenWeights() {
+    PenWeights& w = g_penWeights;
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    if (w.built && std::memcmp(w.from, atab, sizeof w.from) == 0) return;
+    std::memcpy(w.from, atab, sizeof w.from);
+    for (int pen = 0; pen < 256; ++pen) {
+        const std::uint64_t pa = atab[pen];
+        w.wa[pen] = pen == 0 ? 0 : pa == 255 ? kOpaqueA : pa * kLanes3;
+        w.wb[pen] = pen == 0 ? kKeepB : pa == 255 ? 0 : (256 - pa) * kLanes3;
+    }
+    w.built = true;
+}
+
+// The four pixels at d as (c * A + d * B) >> 8 lane by lane. The inputs
+// are built in registers: four narrow stores read back as one wide load
+// would stall.
+inline void blend4(std::uint32_t* d, const U32x4& c, const U16x16& av, const U16x16& bv) {
+    U8x16 d8;
+    std::memcpy(&d8, d, sizeof d8);
+    const U16x16 r =
+        (__builtin_convertvector((U8x16)c, U16x16) * av + __builtin_convertvector(d8, U16x16) * bv) >> 8;
+    const U8x16 r8 = __builtin_convertvector(r, U8x16);
+    std::memcpy(d, &r8, sizeof r8);
+}
+
+// A row of n tile pixels of a blending mode; penAt(i) is pixel i's pen.
+// Pixels go four at a time through the lane blend, the rest one by one.
+// The per-pen weights must be fresh.
+template <Alpha M, class PenAt>
+inline void blendRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal,
+                     std::uint32_t a, const std::uint8_t* atab) {
+    static_assert(M != Alpha::Opaque);
+    const std::uint64_t ca = a * kLanes3, cb = (256 - a) * kLanes3;
+    const PenWeights& t = g_penWeights;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U32x4 c;
+        U64x4 wa, wb;
+        for (int k = 0; k < 4; ++k) {
+            const std::uint32_t pen = penAt(i + k);
+            c[k] = pal[pen];
+            if constexpr (M == Alpha::Constant) {
+                wa[k] = pen != 0 ? ca : 0;
+                wb[k] = pen != 0 ? cb : kKeepB;
+            } else {
+                wa[k] = t.wa[pen];
+                wb[k] = t.wb[pen];
+            }
+        }
+        blend4(d + i, c, (U16x16)wa, (U16x16)wb);
+    }
+    for (; i < n; ++i) put<M, Depth::None>(d, nullptr, i, penAt(i), pal, a, atab, 0);
+}
+
+// A row of n tile pixels of any mode, no depth.
+template <Alpha M, class PenAt>
+inline void tileRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal,
+                    std::uint32_t a, const std::uint8_t* atab) {
+    if constexpr (M == Alpha::Opaque) {
+        for (int i = 0; i < n; ++i) put<M, Depth::None>(d, nullptr, i, penAt(i), pal, a, atab, 0);
+    } else {
+        blendRow<M>(d, n, penAt, pal, a, atab);
+    }
+}
+
+// Pen of column x of a 16-pixel tile row.
+template <bool Bpp8>
+inline std::uint32_t tilePen(const std::uint8_t* row, int x) {
+    if constexpr (Bpp8) {
+        return row[x];
+    } else {
+        const std::uint8_t b = row[x >> 1];
+        return (x & 1) ? (b & 15u) : std::uint32_t(b >> 4);
+    }
+}
+
+template <bool Bpp8>
+constexpr int kTileRowBytes = Bpp8 ? 16 : 8;
+
+// A bitmap's row y.
+inline std::uint32_t* rowOf(const bitmap_rgb32& b, int y) {
+    return static_cast<std::uint32_t*>(b.base()) + std::ptrdiff_t{y} * b.rowpixels();
+}
+
+// The part of the 16 x 16 square at (x0, y0) inside the clip, as source
+// offsets; false when nothing is inside.
+struct Span {
+    int x0, x1, y0, y1;  // destination, inclusive
+};
+inline bool clipSquare(const rectangle& clip, int x0, int y0, int side, Span& s) {
+    s.x0 = std::max(x0, clip.min_x);
+    s.x1 = std::min(x0 + side - 1, clip.max_x);
+    s.y0 = std::max(y0, clip.min_y);
+    s.y1 = std::min(y0 + side - 1, clip.max_y);
+    return s.x0 <= s.x1 && s.y0 <= s.y1;
+}
+
+// ---- tiles: no flip, zoom or depth ----
+
+template <bool Bpp8, Alpha M>
+void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std::uint8_t* tile,
+              const std::uint32_t* pal, std::uint32_t a) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    const int sx0 = s.x0 - x0;
+    const int n = s.x1 - s.x0 + 1;
+    for (int y = s.y0; y <= s.y1; ++y) {
+        const std::uint8_t* __restrict src = tile + (y - y0) * kTileRowBytes<Bpp8>;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        if (!Bpp8 && n == kTileSide) {
+            // A whole row: two pixels a byte.
+            tileRow<M>(
+                d, kTileSide, [src](int i) { return tilePen<false>(src, i); }, pal, a, atab);
+            continue;
+        }
+        tileRow<M>(
+            d, n, [src, sx0](int i) { return tilePen<Bpp8>(src, sx0 + i); }, pal, a, atab);
+    }
+}
+
+using TileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, const std::uint8_t*, const std::uint32_t*,
+                        std::uint32_t);
+
+template <bool Bpp8>
+TileFn tileFnFor(int alpha) {
+    if (alpha == 255 || (alpha == -1 && !Bpp8))  // 4-bit pens are opaque in the per-pen table
+        return tileLoop<Bpp8, Alpha::Opaque>;
+    if (alpha == -1) return tileLoop<Bpp8, Alpha::PerPen>;
+    return tileLoop<Bpp8, Alpha::Constant>;
+}
+
+TileFn tileFnFor(bool bpp8, int alpha) {
+    return bpp8 ? tileFnFor<true>(alpha) : tileFnFor<false>(alpha);
+}
+
+// ---- sprites at 1:1 ----
+
+// One tile of a sprite, mirrored as the flips say.
+template <bool Bpp8, bool FlipX, Alpha M, Depth D>
+void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool flipY, const std::uint8_t* tile,
+                const std::uint32_t* pal, std::uint32_t a, std::uint16_t depth) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    const int n = s.x1 - s.x0 + 1;
+    const int sx0 = FlipX ? kTileSide - 1 - (s.x0 - x0) : s.x0 - x0;
+    for (int y = s.y0; y <= s.y1; ++y) {
+        const int sy = flipY ? kTileSide - 1 - (y - y0) : y - y0;
+        const std::uint8_t* __restrict src = tile + sy * kTileRowBytes<Bpp8>;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        std::uint16_t* __restrict z =
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        for (int i = 0; i < n; ++i)
+            put<M, D>(d, z, i, tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i), pal, a, atab, depth);
+    }
+}
+
+using SpriteTileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, bool, const std::uint8_t*,
+                              const std::uint32_t*, std::uint32_t, std::uint16_t);
+
+template <bool Bpp8, bool FlipX, Depth D>
+SpriteTileFn spriteTileFor(Alpha m) {
+    switch (m) {
+        case Alpha::Opaque:
+            return spriteTile<Bpp8, FlipX, Alpha::Opaque, D>;
+        case Alpha::PerPen:
+            return spriteTile<Bpp8, FlipX, Alpha::PerPen, D>;
+        default:
+            return spriteTile<Bpp8, FlipX, Alpha::Constant, D>;
+    }
+}
+
+template <bool Bpp8, bool FlipX>
+SpriteTileFn spriteTileFor(Depth d, Alpha m) {
+    switch (d) {
+        case Depth::None:
+            return spriteTileFor<Bpp8, FlipX, Depth::None>(m);
+        case Depth::Store:
+            return spriteTileFor<Bpp8, FlipX, Depth::Store>(m);
+        default:
+            return spriteTileFor<Bpp8, FlipX, Depth::Test>(m);
+    }
+}
+
+SpriteTileFn spriteTileFor(bool bpp8, bool flipX, Depth d, Alpha m) {
+    if (bpp8) return flipX ? spriteTileFor<true, true>(d, m) : spriteTileFor<true, false>(d, m);
+    return flipX ? spriteTileFor<false, true>(d, m) : spriteTileFor<false, false>(d, m);
+}
+
+// ---- zoomed sprites, from the canvas ----
+
+// A byte of two 4-bit pixels as two pens, the high nibble first.
+constexpr auto kUnpacked = [] {
+    std::array<std::array<std::uint8_t, 2>, 256> t{};
+    for (int b = 0; b < 256; ++b) t[std::size_t(b)] = {std::uint8_t(b >> 4), std::uint8_t(b & 15)};
+    return t;
+}();
+
+// Unpacks the sprite's tiles, unflipped, onto the canvas; a tile whose bytes
+// are not all in the window is left transparent.
+template <bool Bpp8>
+void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
+    constexpr std::uint32_t size = Bpp8 ? kTileBytes8 : kTileBytes4;
+    for (int r = 0; r < high; ++r) {
+        for (int c = 0; c < wide; ++c) {
+            const std::uint32_t t = (code + std::uint32_t(r * wide + c)) * size;
+            const std::uint8_t* tile = gfx.bytes(t, size);
+            std::uint8_t* out = canvas + (r * kTileSide) * kVdcCanvasSide + c * kTileSide;
+            for (int y = 0; y < kTileSide; ++y, out += kVdcCanvasSide) {
+                if (tile == nullptr) {
+                    std::memset(out, 0, kTileSide);
+                } else if constexpr (Bpp8) {
+                    std::memcpy(out, tile + y * 16, kTileSide);
+                } else {
+                    const std::uint8_t* src = tile + y * 8;
+                    for (int x = 0; x < 8; ++x) std::memcpy(out + 2 * x, kUnpacked[src[x]].data(), 2);
+                }
+            }
+        }
+    }
+}
+
+struct ZoomSpan {
+    int x0, x1, y0, y1;  // destination, inclusive
+    int sx, sy;          // source positions at (x0, y0), 1/1024 pixels
+    int dx, dy;          // source steps
+};
+
+template <bool FlipX, Alpha M, Depth D>
+void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* canvas,
+              const std::uint32_t* pal, std::uint32_t a, std::uint16_t depth) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    const int n = s.x1 - s.x0 + 1;
+    // The canvas column of each output column, the same on every row.
+    static std::uint8_t columns[kFrameWidth];
+    for (int i = 0, sx = s.sx; i < n; ++i, sx += FlipX ? -s.dx : s.dx) columns[i] = std::uint8_t(sx >> 10);
+    int sy = s.sy;
+    for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
+        const std::uint8_t* __restrict src = canvas + (sy >> 10) * kVdcCanvasSide;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        std::uint16_t* __restrict z =
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        for (int i = 0; i < n; ++i) put<M, D>(d, z, i, src[columns[i]], pal, a, atab, depth);
+    }
+}
+
+using ZoomFn = void (*)(const bitmap_rgb32&, const ZoomSpan&, const std::uint8_t*, const std::uint32_t*,
+                        std::uint32_t, std::uint16_t);
+
+template <bool FlipX, Depth D>
+ZoomFn zoomFor(Alpha m) {
+    switch (m) {
+        case Alpha::Opaque:
+            return zoomLoop<FlipX, Alpha::Opaque, D>;
+        case Alpha::PerPen:
+            return zoomLoop<FlipX, Alpha::PerPen, D>;
+        default:
+            return zoomLoop<FlipX, Alpha::Constant, D>;
+    }
+}
+
+template <bool FlipX>
+ZoomFn zoomFor(Depth d, Alpha m) {
+    switch (d) {
+        case Depth::None:
+            return zoomFor<FlipX, Depth::None>(m);
+        case Depth::Store:
+            return zoomFor<FlipX, Depth::Store>(m);
+        default:
+            return zoomFor<FlipX, Depth::Test>(m);
+    }
+}
+
+// Sprites of a pass are drawn in list order, so their depths rise: a sprite
+// deeper than every sprite of the earlier passes passes every test. 0xFFFF
+// outside a frame: every sprite is tested.
+std::uint16_t g_depthCeiling = 0xFFFF;
+
+// The per-pen table blends only pens 192..255, so 4-bit pens are opaque.
+Alpha penMode(int alpha, bool bpp8) {
+    if (alpha == 255 || (alpha == -1 && !bpp8)) return Alpha::Opaque;
+    return alpha == -1 ? Alpha::PerPen : Alpha::Constant;
+}
+
+// Output size of n tiles at a zoom; 0 draws nothing.
+int zoomedSize(int tiles, std::uint32_t zoom) {
+    return int(((std::uint32_t(tiles) << 24) / zoom + 512) >> 10);
+}
+
+// The clipped range of an output axis of the given size starting at pos, and
+// the source position at its first pixel.
+bool clipAxis(int pos, int size, int lo, int hi, std::uint32_t zoom, bool flip, int& first, int& last,
+              int& src) {
+    first = std::max(pos, lo);
+    last = std::min(pos + size - 1, hi);
+    if (first > last) return false;
+    const int step = flip ? -int(zoom) : int(zoom);
+    src = (flip ? (size - 1) * int(zoom) : 0) + (first - pos) * step;
+    return true;
+}
+
+// The clip held inside the bitmap, and inside the 320 x 224 frame when asked.
+rectangle inBounds(const bitmap_rgb32& dest, const rectangle& clip, bool frame) {
+    rectangle c = clip & dest.cliprect();
+    if (frame) c = c & rectangle{0, kFrameWidth - 1, 0, kFrameHeight - 1};
+    return c;
+}
+
+// ---- the frame ----
+
+const std::uint32_t* paletteOf(int copy) {
+    const std::uint8_t* p = copy == 2   ? VDCPlt_Addr_2_
+                            : copy == 3 ? VDCPlt_Addr_3_
+                            : copy == 4 ? VDCPlt_Addr_4_
+                                        : nullptr;
+    return reinterpret_cast<const std::uint32_t*>(p);
+}
+
+std::uint32_t ramWord(std::size_t byteOffset) {
+    return varneksh_state.spriteram[byteOffset / 4];
+}
+
+// List indices by priority, in list order within a priority.
+std::uint16_t g_order[kVdcPrtEntries];
+int g_first[17];
+
+void sortList(int count) {
+    const std::uint16_t* list = varneksh_state.spritelist;
+    int n[16] = {};
+    for (int k = 2; k < count; ++k) ++n[list[k] >> 12];
+    g_first[0] = 0;
+    for (int p = 0; p < 16; ++p) g_first[p + 1] = g_first[p] + n[p];
+    int at[16];
+    std::copy(g_first, g_first + 16, at);
+    for (int k = 2; k < count; ++k) g_order[at[list[k] >> 12]++] = std::uint16_t(k);
+}
+
+void rewriteList() {
+    if (Prt_Cnt > kVdcPrtEntries) Prt_Cnt = kVdcPrtEntries;
+    const std::uint32_t pri = ReadBE32(varneksh_state.videoregs + 8);
+    std::uint16_t* list = varneksh_state.spritelist;
+    for (int k = 2; k < Prt_Cnt; ++k) {
+        const std::uint32_t rec = list[k] & 0x3FF;
+        const std::uint32_t group = (ramWord(rec * 16 + 4) >> 20) & 3;
+        const std::uint32_t p = (pri >> (28 - 4 * group)) & 15;
+        list[k] = std::uint16_t(p * 4096 + rec * 4);
+    }
+    sortList(Prt_Cnt);
+}
+
+void drawSprite(bitmap_rgb32& bitmap, const rectangle& clip, int index) {
+    const VdcState& st = varneksh_state;
+    const std::uint32_t rec = (st.spritelist[index] & 0xFFF) >> 2;
+    const std::uint32_t w0 = st.spriteram[rec * 4];
+    const std::uint32_t w1 = st.spriteram[rec * 4 + 1];
+    const std::uint32_t w2 = st.spriteram[rec * 4 + 2];
+    const std::uint32_t code = (w2 >> 16) | ((w2 >> 8) & 7) << 16;
+    if (code == 0) return;
+    const std::uint32_t zoomX = st.zoomtable[w1 >> 24];
+    const std::uint32_t zoomY = st.zoomtable[(w1 >> 8) & 0xFF];
+    if (zoomX == 0 || zoomY == 0) return;
+    const std::uint32_t owner = (w0 >> 12) & 7;
+    const int copy = owner == 0 ? 2 : owner == 1 ? 3 : 4;
+    const bool bpp8 = (w2 & 0x8000) != 0;
+    const GfxWindow* gfx = SpriteWindow(copy, code * (bpp8 ? kTileBytes8 : kTileBytes4));
+    const std::uint32_t* pal = paletteOf(copy);
+    if (gfx == nullptr || pal == nullptr) return;
+    const std::uint8_t reg = st.videoregs[(w2 >> 12) & 7];
+    const int alpha = (reg & 0x80) ? -1 : varneksh_shade_alpha(reg);
+    varneksh_drawgfxzoom(bitmap, clip, bpp8, code, *gfx, pal + 16 * (w2 & 0xFF), (w1 & 0x800000) != 0,
+                         (w1 & 0x80) != 0, VdcSigned10(std::uint16_t(w0 >> 16)),
+                         VdcSigned10(std::uint16_t(w0)), alpha, zoomX, zoomY, int((w1 >> 16) & 15) + 1,
+                         int(w1 & 15) + 1, std::uint16_t(index));
+}
+
+// Tiles of copy 2 and copy 4 that no window takes are noted for copy 2's
+// text manager.
+void noteMissingTile(std::uint32_t code, std::uint32_t t, std::uint32_t size) {
+    if (MapVer == 2 && code >= 65387) {
+        if (t >= 65387 && t < std::uint32_t(bg_mem_sta)) bg_mem_sta = std::int32_t(t);
+        if (t <= 34999999 && std::int32_t(t) > bg_mem_end) bg_mem_end = std::int32_t(t);
+    } else if (MapVer == 4 && code != 0 && t != 0x2CF4500) {
+        // The last such tile of the frame wins, not the lowest or highest.
+        if (t >= 30000000) bg_mem_sta = std::int32_t(t);
+        if (t + size < 0x3800000) bg_mem_end = std::int32_t(t + size);
+    }
+}
+
+void drawLayer(bitmap_rgb32& bitmap, const rectangle& clip, int layer, int priority) {
+    const VdcState& st = varneksh_state;
+    const std::uint32_t nibble = (ReadBE32(st.videoregs + 28) >> (12 - 4 * layer)) & 15;
+    if ((nibble & 8) == 0) return;
+    const std::size_t page = std::size_t{st.videoregs[24 + layer] & 0x7Fu} * kPageBytes;
+    const std::uint32_t control = ramWord(page + 0x7F0 + 4 * layer);
+    const std::uint32_t mapPage = control & 0xFF;
+    if ((control >> 24) != std::uint32_t(priority) || mapPage < 10 || mapPage > 31) return;
+    const std::uint32_t* pal = paletteOf(MapVer);
+    if (pal == nullptr) return;
+    const int alpha = (control & 0x8000) ? -1 : varneksh_shade_alpha(int(control >> 8));
+    const std::uint32_t scroll = ramWord(page + 0x3F0 + 4 * layer);
+    const int hs = int(scroll & 0x1FF);
+    const int vs = int((scroll >> 16) & 0x3FF);
+    const bool bpp8 = (nibble & 4) != 0;
+    const int rows = (nibble & 1) ? 32 : 16;
+    const int height = rows * kTileSide;
+    const std::uint32_t size = bpp8 ? kTileBytes8 : kTileBytes4;
+    const std::uint32_t* map = st.spriteram + mapPage * kPageBytes / 4;
+    const TileFn fn = tileFnFor(bpp8, alpha);
+    const std::uint32_t a = std::uint32_t(alpha) & 0xFF;
+    for (int l = 0; l < rows; ++l) {
+        const int y = (vs + kTileSide * l) & (height - 1);
+        for (int m = 0; m < 32; ++m) {
+            const std::uint32_t word = map[l * 32 + m];
+            const std::uint32_t code = word & 0x7FFFF;
+            const std::uint32_t t = code * size;
+            const GfxWindow* gfx = TileWindow(MapVer, t);
+            if (gfx == nullptr) {
+                noteMissingTile(code, t, size);
+                continue;
+            }
+            const std::uint8_t* tile = gfx->bytes(t, size);
+            if (tile == nullptr) continue;
+            const std::uint32_t* tpal = pal + 16 * (word >> 24);
+            const int x = (hs + kTileSide * m) & 511;
+            // At the place, 512 columns to the left when scrolled across and
+            // one layer height higher when scrolled down.
+            for (int k = 0; k < 4; ++k) {
+                if (((k & 1) && hs == 0) || ((k & 2) && vs == 0)) continue;
+                const int tx = (k & 1) ? x - 512 : x;
+                const int ty = (k & 2) ? y - height : y;
+                Span s;
+                if (clipSquare(clip, tx, ty, kTileSide, s)) fn(bitmap, s, tx, ty, tile, tpal, a);
+            }
+        }
+    }
+}
+
+void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
+    const int page = varneksh_state.videoregs[28];
+    // Pages from 128 on lie past the sprite RAM; such a frame has no line blend.
+    if (page >= kPages) return;
+    const std::uint32_t* lines = varneksh_state.spriteram + (std::size_t(page) * kPageBytes + 0x400) / 4;
+    for (int y = clip.min_y; y <= clip.max_y; ++y) {
+        const std::uint32_t L = lines[y];
+        std::uint32_t* d = rowOf(bitmap, y);
+        const std::uint32_t colour = L >> 8;
+        if (L & 0x80) {
+            std::fill(d + clip.min_x, d + clip.max_x + 1, colour);
+            continue;
+        }
+        const std::uint32_t a = (L & 0x7F) * 2;
+        if (a == 0) continue;
+        const std::uint64_t wa = a * kLanes3, wb = (256 - a) * kLanes3;
+        const U16x16 av = (U16x16)U64x4{wa, wa, wa, wa}, bv = (U16x16)U64x4{wb, wb, wb, wb};
+        const U32x4 c = {colour, colour, colour, colour};
+        int x = clip.min_x;
+        for (; x + 3 <= clip.max_x; x += 4) blend4(d + x, c, av, bv);
+        for (; x <= clip.max_x; ++x) d[x] = varneksh_blend(colour, d[x], a);
+    }
+}
+
+// What stopped a frame; each is reported once until a frame draws again.
+enum class Missing { None, Bitmap, Memory, Canvas };
+Missing g_lastMissing = Missing::None;
+
+bool ready(const bitmap_rgb32& bitmap) {
+    Missing m = Missing::None;
+    const VdcState& st = varneksh_state;
+    if (bitmap.base() == nullptr || bitmap.width() <= 0 || bitmap.height() <= 0 || bitmap.bpp() != 32)
+        m = Missing::Bitmap;
+    else if (st.spriteram == nullptr || st.videoregs == nullptr || st.depthbuffer == nullptr ||
+             st.zoomtable == nullptr)
+        m = Missing::Memory;
+    else if (st.workarea == nullptr)
+        m = Missing::Canvas;
+    if (m != Missing::None && m != g_lastMissing) {
+        static const char* const kWhat[] = {"", "no frame bitmap", "no video memory", "no sprite canvas"};
+        AssertLog(1, "varneksh_state_screen_update_varneksh", kWhat[int(m)], 0);
+    }
+    g_lastMissing = m;
+    return m == Missing::None;
+}
+
+}  // namespace
+
+void varneksh_state_set_memory() {
+    VdcState& st = varneksh_state;
+    st.spriteram = reinterpret_cast<const std::uint32_t*>(VDCAtb_Addr);
+    st.spritelist = VDCPrt_Addr;
+    st.tileram = VDCAtb_Addr ? VDCAtb_Addr + kVdcTileOffset : nullptr;
+    st.zoomtable = VDCConst_Addr;
+    st.videoregs = SysReg_Addr ? SysReg_Addr + kVideoRegOffset : nullptr;
+    st.depthbuffer = VdcZBuffer;
+}
+
+void varneksh_state_video_start() {
+    VdcState& st = varneksh_state;
+    if (st.workarea == nullptr) st.workarea = new std::uint8_t[kCanvasBytes]();
+    for (int i = 0; i < 192; ++i) st.alphatable[i] = 255;
+    for (int r = 0; r < 4; ++r)
+        for (int j = 0; j < 16; ++j) st.alphatable[192 + 16 * r + j] = std::uint8_t(255 - 65 * r - 4 * j);
+}
+
+void varneksh_state_video_end() {
+    delete[] varneksh_state.workarea;
+    varneksh_state.workarea = nullptr;
+}
+
+void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle& clip) {
+    // The memory may have been freed or replaced since the last frame, and
+    // copy 4's boot switches the zoom table: read the pointers every frame.
+    varneksh_state_set_memory();
+    if (!ready(bitmap)) return;
+    VdcState& st = varneksh_state;
+
+    refreshPenWeights();
+    std::memset(st.depthbuffer, 0, kZBufferSize);
+    const int w = std::min(bitmap.width(), kFrameWidth);
+    const int h = std::min(bitmap.height(), kFrameHeight);
+    for (int y = 0; y < h; ++y) std::memset(rowOf(bitmap, y), 0, std::size_t(w) * 4);
+    bg_mem_sta = -1;
+    bg_mem_end = 0;
+    sp_mem_sta = -1;
+    sp_mem_end = 0;
+
+    rewriteList();
+    const rectangle frame{0, kFrameWidth - 1, 0, kFrameHeight - 1};
+    const rectangle cut = clip & bitmap.cliprect() & frame;
+    if (cut.empty()) return;
+    const int linePriority = st.videoregs[11] & 15;
+    g_depthCeiling = 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::uint16_t ceiling = g_depthCeiling;
+        for (int k = g_first[i]; k < g_first[i + 1]; ++k) drawSprite(bitmap, cut, g_order[k]);
+        if (g_first[i + 1] > g_first[i]) g_depthCeiling = std::max(ceiling, g_order[g_first[i + 1] - 1]);
+        for (int j = 0; j < 4; ++j) drawLayer(bitmap, cut, j, i);
+        if (i == linePriority) lineBlend(bitmap, cut);
+    }
+    g_depthCeiling = 0xFFFF;
+}
+
+void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8, std::uint32_t code,
+                          const GfxWindow& gfx, const std::uint32_t* palette, bool flip_x, bool flip_y,
+                          int column, int row, int alpha, std::uint32_t zoom_x, std::uint32_t zoom_y,
+                          int wide, int high, std::uint16_t depth) {
+    if (zoom_x == 0 || zoom_y == 0 || wide <= 0 || high <= 0 || wide > 16 || high > 16) return;
+    const bool useDepth = varneksh_state.depthbuffer != nullptr;
+    // Sprites stay inside the frame, which the depth buffer and the column
+    // table of the zoomed loops cover.
+    const rectangle clip = inBounds(dest, cliprect, true);
+    if (clip.empty()) return;
+    const Alpha mode = penMode(alpha, bpp8);
+    const Depth depthMode = !useDepth ? Depth::None : depth > g_depthCeiling ? Depth::Store : Depth::Test;
+    const std::uint32_t a = std::uint32_t(alpha) & 0xFF;
+
+    if (zoom_x == kVdcZoomOne && zoom_y == kVdcZoomOne) {
+        const std::uint32_t size = bpp8 ? kTileBytes8 : kTileBytes4;
+        const SpriteTileFn fn = spriteTileFor(bpp8, flip_x, depthMode, mode);
+        for (int r = 0; r < high; ++r) {
+            const int y0 = row + kTileSide * (flip_y ? high - 1 - r : r);
+            for (int c = 0; c < wide; ++c) {
+                const int x0 = column + kTileSide * (flip_x ? wide - 1 - c : c);
+                Span s;
+                if (!clipSquare(clip, x0, y0, kTileSide, s)) continue;
+                const std::uint8_t* tile = gfx.bytes((code + std::uint32_t(r * wide + c)) * size, size);
+                if (tile != nullptr) fn(dest, s, x0, y0, flip_y, tile, palette, a, depth);
+            }
+        }
+        return;
+    }
+
+    std::uint8_t* canvas = varneksh_state.workarea;
+    if (canvas == nullptr) return;
+    const int outW = zoomedSize(wide, zoom_x);
+    const int outH = zoomedSize(high, zoom_y);
+    if (outW == 0 || outH == 0) return;
+    ZoomSpan s;
+    if (!clipAxis(column, outW, clip.min_x, clip.max_x, zoom_x, flip_x, s.x0, s.x1, s.sx)) return;
+    if (!clipAxis(row, outH, clip.min_y, clip.max_y, zoom_y, flip_y, s.y0, s.y1, s.sy)) return;
+    s.dx = int(zoom_x);
+    s.dy = flip_y ? -int(zoom_y) : int(zoom_y);
+    if (bpp8)
+        layOut<true>(canvas, code, gfx, wide, high);
+    else
+        layOut<false>(canvas, code, gfx, wide, high);
+    const ZoomFn fn = flip_x ? zoomFor<true>(depthMode, mode) : zoomFor<false>(depthMode, mode);
+    fn(dest, s, canvas, palette, a, depth);
+}
+
+void drawgfx_alphatable(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8, const std::uint8_t* tile,
+                        const std::uint32_t* palette, int column, int row, int alpha) {
+    Span s;
+    if (tile == nullptr || !clipSquare(inBounds(dest, cliprect, false), column, row, kTileSide, s)) return;
+    if (bpp8 && alpha == -1) refreshPenWeights();
+    tileFnFor(bpp8, alpha)(dest, s, column, row, tile, palette, std::uint32_t(alpha) & 0xFF);
+}
