@@ -3,7 +3,7 @@
 
 #include "app/text/fonts.h"
 #include "app/text/text_utils.h"
-#include "infinite/infinite_ranking.h"
+#include "online/infinite_ranking.h"
 #include "infinite/menu_infinite.h"
 #include "online/store_manager.h"
 #include "platform/engine/engine.h"
