@@ -2,9 +2,9 @@
 
 #include <variant>
 
+#include "online/host.h"
 #include "online/jni_helpers.h"
 #include "platform/base/log.h"
-#include "ui/menu_layer.h"
 #include "platform/jni/bridge.h"
 
 void NativeUtils::serviceInit() { JniHelpers::jniCommonVoidCall("JniServiceInit", ACTIVITY_NAME); }
@@ -44,10 +44,10 @@ void NativeUtils::multiSendAlive() { record("multiSendAlive"); }
 void NativeUtils::requestPermissionProgress() { record("requestPermissionProgress"); }
 
 void NativeUtils::multiClearInvite() {
-    if (MenuLayer::getInvitationId()[0] == '\0') return;
+    if (!hasPendingInvitation()) return;
     // The id lets anyone join the room, so it stays out of the log.
     platform::log(platform::LogLevel::Debug, "NativeUtils", "multiClearInvite");
-    MenuLayer::clearInvitationId();
+    clearPendingInvitation();
 }
 
 void NativeUtils::preloadInHouseAd() { JniHelpers::jniCommonVoidCall("JniPreloadInHouseAd", ACTIVITY_NAME); }

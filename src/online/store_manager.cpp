@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/rules/stage_score.h"
+#include "online/host.h"
 #include "platform/base/log.h"
-#include "save/score_info.h"
 
 StoreManager* StoreManager::In() {
     static StoreManager* instance = new StoreManager();  // lives until the process ends
@@ -61,7 +60,7 @@ bool StoreManager::loadFriendProfile(AppFriend* f) {
 void StoreManager::analyzeScores(AppFriend* f, std::string text) {
     if (!f) return;
     f->words.clear();
-    for (std::uint32_t v : splitScoreWords(text)) f->words.push_back(scoreWordOf(v));
+    for (std::uint32_t w : stageWordsOfText(text)) f->words.push_back(w);
 }
 
 std::string StoreManager::combineScores(AppFriend* f) {
@@ -69,7 +68,7 @@ std::string StoreManager::combineScores(AppFriend* f) {
     if (!f) return text;
     for (std::size_t i = 0; i < f->words.size(); ++i) {
         if (i > 0) text += ',';
-        text += fScoreString(std::int32_t(f->words[i]));
+        text += stageWordText(std::int32_t(f->words[i]));
     }
     return text;
 }

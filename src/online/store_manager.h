@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "infinite/area_score.h"
+#include "online/area_score.h"
 #include "online/app_friend.h"
-#include "infinite/infinite_ranking.h"
+#include "online/infinite_ranking.h"
 
 
 class StoreManager {

@@ -16,12 +16,12 @@
 #include "arcade/game/machine.h"
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
-#include "infinite/popup_infinite_result.h"
 #include "online/firebase_manager.h"
 #include "app/core/multi_mode.h"
 #include "online/native_utils.h"
 #include "platform/base/handover.h"
 #include "play/video/czemgrp.h"
+#include "play/host.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "play/main_relay.h"
@@ -127,7 +127,7 @@ void GameEndlessResult() {
     FrameTrace("GameEndlessResult");
     hudTouchOff();
     if (!MenuLayer::getLayer()) return;
-    if (auto* popup = eng::createAutoreleased<PopupInfiniteResult>(1)) MenuLayer::addPopup(popup, PopupInfiniteResult::kZ);
+    openEndlessResultPopup();
 }
 
 void GameEnd() {

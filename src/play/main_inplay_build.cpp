@@ -9,11 +9,11 @@
 #include "app/core/values.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "map/tutorial_data.h"
 #include "app/core/multi_mode.h"
 #include "platform/engine/engine.h"
 #include "play/bridge.h"
 #include "play/video/czemgrp.h"
+#include "play/host.h"
 #include "play/main_inplay.h"
 #include "play/main_inplay_detail.h"
 #include "play/main_layer.h"
@@ -41,7 +41,7 @@ constexpr Layout kLayouts[4] = {
     {{519, 100}, {200, 24}, {200, 24}},
 };
 
-bool tutorialInPlay() { return PopupTutorialDataManager::In()->chapter == 3; }
+bool tutorialInPlay() { return tutorialChapter() == 3; }
 
 }  // namespace
 

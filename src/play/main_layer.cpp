@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "app/core/records.h"
-#include "map/tutorial_data.h"
+#include "app/rules/tutorial_data.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "app/core/multi_mode.h"
 #include "online/native_utils.h"
 #include "play/video/czemgrp.h"
+#include "play/host.h"
 #include "play/main_inplay.h"
 #include "play/main_layer_game.h"
 #include "play/main_submenu.h"
@@ -94,7 +95,7 @@ void MainLayer::disableTouch() { MenuLayer::disableTouch(); }
 void MainLayer::update(float) {
     if (userInfo && userInfo[kUserTutorialDone] == 0 && !touchPause) {
         for (int step : {1, 13}) {
-            const TutorialRow* row = PopupTutorialDataManager::In()->getTutorialData(3, step);
+            const TutorialRow* row = tutorialRow(3, step);
             if (row && std::int64_t(row->param) == std::int64_t(SystemTimer)) {
                 if (auto* host = dynamic_cast<MainSubmenu*>(getChildByTag(MainSubmenu::kTag)))
                     host->setTutorial(int(SystemTimer));

@@ -2,9 +2,9 @@
 
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "map/tutorial_data.h"
 #include "platform/base/log.h"
 #include "play/video/czemgrp.h"
+#include "play/host.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "play/popup_pause.h"
@@ -30,6 +30,6 @@ void MainSubmenu::onBackPressed() {
 }
 
 void MainSubmenu::setTutorial(int frame) {
-    if (frame == 60) PopupTutorialDataManager::In()->getTutorialDataComapre(3, 1);
-    else if (frame == 570) PopupTutorialDataManager::In()->getTutorialDataComapre(3, 13);
+    if (frame == 60) checkTutorialStep(3, 1);
+    else if (frame == 570) checkTutorialStep(3, 13);
 }

@@ -3,10 +3,10 @@
 
 #include "app/text/fonts.h"
 #include "app/text/text_utils.h"
-#include "infinite/infinite_ranking.h"
-#include "infinite/menu_infinite.h"
+#include "online/infinite_ranking.h"
 #include "online/store_manager.h"
 #include "platform/engine/engine.h"
+#include "play/host.h"
 #include "play/popup_pause.h"
 
 std::string PopupPause::rankText(std::int32_t rank) {
@@ -57,8 +57,8 @@ void PopupPause::destroyItem(eng::Node* row) {
 
 void PopupPause::drawTopRankingInfo(eng::Node* row, const InfiniteRanking* entry) {
     if (!row || !entry) return;
-    MenuInfinite::addLabelListCenter(rankText(entry->rank), fontFile("rank_font_s"), row, 5, eng::Vec2(-250, 0),
-                                     false, 1.0f);
+    addRankingRowLabel(rankText(entry->rank), fontFile("rank_font_s"), row, 5, eng::Vec2(-250, 0), false,
+                       1.0f);
     std::int32_t code = 0;
     std::memcpy(&code, entry->country, sizeof code);
     eng::Sprite* flag = eng::Sprite::create(strFlagPng(code));
@@ -72,6 +72,6 @@ void PopupPause::drawTopRankingInfo(eng::Node* row, const InfiniteRanking* entry
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(eng::Vec2(-130, 0));
     row->addChild(name, 1);
-    MenuInfinite::addLabelListCenter(intToComma(entry->score), fontFile("rank_font_l"), row, 9, eng::Vec2(275, 0),
-                                     false, 0.6f);
+    addRankingRowLabel(intToComma(entry->score), fontFile("rank_font_l"), row, 9, eng::Vec2(275, 0), false,
+                       0.6f);
 }

@@ -13,7 +13,7 @@
 #include "app/text/text_utils.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "infinite/infinite_ranking.h"
+#include "online/infinite_ranking.h"
 #include "online/store_manager.h"
 #include "platform/base/files.h"
 #include "platform/engine/engine.h"

@@ -5,7 +5,7 @@
 // sorted and ranked here. Engine thread only.
 #include <vector>
 
-#include "infinite/area_score.h"
+#include "online/area_score.h"
 
 inline constexpr int kAreaStages = 15;
 inline constexpr int kAreas = 7;

@@ -1,0 +1,14 @@
+#include "play/host.h"
+
+#include "infinite/menu_infinite.h"
+#include "infinite/popup_infinite_result.h"
+
+eng::Label* addRankingRowLabel(const std::string& text, const std::string& font, eng::Node* row, int align,
+                               eng::Vec2 offset, bool flag, float scale) {
+    return MenuInfinite::addLabelListCenter(text, font, row, align, offset, flag, scale);
+}
+
+void openEndlessResultPopup() {
+    if (auto* popup = eng::createAutoreleased<PopupInfiniteResult>(1))
+        MenuLayer::addPopup(popup, PopupInfiniteResult::kZ);
+}

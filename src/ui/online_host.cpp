@@ -1,0 +1,11 @@
+#include "online/host.h"
+
+#include "ui/menu_layer.h"
+
+bool hasPendingInvitation() {
+    return MenuLayer::getInvitationId()[0] != '\0';
+}
+
+void clearPendingInvitation() {
+    MenuLayer::clearInvitationId();
+}
