@@ -16,6 +16,7 @@
 #include "arcade/game/machine.h"
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
+#include "arcade/player/player.h"
 #include "online/firebase_manager.h"
 #include "app/core/multi_mode.h"
 #include "online/native_utils.h"
@@ -32,8 +33,6 @@
 #include "save/save_manager.h"
 #include "save/step_data.h"
 #include "ui/menu_layer.h"
-
-std::int32_t playerCount = 0;
 
 namespace {
 

@@ -6,15 +6,12 @@
 // in-play scene runs at a time.
 #include <cstdint>
 
+#include "arcade/host.h"  // InitTouchValue
 #include "platform/engine/custom_command.h"
 #include "platform/engine/scene.h"
 #include "ui/menu_layer.h"
 
 class MainLayerGame;
-
-// The touch statics back to their reset values (not touchPause, not the
-// double tap's time).
-void InitTouchValue();
 
 class MainLayer : public MenuLayer {
 public:

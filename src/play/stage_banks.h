@@ -6,18 +6,12 @@
 // them.
 #include <cstdint>
 
+#include "arcade/host.h"  // SetSprite2, SetSprite3, SetSprite4
+
 // The stage whose banks are loaded, per copy; -1 before any load.
 extern std::int32_t SprIndex_2_;
 extern std::int32_t SprIndex_3_;
 extern std::int32_t SprIndex_4_;
-
-// k 0..7 loads stage k's banks of the copy (images already held are kept, a
-// missing one is tried again by the next call); any other k, -1 included,
-// releases them and loads nothing. A stage other than the loaded one releases
-// the old banks first.
-void SetSprite2(int k);
-void SetSprite3(int k);
-void SetSprite4(int k);
 
 // The arcade's bank checks: nothing to do here.
 void CheckSprite2();

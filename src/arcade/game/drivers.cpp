@@ -22,7 +22,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm.h"
-#include "play/bridge.h"
+#include "arcade/host.h"
 #include "arcade/iokey.h"
 #include "arcade/now_frame.h"
 

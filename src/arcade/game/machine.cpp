@@ -23,7 +23,8 @@
 #include "app/core/multi_hero.h"
 #include "app/core/multi_mode.h"
 #include "arcade/assert_log.h"
-#include "play/bridge.h"
+#include "arcade/dispatch.h"
+#include "arcade/host.h"
 #include "arcade/now_frame.h"
 #include "app/core/stage_part.h"
 

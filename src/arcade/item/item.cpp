@@ -15,7 +15,8 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/assert_log.h"
-#include "play/bridge.h"
+#include "arcade/game_info.h"
+#include "arcade/host.h"
 #include "arcade/dispatch.h"
 
 ItemWork ItemBuf[kItemBufSize];

@@ -9,7 +9,8 @@
 #include "arcade/player/player.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "play/bridge.h"
+#include "arcade/game_info.h"
+#include "arcade/host.h"
 #include "arcade/star_val.h"
 
 namespace {

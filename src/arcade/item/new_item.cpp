@@ -9,7 +9,8 @@
 #include "arcade/gamedata.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/assert_log.h"
-#include "play/bridge.h"
+#include "arcade/game_info.h"
+#include "arcade/host.h"
 
 std::uint8_t BigGoldDt[kItemDtSize] = {};
 std::uint8_t GoldDt_3_[kItemDtSize] = {};

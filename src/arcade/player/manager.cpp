@@ -23,7 +23,7 @@
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
-#include "play/bridge.h"
+#include "arcade/player/player.h"
 #include "arcade/dispatch.h"
 #include "arcade/now_frame.h"
 #include "save/step_data.h"

@@ -22,7 +22,7 @@
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
 #include "arcade/dispatch.h"
-#include "play/main_layer.h"
+#include "arcade/host.h"
 
 using namespace manager_detail;
 

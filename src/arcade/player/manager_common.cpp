@@ -15,7 +15,7 @@
 #include "arcade/settings.h"
 #include "app/core/multi_mode.h"
 #include "arcade/assert_log.h"
-#include "play/bridge.h"
+#include "arcade/host.h"
 #include "arcade/dispatch.h"
 #include "save/step_data.h"
 

@@ -22,6 +22,7 @@ std::int16_t SelectingChar_2_[kPlayers] = {};
 std::int16_t SelectingChar_4_[kPlayers] = {};
 const std::uint16_t nowsts_tbl[3] = {0x000F, 0x00F0, 0xFF00};
 const std::uint8_t JikiStartPosTbl[8] = {56, 112, 168, 0, 37, 87, 137, 187};
+std::int32_t playerCount = 0;
 
 namespace {
 

@@ -171,6 +171,8 @@ extern std::int16_t SelectingChar_4_[kPlayers];
 extern const std::uint16_t nowsts_tbl[3];
 // Start x of three players (fourth 0), then of four players.
 extern const std::uint8_t JikiStartPosTbl[8];
+// Players placed at stage start; their EntryOrder counts up to it.
+extern std::int32_t playerCount;
 
 inline constexpr std::uint16_t kPlayInGame = 0x01;
 inline constexpr std::uint16_t kPlayBody = 0x08;
