@@ -14,6 +14,7 @@
 #include "arcade/dispatch.h"      // SetPlayerInit, ClearFire, DismissEnemy, ...
 #include "play/stage_banks.h"   // SetSprite2, SetSprite3, SetSprite4
 #include "play/stage_rules.h"   // ConfirmFrame
+#include "ui/host.h"            // GameAwake, GameClose
 
 namespace eng {
 class Sprite;
@@ -52,11 +53,6 @@ inline constexpr std::int32_t kNoAutoFire = 0x7FFFFFFF;
 // Nothing: copy 4's frame without input ends with it.
 void DummyUpdate();
 
-// Stage start counters and flags at their starts before the engine boots:
-// patternCnt, mapCnt, the mission counters, GameOver, GameBreak, GameExit,
-// StageClear.
-void GameAwake();
-
 // Single-player stage start from copy 2's select step: the skill values, the
 // pre-stage items' upgrade mask, and player 1 with its partners built from
 // the stage record's plane codes, with hit points, shot switches, auto-fire
@@ -89,8 +85,6 @@ void GameEnd();
 // a quit, else the map's result tab (with the total score to the
 // leaderboard).
 void GameEndFinish();
-// The arcade's exit when a screen object exists; nothing otherwise.
-void GameClose();
 
 // Players placed at stage start; their EntryOrder counts up to it.
 extern std::int32_t playerCount;
