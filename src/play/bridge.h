@@ -14,18 +14,14 @@
 #include "arcade/dispatch.h"      // SetPlayerInit, ClearFire, DismissEnemy, ...
 #include "arcade/game_info.h"     // the gameInfo cells
 #include "arcade/host.h"          // the calls the engine itself makes
-#include "play/stage_banks.h"   // SetSprite2, SetSprite3, SetSprite4
+#include "play/stage_banks.h"
 #include "play/stage_rules.h"   // ConfirmFrame
+#include "ui/host.h"           // GameAwake, GameClose
 
 // The hit points that never run out, and the shot period of a ship that
 // never fires on its own.
 inline constexpr std::int32_t kHpEndless = 0x7FFFFFFF;
 inline constexpr std::int32_t kNoAutoFire = 0x7FFFFFFF;
-
-// Stage start counters and flags at their starts before the engine boots:
-// patternCnt, mapCnt, the mission counters, GameOver, GameBreak, GameExit,
-// StageClear.
-void GameAwake();
 
 // The stage draw alone (seed by the room's version, then Random(7)).
 void MultiStage();
@@ -41,8 +37,6 @@ void PlayerPower(int i, int code);
 // a quit, else the map's result tab (with the total score to the
 // leaderboard).
 void GameEndFinish();
-// The arcade's exit when a screen object exists; nothing otherwise.
-void GameClose();
 
 // Hooks where the arcade board did something of its own: no effect.
 void PrintLog(const char* text, ...);

@@ -4,7 +4,6 @@
 #include "app/core/plist_registry.h"
 #include "app/core/records.h"
 #include "app/sound/sound.h"
-#include "map/menu_map.h"
 #include "online/fb_manager.h"
 #include "online/firebase_manager.h"
 #include "online/native_utils.h"
@@ -17,6 +16,7 @@
 #include "play/video/czemgrp.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
+#include "ui/host.h"
 
 namespace {
 constexpr const char* kMenuBox = "ihd/51_menubox";
@@ -117,7 +117,7 @@ void LogoTitle::onTouch_B(CRSprite*) {
     for (int tag : {m_nButtonBack, m_nPrompt})
         if (eng::Node* n = getChildByTag(tag)) n->stopAllActions();
     GameManager::In()->inAppPurchaseBegin();
-    if (eng::Scene* next = TransitionOpenDoor::create(kOpenTime, MenuMap::scene(0)))
+    if (eng::Scene* next = TransitionOpenDoor::create(kOpenTime, createMapScene(0)))
         eng::Director::getInstance()->replaceScene(next);
 }
 

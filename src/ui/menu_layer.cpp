@@ -6,7 +6,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scroll_view.h"
 #include "platform/engine/transition.h"
-#include "play/main_layer.h"
+#include "ui/host.h"
 
 std::vector<eng::RefPtr<MenuLayer>> MenuLayer::popupArray;
 std::vector<std::string> MenuLayer::popupDelay;
@@ -112,6 +112,6 @@ MenuLayer* MenuLayer::getLayerNoTransition() {
 MenuLayer* MenuLayer::getPopup() {
     if (!popupArray.empty()) return popupArray.back().get();
     MenuLayer* running = getLayer();
-    if (dynamic_cast<MainLayer*>(running)) return dynamic_cast<MenuLayer*>(running->getChildByTag(kTagPlayHost));
+    if (isMainLayer(running)) return dynamic_cast<MenuLayer*>(running->getChildByTag(kTagPlayHost));
     return running;
 }

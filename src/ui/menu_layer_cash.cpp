@@ -11,21 +11,14 @@
 #include "app/core/price_table.h"
 #include "app/rules/purse.h"
 #include "app/core/records.h"
-#include "app/entry/running_screens.h"
 #include "app/text/text_utils.h"
 #include "app/core/values.h"
 #include "arcade/random.h"
-#include "infinite/menu_infinite.h"
-#include "map/menu_map.h"
-#include "map/menu_map_cash.h"
-#include "map/menu_map_home.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
-#include "shop/popup_cash.h"
-#include "shop/popup_cash_starter.h"
-#include "shop/popup_login.h"
+#include "ui/host.h"
 #include "ui/menu_layer.h"
 #include "ui/popup_box.h"
 
@@ -77,27 +70,9 @@ void countPurchase(std::int8_t& count) {
     if (count < std::numeric_limits<std::int8_t>::max()) ++count;
 }
 
-// The currency bar of the running layer when it is the map, else of the Infinite Duel hub.
-MenuMapCash* runningBar() {
-    MenuLayer* running = MenuLayer::getLayer();
-    if (!dynamic_cast<MenuMap*>(running) && !dynamic_cast<MenuInfinite*>(running)) return nullptr;
-    return dynamic_cast<MenuMapCash*>(running->getChildByTag(MenuLayer::kIdCashBar));
-}
-
-MenuMapCash* mapBar() { return mapChildAs<MenuMapCash>(MenuLayer::kIdCashBar); }
-
-void editGoods(int kind) {
-    if (MenuMapCash* bar = runningBar()) bar->editGoods(kind);
-}
-
 void openShop(int tab) {
-    if (userInfo) userInfo[PopupCash::kTabCell] = tab;
-    MenuLayer::addPopup(PopupCash::create(), PopupCash::kLayerId);
-    if (MenuMapCash* bar = mapBar()) bar->disableTouch();
-}
-
-void openOffer(int kind, int a, int b) {
-    MenuLayer::addPopup(PopupCashStarter::create(true, kind, a, b), PopupCashStarter::kLayerId);
+    openCashPopup(tab);
+    if (MenuLayer* bar = mapCurrencyBar()) bar->disableTouch();
 }
 
 // The goods of a pack, its flag and its event; the offer in its bought state.
@@ -139,11 +114,10 @@ void creditPack(int product) {
     if (product != kFeaturePack) {
         save->saveOptionInfo(1);
         // The pack buttons follow the flags: the home tab's and, when it is on top, the shop's.
-        if (auto* home = mapChildAs<MenuMapHome>(MenuMap::kTagHome)) home->setPacks();
-        if (auto* shop = topPopupAs<PopupCash>()) shop->setPacks();
+        refreshPackButtons();
     }
     GameManager::In()->adbrixRetention(event);
-    openOffer(kind, a, b);
+    openCashOffer(kind, a, b);
 }
 
 // The number in field n of a deferred text; false when the field is missing or no number.
@@ -169,7 +143,7 @@ bool openDelayedOffer(const std::vector<std::string>& fields, const std::string&
         return false;
     }
     const int kind = pack - kStarterPack;  // the offers are numbered as the packs, from 0
-    openOffer(kind, a, b);
+    openCashOffer(kind, a, b);
     return true;
 }
 
@@ -194,21 +168,21 @@ void MenuLayer::onGold_B(CRSprite*) { openShop(kTabGold); }
 
 void MenuLayer::onRuby_B(CRSprite*) { openShop(kTabRubies); }
 
-void MenuLayer::editWing() { editGoods(kItemWings); }
+void MenuLayer::editWing() { editCurrencyBar(kItemWings); }
 
-void MenuLayer::editGold() { editGoods(kItemGold); }
+void MenuLayer::editGold() { editCurrencyBar(kItemGold); }
 
-void MenuLayer::editRuby() { editGoods(kItemRubies); }
+void MenuLayer::editRuby() { editCurrencyBar(kItemRubies); }
 
 void MenuLayer::enableUi() {
-    if (MenuMapCash* bar = mapBar()) bar->enableTouch();
+    if (MenuLayer* bar = mapCurrencyBar()) bar->enableTouch();
 }
 
 void MenuLayer::disableUi() {
-    if (MenuMapCash* bar = mapBar()) bar->disableTouch();
+    if (MenuLayer* bar = mapCurrencyBar()) bar->disableTouch();
 }
 
-void MenuLayer::onLogin_B(CRSprite*) { addPopup(PopupLogin::create(), PopupLogin::kLayerId); }
+void MenuLayer::onLogin_B(CRSprite*) { openLoginPopup(); }
 
 void MenuLayer::onReview_B(CRSprite*) { GameManager::In()->OpenReview(); }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/sound/sound.h"
-#include "map/popup_tutorial.h"
 #include "platform/engine/action_composite.h"
 #include "platform/engine/action_ease.h"
 #include "platform/engine/action_instant.h"
@@ -12,8 +11,7 @@
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/sprite.h"
 #include "play/video/czemgrp.h"
-#include "play/main_inplay.h"
-#include "play/main_layer.h"
+#include "ui/host.h"
 #include "ui/menu_layer.h"
 #include "ui/popup_flex.h"
 
@@ -57,7 +55,7 @@ MenuLayer* MenuLayer::addPopup(MenuLayer* popup, int z) {
     } else {
         parent = getLayer();
         if (!parent) return nullptr;
-        if (dynamic_cast<MainLayer*>(parent)) {
+        if (isMainLayer(parent)) {
             parent = dynamic_cast<MenuLayer*>(parent->getChildByTag(kTagPlayHost));
             if (!parent) return nullptr;
         }
@@ -82,18 +80,18 @@ MenuLayer* MenuLayer::openOver(MenuLayer* parent, MenuLayer* popup, int z) {
         popupArray.emplace_back(popup);
         return popup;
     }
-    if (!dynamic_cast<MainLayer*>(parent)) parent->disableTouch();
+    if (!isMainLayer(parent)) parent->disableTouch();
     parent->prePopup(popup);
     parent->addChild(popup, z, z);
     popupArray.emplace_back(popup);
-    if (!dynamic_cast<PopupTutorial*>(popup)) EffectPlayNew(kSoundOpen, false);
+    if (!isTutorialPopup(popup)) EffectPlayNew(kSoundOpen, false);
     return popup;
 }
 
 void MenuLayer::removePopup() {
     eng::RefPtr<MenuLayer> self(this);
     auto* parent = dynamic_cast<MenuLayer*>(getParent());
-    if (parent && !dynamic_cast<MainLayer*>(parent)) parent->enableTouch();
+    if (parent && !isMainLayer(parent)) parent->enableTouch();
     dropFromStack(this);
     m_aButtons.clear();
     eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
@@ -182,7 +180,7 @@ void MenuLayer::Rapping(float t) {
 }
 
 void MenuLayer::scalePopup() {
-    if (!dynamic_cast<MainInplay*>(getParent())) return;
+    if (!isInplayHud(getParent())) return;
     // Back to back, the two refresh the play-area factors and leave the menu metrics as they were.
     CZEMGrp::GameDiplaySave();
     CZEMGrp::GameDiplayRestore();

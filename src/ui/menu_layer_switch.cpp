@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "app/text/text_utils.h"
-#include "infinite/menu_infinite.h"
-#include "map/menu_map.h"
 #include "online/firebase_manager.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"
@@ -16,8 +14,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/transition.h"
 #include "play/video/czemgrp.h"
-#include "play/main_layer.h"
-#include "shop/popup_exit.h"
+#include "ui/host.h"
 #include "ui/menu_door.h"
 #include "ui/menu_layer.h"
 #include "ui/menu_load.h"
@@ -37,8 +34,6 @@ constexpr int kAliasWidth = 20;
 constexpr float kSignTick = 1;
 constexpr int kSignTicks = 15;
 constexpr int kSignFailedBox = 364;  // message 108, OK
-constexpr int kHomeTab = 0, kStageTab = 1, kResultTab = 5;
-constexpr int kResultTag = 2081;
 constexpr int kMapHomeScene = 12;
 
 void addDim(MenuLayer* layer) {
@@ -192,16 +187,8 @@ bool MenuLayer::noBack() {
 
 void MenuLayer::onBack_B(CRSprite*) {
     MenuLayer* running = getLayer();
-    if (auto* map = dynamic_cast<MenuMap*>(running)) {
-        switch (map->viewTab()) {
-            case kHomeTab: addPopup(PopupExit::create(), PopupExit::kZ); break;
-            case kStageTab: map->viewSubLayer(kHomeTab, true); break;
-            case kResultTab:
-                if (auto* result = dynamic_cast<MenuMapResult*>(map->getChildByTag(kResultTag))) result->onBackPressed();
-                break;
-            default: map->setOldViewSubLayer(); break;
-        }
-    } else if (dynamic_cast<MenuInfinite*>(running)) {
+    if (mapBack(running)) return;
+    if (isInfiniteHub(running)) {
         FirebaseManager::In()->readMailbox();
         addDoorClose(kMapHomeScene);
         StoreManager::clearCurrTopRanking();
@@ -216,7 +203,7 @@ void MenuLayer::friendInvitation(const char* alias) {
     if (noBack()) return;
     MenuLayer* running = getLayer();
     // No prompt during play or loading; the id stays for later.
-    if (dynamic_cast<MainLayer*>(running) || dynamic_cast<MenuLoad*>(running)) return;
+    if (isMainLayer(running) || dynamic_cast<MenuLoad*>(running)) return;
     if (alias) setInvitationAlias(alias);
     addPopup(PopupBox::create(kInvitationBox, 0), kIdBox);
 }

@@ -8,18 +8,16 @@
 #include "arcade/boot_state.h"
 #include "arcade/game/boot.h"
 #include "arcade/game_state.h"
+#include "arcade/host.h"
 #include "arcade/player/player.h"
 #include "arcade/random.h"
 #include "arcade/vram.h"
-#include "infinite/menu_infinite.h"
-#include "map/menu_map.h"
 #include "platform/engine/director.h"
-#include "play/bridge.h"
 #include "play/video/czemgrp.h"
-#include "play/main_layer.h"
 #include "play/video/raster.h"
 #include "play/video/video_renderer.h"
 #include "save/step_data.h"
+#include "ui/host.h"
 #include "ui/logo_layer.h"
 #include "ui/logo_title.h"
 
@@ -58,11 +56,11 @@ eng::Scene* MenuLoad::routeScene(int sceneId) {
         case 5:
             loadPList("ihd/21_ingame");
             loadPList("ihd/23_inover");
-            return MainLayer::scene();
+            return createPlayScene();
         case 6:
         case 21:
             MusicInit();
-            return MenuInfinite::scene();
+            return createInfiniteScene();
         case 8:
             loadPList("ihd/logo");
             return LogoLayer::scene();
@@ -70,19 +68,19 @@ eng::Scene* MenuLoad::routeScene(int sceneId) {
             return LogoTitle::scene();
         case 12:
             MusicInit();
-            return MenuMap::scene(0);
+            return createMapScene(0);
         case 13:
         case 17:
         case 18:
         case 20:
-            return MenuMap::scene(1);
+            return createMapScene(1);
         case 14:
-            return MenuMap::scene(5);
+            return createMapScene(5);
         case 15:
         case 19:
-            return MenuMap::scene(0);
+            return createMapScene(0);
         case 16:
-            return MenuMap::scene(4);
+            return createMapScene(4);
         default:
             return nullptr;
     }

@@ -6,21 +6,13 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/plist_registry.h"
-#include "app/entry/running_screens.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "infinite/popup_infinite_id_change.h"
-#include "infinite/popup_infinite_login.h"
-#include "infinite/popup_infinite_result.h"
-#include "map/menu_map_home.h"
-#include "map/popup_ready2.h"
 #include "online/firebase_manager.h"
 #include "online/native_utils.h"
 #include "platform/engine/director.h"
 #include "arcade/dispatch.h"
-#include "play/main_layer.h"
-#include "shop/popup_home_option.h"
-#include "shop/popup_termsof_use.h"
+#include "ui/host.h"
 #include "ui/popup_box.h"
 #include "ui/popup_flex.h"
 
@@ -135,7 +127,7 @@ void PopupBox::okRelease() {
         case kPermissionAsk: NativeUtils::requestPermissionProgress(); break;
         case kPermissionCancelled: NativeUtils::requestPermission(); break;
         case kLikeReward:
-            if (auto* home = mapChildAs<MenuMapHome>(MenuMap::kTagHome)) home->setFaceBookLike();
+            homeFaceBookLike();
             break;
         default: break;
     }
@@ -143,21 +135,16 @@ void PopupBox::okRelease() {
     // Those that act on what shows after the box.
     switch (m_nMessage) {
         case kLoginNeeded:
-            if (m_nValue != 0) addPopup(PopupHomeOption::create(), kOptionsZ);
+            if (m_nValue != 0) openHomeOption(kOptionsZ);
             break;
         case kHelpFirst: addPopup(create(kHelpSecondBox, kHelpFirst), kIdBox); break;
-        case kSocialSignedIn:
-            if (auto* ready = topPopupAs<PopupReady2>()) ready->changeFacebookButton();
-            break;
-        case kDuelResultFailed:
-            if (auto* result = topPopupAs<PopupInfiniteResult>()) result->setIFPlayerDie();
-            break;
+        case kSocialSignedIn: readyFacebookButton(); break;
+        case kDuelResultFailed: duelResultFailed(); break;
         case kDuelConsent:
-            if (m_nValue == 1) {
-                if (auto* change = mapChildAs<PopupInfiniteIdChange>(kTagIdChange)) change->setUpUser();
-            } else if (m_nValue == 0) {
-                if (auto* login = mapChildAs<PopupInfiniteLogin>(kTagDuelLogin)) login->setUpUser();
-            }
+            if (m_nValue == 1)
+                idChangeSetUpUser(kTagIdChange);
+            else if (m_nValue == 0)
+                duelLoginSetUpUser(kTagDuelLogin);
             break;
         default: break;
     }
@@ -180,11 +167,11 @@ void PopupBox::quitStage() {
         if (player.ShipAnti == 0) PlayerDead(&player);
     GameBreak = 1;
     GameExit = 1;
-    MainLayer::touchPause = false;
+    unfreezePlay();
 }
 
 void PopupBox::onLearnMore_B(CRSprite*) {
     loadPList(kTermsSheet);
     ++m_nTermsLoads;
-    addPopup(PopupTermsofUse::create(kTermsPrivacy), kTermsZ);
+    openTermsPopup(kTermsPrivacy, kTermsZ);
 }
