@@ -14,7 +14,7 @@
 #include "app/entry/running_screens.h"
 #include "app/text/text_utils.h"
 #include "app/core/values.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"
 #include "map/menu_map_cash.h"

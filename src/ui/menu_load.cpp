@@ -9,7 +9,7 @@
 #include "arcade/game/boot.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/vram.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"
