@@ -17,7 +17,7 @@
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/assert_log.h"
 #include "play/partner.h"
 #include "save/step_data.h"

@@ -23,7 +23,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"

@@ -19,7 +19,7 @@
 #include "arcade/player/option.h"
 #include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_spawn.h"

@@ -19,7 +19,7 @@
 #include "arcade/game_state.h"
 #include "arcade/player/manager.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "app/core/multi_hero.h"
 #include "app/core/multi_mode.h"
 #include "arcade/assert_log.h"

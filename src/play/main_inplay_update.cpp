@@ -15,7 +15,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "app/core/multi_mode.h"
 #include "platform/base/handover.h"
 #include "platform/engine/engine.h"

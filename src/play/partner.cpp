@@ -7,7 +7,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "save/step_data.h"
 
 MovePartnerFn MovePartner[4] = {DontMove, DontMove, DontMove, DontMove};

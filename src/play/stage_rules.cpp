@@ -11,7 +11,7 @@
 #include "arcade/game_state.h"
 #include "arcade/item/new_item.h"
 #include "arcade/phoneptr.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/assert_log.h"

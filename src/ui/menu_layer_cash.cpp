@@ -13,7 +13,7 @@
 #include "app/core/records.h"
 #include "app/text/text_utils.h"
 #include "app/core/values.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/option_info.h"

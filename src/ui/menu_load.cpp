@@ -10,7 +10,7 @@
 #include "arcade/game_state.h"
 #include "arcade/host.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/vram.h"
 #include "platform/engine/director.h"
 #include "play/video/czemgrp.h"

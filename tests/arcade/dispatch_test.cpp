@@ -10,7 +10,7 @@
 #include "arcade/player/manager.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"

@@ -6,7 +6,7 @@
 
 #include "app/rules/operators.h"
 #include "arcade/game_state.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "app/core/multi_hero.h"
 #include "app/core/multi_mode.h"
 #include "arcade/assert_log.h"

@@ -13,7 +13,7 @@
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/item/new_item.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/assert_log.h"
 #include "app/core/stage_part.h"

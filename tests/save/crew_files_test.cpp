@@ -5,7 +5,7 @@
 
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "save/skill_array.h"
 #include "section_fixture.h"
 #include "support/save_faults.h"

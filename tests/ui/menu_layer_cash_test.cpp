@@ -8,7 +8,7 @@
 #include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "box_fixture.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"

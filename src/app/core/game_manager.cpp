@@ -6,6 +6,7 @@
 
 #include "app/text/dates.h"
 #include "app/texts/texts.h"
+#include "app/core/host.h"
 #include "app/core/products.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
@@ -13,7 +14,6 @@
 #include "platform/base/log.h"
 #include "platform/base/system.h"
 #include "platform/jni/bridge.h"
-#include "ui/menu_layer.h"
 
 std::mutex GameManager::_mutex;
 std::atomic<std::int32_t> GameManager::m_nISO3166{0};
@@ -168,7 +168,7 @@ void GameManager::inAppPurchase(int i) {
         platform::log(platform::LogLevel::Warn, "GameManager", "no store product %d", i);
         return;
     }
-    MenuLayer::networkOn();
+    showNetworkWait();
     callS("JniPurchase", productId(i));
 }
 
@@ -254,4 +254,4 @@ app::TextureHandle GameManager::screenCapture() {
     return app::engineHooks().addRawTexture("/screen_capture", pixels, width, height);
 }
 
-void GameManager::Pause() { MenuLayer::signInit(0, false); }
+void GameManager::Pause() { restartSignWait(); }

@@ -6,9 +6,9 @@
 #include <new>
 
 #include "app/rules/achievements.h"
+#include "app/core/host.h"
 #include "app/core/price_table.h"
 #include "app/core/values.h"
-#include "arcade/player/player.h"
 #include "app/core/multi_hero.h"
 
 std::int32_t* gameInfo = nullptr;
@@ -87,14 +87,7 @@ void InitUserInfo() {
         recoInfo[10 + mode] = newNMS();  // "mode%02d_stage"
     }
     for (auto& hero : multiHero) hero.scoreSlot = newNMS();
-    for (auto& p : Player) {
-        p.LivesSlot = newNMS();
-        p.BombsSlot = newNMS();
-        p.ScoreSlot = newNMS();
-        p.SubPowerSlot = newNMS();
-        p.PowerSlot = newNMS();
-        p.ShieldSlot = newNMS();
-    }
+    newPlayerSlots();
     for (auto& cell : itemInfo) cell = newNMS();
     itemOpus = newNMS();
 

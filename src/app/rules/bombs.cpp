@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "app/core/host.h"
 #include "app/core/price_table.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
-#include "arcade/item/item.h"
-#include "arcade/math.h"
-#include "arcade/player/player.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
 
@@ -25,7 +23,7 @@ using SlotRead = std::int32_t (*)(std::int32_t);
 int boughtIndex() { return std::clamp(gameInfo[kGameBombsBought], 0, kBombsToBuy - 1); }
 
 std::int32_t bombPrice(SlotRead read) {
-    if (read(Player1->BombsSlot) > 0 || gameInfo[kGameFreeBombs] > 0 || gameInfo[kGameBombItemArmed] > 0)
+    if (read(playerOneBombsSlot()) > 0 || gameInfo[kGameFreeBombs] > 0 || gameInfo[kGameBombItemArmed] > 0)
         return 0;
     if (gameInfo[kGameBombsBought] >= kBombsToBuy) return kBombPriceNone;
     return read(initTable[kBombPriceEntry + boughtIndex()]);
@@ -76,12 +74,12 @@ std::int32_t fBombPriceFast() { return bombPrice(fastNMS); }
 std::int32_t fBombPriceReal() { return bombPrice(getNMS); }
 
 void fBombUsed(int p) {
-    if (p < 0 || p >= kPlayers) {
+    if (p < 0 || p >= playerSlots()) {
         platform::log(platform::LogLevel::Error, kTag, "bomb of player %d ignored", p);
         return;
     }
-    if (getNMS(Player[p].BombsSlot) > 0) {
-        chgNMS(Player[p].BombsSlot, -1);
+    if (getNMS(playerBombsSlot(p)) > 0) {
+        chgNMS(playerBombsSlot(p), -1);
     } else if (gameInfo[kGameFreeBombs] > 0) {
         --gameInfo[kGameFreeBombs];
     } else if (gameInfo[kGameBombItemArmed] > 0) {
@@ -96,10 +94,13 @@ void fBombUsed(int p) {
 
 void fItemMagnet(ItemWork* item) {
     if (!opusBit(fastNMS, kItemMagnet)) return;
-    std::int32_t v = item->MagnetSpeed;
+    std::int32_t& posX = itemPosX(item);
+    std::int32_t& posY = itemPosY(item);
+    std::int32_t& speed = itemMagnetSpeed(item);
+    std::int32_t v = speed;
     if (v < 0) return;
-    const std::int32_t px = integerPart(Player1->PosX), py = integerPart(Player1->PosY);
-    const std::int64_t dx = integerPart(item->PosX) - px, dy = integerPart(item->PosY) - py;
+    const std::int32_t px = integerPart(playerOnePosX()), py = integerPart(playerOnePosY());
+    const std::int64_t dx = integerPart(posX) - px, dy = integerPart(posY) - py;
     const std::int64_t distSquared = dx * dx + dy * dy;
     if (v == 0) {
         if (distSquared >= kMagnetReachSquared) return;
@@ -107,15 +108,15 @@ void fItemMagnet(ItemWork* item) {
     } else if (v < kMagnetTopSpeed) {
         ++v;
     }
-    item->MagnetSpeed = v;
+    speed = v;
     if (distSquared < std::int64_t(v) * v) {
-        item->PosX = withIntegerPart(item->PosX, px);
-        item->PosY = withIntegerPart(item->PosY, py);
+        posX = withIntegerPart(posX, px);
+        posY = withIntegerPart(posY, py);
         return;
     }
-    const std::int32_t a = GetTrueAngle(std::int32_t(dx), std::int32_t(dy));
-    item->PosX = minus(item->PosX, std::int64_t(v) * Sin(a));
-    item->PosY = minus(item->PosY, std::int64_t(v) * Cos(a));
+    const std::int32_t a = trueAngle(std::int32_t(dx), std::int32_t(dy));
+    posX = minus(posX, std::int64_t(v) * angleSin(a));
+    posY = minus(posY, std::int64_t(v) * angleCos(a));
 }
 
 int fTypeValue() { return 0; }

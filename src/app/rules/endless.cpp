@@ -3,16 +3,14 @@
 #include <cstring>
 
 #include "app/core/game_manager.h"
+#include "app/core/host.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
 #include "app/core/records.h"
-#include "infinite/menu_infinite.h"
 #include "online/firebase_manager.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
-#include "ui/menu_layer.h"
-#include "ui/popup_box.h"
 
 int endlessMode = 0;
 int endlessStage = 0;
@@ -22,9 +20,6 @@ namespace {
 
 constexpr std::int64_t kDayMillis = 86'400'000;
 constexpr int kHubScene = 6;
-// Message 38 with an OK button; not closable, the network wait off.
-constexpr int kNoServerTimeBox = PopupBox::kNotClosable | PopupBox::kNetworkOff | PopupBox::kOk | 38;
-constexpr int kBoxZ = 10000;
 
 // Run stages after the 24th cycle through the last eight slots.
 constexpr int kFirstSlots = 24;
@@ -42,15 +37,14 @@ void fEndlessInit() {
     GameManager* gm = GameManager::In();
     if (gm->getServerClockOffset() != 0) {
         const auto day = static_cast<std::int32_t>(gm->getUtcMillis() / kDayMillis);
-        MenuInfinite::endlessCurrTimes = day;
-        MenuInfinite::endlessPrevTimes = day - 1;
+        setEndlessDays(day);
         gm->adbrixRetention("InfinitePopup");
         FirebaseManager::In()->readEndlessTopRanking();
-        MenuLayer::addDoorClose(kHubScene);
+        closeDoorsTo(kHubScene);
         return;
     }
     // The day is the server's: without it the player enters again once it has come.
-    MenuLayer::addPopup(PopupBox::create(kNoServerTimeBox, 0), kBoxZ);
+    showNoServerTimeBox();
     FirebaseManager::In()->readTime();
 }
 

@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/core/host.h"
 #include "app/rules/card_lists.h"
 #include "app/sound/sound.h"
-#include "hangar/popup_deck_list.h"
-#include "hangar/popup_operator_list.h"
 #include "save/save_manager.h"
 
 namespace {
@@ -68,7 +67,7 @@ bool skillOfKind(const Table& table, int row, int kind) {
 
 bool passesSkillFilter(const OperatorInfo& card) {
     for (int b = 1; b <= kSkillButtons; ++b) {
-        if (PopupOperatorList::m_anSkillBtEnable[static_cast<std::size_t>(b)] == 0) continue;
+        if (operatorListSkillButton(b) == 0) continue;
         const int kind = kSkillButtonKind[b];
         const bool found = b < kFirstMakeButton
             ? std::any_of(card.askill.begin(), card.askill.end(), [&](int row) { return skillOfKind(skillAttack, row, kind); })
@@ -85,7 +84,7 @@ int planeClass(int level) {
 }
 
 bool planeClassHidden(int c) {
-    return c >= 0 && c < kPlaneClasses && PopupDeckList::m_baList[static_cast<std::size_t>(c)] == 0;
+    return c >= 0 && c < kPlaneClasses && deckListClass(c) == 0;
 }
 
 template <class T, class Before>
@@ -95,11 +94,9 @@ void sortList(std::vector<T*>& list, Before before) {
 }
 
 // Tells the player the list changed, while a popup of the list is on top.
-template <class... Popups>
-void soundWhenChanged(std::size_t before, std::size_t after) {
+void soundWhenChanged(std::size_t before, std::size_t after, bool (*listOnTop)()) {
     if (before == after) return;
-    MenuLayer* top = MenuLayer::getPopup();
-    if ((dynamic_cast<Popups*>(top) || ...)) EffectPlayNew(kListSound, false);
+    if (listOnTop()) EffectPlayNew(kListSound, false);
 }
 
 }  // namespace
@@ -118,21 +115,21 @@ void hOperatorSetList() {
             if (hOperatorEraseListGrade(grade, g, pos)) return true;
         return hOperatorEraseListLock(card.lock, pos) || hOperatorEraseListSkill(pos);
     });
-    soundWhenChanged<PopupOperatorList, PopupOperatorListSkill>(before, list.size());
+    soundWhenChanged(before, list.size(), operatorListOnTop);
     hOperatorSetSort();
 }
 
 void hOperatorSetSort() {
-    sortList(cards(), PopupOperatorList::m_nLevelUpdown ? hOperatorCmpDownLevel : hOperatorCmpUpLevel);
+    sortList(cards(), operatorListLevelUpdown() ? hOperatorCmpDownLevel : hOperatorCmpUpLevel);
 }
 
 int hOperatorEraseListGrade(int grade, int g, int pos) {
-    const bool hidden = g >= 1 && g <= 4 && PopupOperatorList::m_anGrade[static_cast<std::size_t>(g)] == 0;
+    const bool hidden = g >= 1 && g <= 4 && operatorListGrade(g) == 0;
     return eraseIf(cards(), pos, grade == g && hidden);
 }
 
 int hOperatorEraseListLock(int lock, int pos) {
-    return eraseIf(cards(), pos, lock != 0 && PopupOperatorList::m_nLock == 0);
+    return eraseIf(cards(), pos, lock != 0 && operatorListLock() == 0);
 }
 
 int hOperatorEraseListSkill(int pos) {
@@ -182,17 +179,17 @@ void hPlaneSetList() {
             if (hPlaneEraseListLevel(plane.level, c, pos)) return true;
         return hPlaneEraseListLock(plane.lock, pos) != 0;
     });
-    soundWhenChanged<PopupDeckList>(before, list.size());
+    soundWhenChanged(before, list.size(), deckListOnTop);
     hPlaneSetSort();
 }
 
-void hPlaneSetSort() { sortList(planes(), PopupDeckList::m_nUpgradeUpdown ? hPlaneCmpUpLevel : hPlaneCmpDownLevel); }
+void hPlaneSetSort() { sortList(planes(), deckListUpgradeUpdown() ? hPlaneCmpUpLevel : hPlaneCmpDownLevel); }
 
 int hPlaneEraseListLevel(int level, int c, int pos) {
     return eraseIf(planes(), pos, planeClass(level) == c && planeClassHidden(c));
 }
 
-int hPlaneEraseListLock(int lock, int pos) { return eraseIf(planes(), pos, lock != 0 && PopupDeckList::m_nLock == 0); }
+int hPlaneEraseListLock(int lock, int pos) { return eraseIf(planes(), pos, lock != 0 && deckListLock() == 0); }
 
 int hPlaneEraseListSeries(int series, int c, int pos) {
     return eraseIf(planes(), pos, series == c + 1 && planeClassHidden(c));

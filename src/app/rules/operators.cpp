@@ -6,7 +6,7 @@
 
 #include "app/rules/card_lists.h"
 #include "app/rules/table_rows.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
 

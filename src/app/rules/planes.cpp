@@ -7,8 +7,8 @@
 #include "app/rules/card_lists.h"
 #include "app/rules/operators.h"
 #include "app/rules/table_rows.h"
-#include "arcade/random.h"
-#include "hangar/deck_state.h"
+#include "app/core/random.h"
+#include "app/rules/deck_state.h"
 #include "save/save_manager.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/text/dates.h"
+#include "app/core/host.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
 #include "app/core/records.h"
@@ -13,8 +14,6 @@
 #include "platform/base/log.h"
 #include "platform/engine/engine_thread.h"
 #include "save/save_manager.h"
-#include "shop/popup_cash.h"
-#include "ui/menu_layer.h"
 
 namespace {
 
@@ -253,28 +252,11 @@ int fCostCheckSub(std::int32_t price) {
 }
 
 void fCostLack(std::int32_t price) {
-    MenuLayer* top = MenuLayer::getPopup();
-    if (!top) return;
-    if (auto* shop = dynamic_cast<PopupCash*>(top)) {
-        if (price < 0)
-            shop->changeRuby();
-        else
-            shop->changeGold();
-    } else if (price < 0) {
-        top->onRuby_B(nullptr);
-    } else {
-        top->onGold_B(nullptr);
-    }
+    showLackedCurrency(price < 0);
 }
 
-void fWingEdit() {
-    if (MenuLayer::getLayerNoTransition()) MenuLayer::editWing();
-}
+void fWingEdit() { refreshWingBar(); }
 
-void fGoldEdit() {
-    if (MenuLayer::getLayerNoTransition()) MenuLayer::editGold();
-}
+void fGoldEdit() { refreshGoldBar(); }
 
-void fRubyEdit() {
-    if (MenuLayer::getLayerNoTransition()) MenuLayer::editRuby();
-}
+void fRubyEdit() { refreshRubyBar(); }

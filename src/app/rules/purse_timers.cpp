@@ -7,7 +7,7 @@
 #include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "save/save_manager.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "app/rules/achievements.h"
 #include "app/core/game_manager.h"
+#include "app/core/host.h"
 #include "app/rules/missions.h"
 #include "app/core/records.h"
 #include "app/text/text_utils.h"
 #include "platform/base/log.h"
-#include "play/stars_check.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "save/step_data.h"
@@ -152,8 +152,8 @@ int fScoreSubmit(int stage, int score, int stars, int extra) {
 
     ++achievements[kStagesPlayed];
     hAchievement(kStagesPlayed);
-    achievements[kStarSum3] += starVal[3];
-    achievements[kStarSum9] += starVal[9];
+    achievements[kStarSum3] += missionCounter(3);
+    achievements[kStarSum9] += missionCounter(9);
     SaveManager::In()->saveAchievementsInfo(1);
     return result;
 }

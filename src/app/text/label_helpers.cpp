@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/host.h"
 #include "app/text/text_utils.h"
 #include "platform/base/log.h"
-#include "play/video/czemgrp.h"
 
 // --- the outline ---
 
@@ -228,7 +228,7 @@ private:
     float measure(const std::string& ch) {
         auto it = widths_.find(ch);
         if (it != widths_.end()) return it->second;
-        float w = eng::Label::createWithTTF(ch, CZEMGrp::font, fontSize_)->getContentSize().width;
+        float w = eng::Label::createWithTTF(ch, labelFont(), fontSize_)->getContentSize().width;
         widths_.emplace(ch, w);
         return w;
     }
@@ -249,7 +249,7 @@ eng::Node* createVariedLabelTTF(std::string_view text, float width, float fontSi
     std::vector<Line> lines = layout.finish();
     if (tokens.empty()) lines.clear();
 
-    const float lineHeight = eng::Label::createWithTTF("", CZEMGrp::font, fontSize)->getContentSize().height;
+    const float lineHeight = eng::Label::createWithTTF("", labelFont(), fontSize)->getContentSize().height;
     float boxWidth = width;
     if (boxWidth <= 0) {
         boxWidth = 0;
@@ -273,7 +273,7 @@ eng::Node* createVariedLabelTTF(std::string_view text, float width, float fontSi
                 const eng::Color3B c = p.token->colour;
                 for (; k < line.pieces.size() && !line.pieces[k].picture && line.pieces[k].token->colour == c; ++k)
                     run += line.pieces[k].token->text;
-                eng::Label* label = eng::Label::createWithTTF(run, CZEMGrp::font, fontSize);
+                eng::Label* label = eng::Label::createWithTTF(run, labelFont(), fontSize);
                 label->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
                 item = label;
             } else {

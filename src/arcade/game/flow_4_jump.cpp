@@ -6,7 +6,7 @@
 #include "arcade/game/flow_4_steps.h"
 #include "arcade/item/new_item_4.h"
 #include "arcade/phoneptr.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/assert_log.h"
 
 namespace {

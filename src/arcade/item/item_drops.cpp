@@ -2,7 +2,7 @@
 #include "arcade/gamedata.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/item/new_item.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/assert_log.h"
 
 static_assert(sizeof(ItemInTimeTask) <= kActvOwnerSize);

@@ -5,7 +5,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/math.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/star_val.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "arcade/item/new_item.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/assert_log.h"
 
 std::uint8_t JewelDt[kItemDtSize] = {};

@@ -11,7 +11,7 @@
 #include "arcade/item/new_item.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "app/core/multi_mode.h"

@@ -13,7 +13,7 @@
 #include "arcade/key.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seqcode_flow_hot.h"
 #include "arcade/seq/seqcode_ops.h"
 #include "app/core/multi_mode.h"

@@ -20,7 +20,7 @@
 #include "arcade/item/new_item_4.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_access.h"
 #include "arcade/seq/seqcode_game.h"
 #include "arcade/seq/seqcode_ops.h"

@@ -6,7 +6,7 @@
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/shot/shot_4.h"
 #include "arcade/shot/shot_data.h"

@@ -5,7 +5,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/phoneptr.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copy.h"

@@ -3,7 +3,7 @@
 // small ring the ship's end shares with the stages.
 #include "arcade/game/frame_trace.h"
 #include "arcade/math.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_spawn.h"

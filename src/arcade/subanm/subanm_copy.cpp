@@ -5,7 +5,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_core.h"

@@ -5,7 +5,7 @@
 #include "arcade/math.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/phoneptr.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
 #include "support/fresh_platform.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "arcade/random.h"
-#include "hangar/deck_state.h"
+#include "app/core/random.h"
+#include "app/rules/deck_state.h"
 #include "save/save_manager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "app/sound/sound.h"
 #include "app/sound/sound_tables.h"
 #include "app/core/values.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"

@@ -24,7 +24,7 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/vram.h"
 #include "arcade/assert_log.h"

@@ -9,7 +9,7 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/flow_4.h"
 #include "arcade/bigendian.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/shot/new_shot.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/shot/shot.h"

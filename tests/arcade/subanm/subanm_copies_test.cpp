@@ -8,7 +8,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"

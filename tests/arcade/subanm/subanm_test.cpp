@@ -4,7 +4,7 @@
 
 #include "arcade/actv.h"
 #include "arcade/hit/hit.h"
-#include "arcade/random.h"
+#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"

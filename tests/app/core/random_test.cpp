@@ -1,4 +1,4 @@
-#include "arcade/random.h"
+#include "app/core/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,77 @@
+#pragma once
+// The calls the core makes into the layers above it: the arcade engine's
+// records, the screens and the scene toolkit. Each is defined by the layer
+// that owns what it touches, in that layer's core_host.cpp.
+#include <cstdint>
+
+struct ItemWork;
+
+// ---- the arcade engine ----
+
+// A new value-store slot for each player's lives, bombs, score, sub power, power, shield; arcade defines it.
+void newPlayerSlots();
+// How many player records the engine keeps; arcade defines it.
+int playerSlots();
+// The value-store slot of player p's bombs; arcade defines it.
+std::int32_t playerBombsSlot(int p);
+// The value-store slot of player 1's bombs; arcade defines it.
+std::int32_t playerOneBombsSlot();
+// Player 1's 16.16 screen position; arcade defines it.
+std::int32_t playerOnePosX();
+std::int32_t playerOnePosY();
+// The item's 16.16 screen position and magnet speed, to read and write; arcade defines it.
+std::int32_t& itemPosX(ItemWork* item);
+std::int32_t& itemPosY(ItemWork* item);
+std::int32_t& itemMagnetSpeed(ItemWork* item);
+// The engine's direction of (dx, dy) from its tangent table; arcade defines it.
+std::int32_t trueAngle(std::int32_t dx, std::int32_t dy);
+// The engine's 16.16 sine and cosine of a 256-step angle; arcade defines them.
+std::int32_t angleSin(std::int32_t angle);
+std::int32_t angleCos(std::int32_t angle);
+// Word `word` of the current play's mission counters; arcade defines it.
+std::int32_t missionCounter(int word);
+
+// ---- the arcade's renderer ----
+
+// The TTF font file of the screen labels; play/video defines it.
+const char* labelFont();
+
+// ---- the scene toolkit ----
+
+// Closes the doors over the running scene, then routes to sceneId; ui defines it.
+void closeDoorsTo(int sceneId);
+// Opens the box saying the server's time has not come (message 38, OK only); ui defines it.
+void showNoServerTimeBox();
+// Shows the network wait on the running layer; ui defines it.
+void showNetworkWait();
+// Counts a running sign-in wait from 0 again; ui defines it.
+void restartSignWait();
+// Counts the running layer's currency bar to the held wings, gold or rubies; ui defines them.
+void refreshWingBar();
+void refreshGoldBar();
+void refreshRubyBar();
+
+// ---- the screens ----
+
+// Points the top popup at the rubies or gold the player lacks (the shop turns its tab); shop defines it.
+void showLackedCurrency(bool rubies);
+// Sets the run screen's day and the day before it; infinite defines it.
+void setEndlessDays(std::int32_t day);
+// Nonzero when the operator list shows cards of grade g (1 to 4); hangar defines it.
+std::uint8_t operatorListGrade(int g);
+// Nonzero when the operator list shows locked cards; hangar defines it.
+std::uint8_t operatorListLock();
+// Nonzero when the operator list's skill filter button b (1 to 16) is on; hangar defines it.
+std::uint8_t operatorListSkillButton(int b);
+// The operator list's sort: zero highest level first, nonzero lowest; hangar defines it.
+std::uint8_t operatorListLevelUpdown();
+// Nonzero when the plane list shows planes of level class c (0 to 2); hangar defines it.
+std::uint8_t deckListClass(int c);
+// Nonzero when the plane list shows locked planes; hangar defines it.
+std::uint8_t deckListLock();
+// The plane list's sort: nonzero highest level first, zero lowest; hangar defines it.
+std::uint8_t deckListUpgradeUpdown();
+// Whether the top popup is the operator list or its skill filter; hangar defines it.
+bool operatorListOnTop();
+// Whether the top popup is the plane list; hangar defines it.
+bool deckListOnTop();
