@@ -12,13 +12,13 @@
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/sprite/priority_manager.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 #include "anm_load.h"
 #include "counting_new.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_format.h"
 #include "arcade/bg/bg_layers.h"
@@ -24,7 +25,6 @@
 #include "arcade/color/vblank.h"
 #include "arcade/phoneptr.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 
 #include "bg_load.h"
 #include "counting_new.h"

@@ -11,11 +11,11 @@
 #include <array>
 #include <chrono>
 
-#include "app/rules/bombs.h"
 #include "app/core/price_table.h"
-#include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
+#include "app/rules/purse.h"
 #include "arcade/item/item.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"

@@ -10,16 +10,16 @@
 #include <chrono>
 #include <cstdint>
 
-#include "app/rules/endless.h"
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/endless.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "app/core/multi_mode.h"
+#include "arcade/star_val.h"
 #include "platform/base/frame_loop.h"
 #include "platform/engine/engine.h"
 #include "play/main_inplay.h"
-#include "arcade/star_val.h"
 #include "save/step_data.h"
 
 #include "counting_new.h"

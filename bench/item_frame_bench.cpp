@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "app/rules/bombs.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"

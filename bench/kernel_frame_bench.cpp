@@ -24,6 +24,7 @@
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/bg/bg_line_3.h"
@@ -36,13 +37,12 @@
 #include "arcade/game/drivers.h"
 #include "arcade/game_state.h"
 #include "arcade/key.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/priority_manager.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "save/option_info.h"
 
 #include "anm_load.h"

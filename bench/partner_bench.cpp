@@ -14,11 +14,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/core/random.h"
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
-#include "arcade/assert_log.h"
 #include "play/partner.h"
 #include "save/step_data.h"
 

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/text/dates.h"
-#include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/purse.h"
+#include "app/text/dates.h"
 
 #include "counting_new.h"
 

@@ -239,11 +239,11 @@ BENCHMARK(BM_SeqActors2Native)->Name("copy 2 actors, native");
 // HitManager together should stay within 4 times it.
 #include <time.h>
 
+#include "app/core/records.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
-#include "app/core/records.h"
 #include "arcade/shot/shot.h"
 #include "arcade/shot/shot_reset.h"
 #include <vector>
@@ -698,10 +698,10 @@ BENCHMARK(BM_SeqMotionNative)->Name("motion, native");
 // within 2 times the direct one, and neither allocates.
 #include <algorithm>
 
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/func/func.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

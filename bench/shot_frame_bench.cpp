@@ -10,13 +10,14 @@
 
 #include <vector>
 
-#include "app/rules/skill_value.h"
 #include "app/core/values.h"
+#include "app/rules/skill_value.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
@@ -30,7 +31,6 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/now_frame.h"
 
 #include "counting_new.h"
 

@@ -10,10 +10,10 @@
 #include "arcade/game_state.h"
 #include "counting_new.h"
 #include "platform/base/files.h"
-#include "play/video/gfx_windows.h"
 #include "play/stage_banks.h"
 #include "play/stage_rules.h"
 #include "play/stars_check.h"
+#include "play/video/gfx_windows.h"
 #include "save/step_data.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "arcade/actv.h"
-#include "arcade/game_state.h"
 #include "arcade/fire/fire.h"
+#include "arcade/game_state.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
 #include "arcade/shot/shot.h"
@@ -32,9 +32,9 @@
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "platform/engine/audio_engine.h"
-#include "play/video/display.h"
 #include "play/main_layer.h"
 #include "play/main_layer_game.h"
+#include "play/video/display.h"
 #include "support/stage_run.h"
 
 #include "counting_new.h"

@@ -13,6 +13,7 @@
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/prt_lists.h"
@@ -22,7 +23,6 @@
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "arcade/vram.h"
-#include "arcade/now_frame.h"
 
 #include "counting_new.h"
 #include "record_baseline.h"

@@ -11,11 +11,11 @@
 #include <chrono>
 
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 
 #include "counting_new.h"
 #include "text_load.h"

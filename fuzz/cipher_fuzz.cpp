@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/core/app_exit.h"
 #include "app/cipher/base64.h"
 #include "app/cipher/uses.h"
+#include "app/core/app_exit.h"
 #include "app/core/crc32.h"
 #include "app/core/key_settings.h"
 #include "app/core/keys.h"

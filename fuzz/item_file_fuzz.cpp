@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "app/rules/bombs.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
 #include "platform/base/frame_loop.h"
 #include "save/sync_manager.h"
 #include "save_harness.h"

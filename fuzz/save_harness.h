@@ -14,16 +14,16 @@
 
 #include <unistd.h>
 
-#include "app/core/app_exit.h"
 #include "app/cipher/uses.h"
+#include "app/core/app_exit.h"
 #include "app/core/key_settings.h"
 #include "app/core/keys.h"
 #include "app/core/price_table.h"
 #include "app/core/records.h"
+#include "fuzz_input.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
-#include "fuzz_input.h"
 
 namespace save_fuzz {
 

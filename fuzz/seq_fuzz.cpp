@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/core/random.h"
+#include "app/core/stage_part.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bg/bg_layers.h"
@@ -23,13 +25,11 @@
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "app/core/stage_part.h"
 #include "tests/support/seq_harness.h"
 
 #include "fuzz_input.h"

@@ -6,10 +6,10 @@
 #include "app/cipher/uses.h"
 #include "app/core/keys.h"
 #include "app/core/price_table.h"
-#include "host/stage_images.h"
-#include "support/stage_assets.h"
 #include "arcade/phoneptr.h"
+#include "host/stage_images.h"
 #include "platform/base/files.h"
+#include "support/stage_assets.h"
 
 namespace {
 

@@ -17,14 +17,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/entry/app_delegate.h"
 #include "app/core/app_exit.h"
+#include "app/core/price_table.h"
+#include "app/core/values.h"
+#include "app/entry/app_delegate.h"
+#include "app/rules/planes.h"
+#include "arcade/assert_log.h"
 #include "host/arcade_png.h"
 #include "host/builtin_assets.h"
 #include "host/stage_route.h"
-#include "app/rules/planes.h"
-#include "app/core/price_table.h"
-#include "app/core/values.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
@@ -32,7 +33,6 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/touch_input.h"
-#include "arcade/assert_log.h"
 #include "play/video/czemgrp.h"
 #include "ui/menu_layer.h"
 

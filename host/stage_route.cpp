@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/core/values.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
-#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/player.h"
 #include "platform/base/log.h"

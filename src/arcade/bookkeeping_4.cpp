@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/player/player.h"
 #include "arcade/settings.h"
-#include "arcade/assert_log.h"
 
 std::uint16_t JikiE2Data_4_[kE2Ships_4_][kE2JikiWords_4_] = {};
 std::uint32_t CoinCounter_4_ = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/settings.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

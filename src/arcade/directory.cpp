@@ -1,8 +1,8 @@
 #include "arcade/directory.h"
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/phoneptr.h"
-#include "arcade/assert_log.h"
 
 std::uint16_t RESCNT_PALLETE = 0;
 std::uint16_t RESCNT_BG = 0;

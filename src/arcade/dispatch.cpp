@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/core/random.h"
 #include "app/core/records.h"
+#include "app/core/stage_part.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/frame_trace.h"
@@ -16,16 +19,13 @@
 #include "arcade/player/charge.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/jiki_2.h"
-#include "arcade/player/option.h"
 #include "arcade/player/manager.h"
+#include "arcade/player/option.h"
 #include "arcade/player/player_reset.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/shot/shot_2.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "platform/base/log.h"
-#include "arcade/assert_log.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 
 namespace {

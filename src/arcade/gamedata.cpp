@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/boot_state.h"
 #include "arcade/directory.h"
-#include "arcade/assert_log.h"
 
 std::uint8_t* SysGraph_2_ = nullptr;
 std::uint8_t* SysGraph = nullptr;

@@ -5,8 +5,8 @@
 
 #include "app/sound/sound.h"
 #include "arcade/bookkeeping_4.h"
-#include "arcade/settings.h"
 #include "arcade/iokey.h"
+#include "arcade/settings.h"
 
 std::uint8_t Key[4] = {};
 std::uint8_t Key1Rep = 0;

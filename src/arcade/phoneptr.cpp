@@ -1,7 +1,7 @@
 #include "arcade/phoneptr.h"
 
-#include "arcade/bigendian.h"
 #include "arcade/assert_log.h"
+#include "arcade/bigendian.h"
 
 std::uint8_t* Resource_Ptr_2_ = nullptr;
 std::uint8_t* Sequence_Ptr_2_ = nullptr;

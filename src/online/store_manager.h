@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "online/area_score.h"
 #include "online/app_friend.h"
+#include "online/area_score.h"
 #include "online/infinite_ranking.h"
 
 

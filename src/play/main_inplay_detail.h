@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/types.h"
 #include "arcade/star_val.h"
+#include "platform/engine/types.h"
 
 namespace eng {
 class Sprite;

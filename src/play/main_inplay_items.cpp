@@ -1,19 +1,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/core/records.h"
 #include "app/rules/endless.h"
 #include "app/text/fonts.h"
-#include "app/core/records.h"
 #include "app/text/text_utils.h"
 #include "arcade/game_state.h"
 #include "online/store_manager.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
-#include "play/video/czemgrp.h"
 #include "play/main_inplay.h"
 #include "play/main_inplay_detail.h"
 #include "play/main_layer.h"
+#include "play/video/czemgrp.h"
 
 namespace {
 

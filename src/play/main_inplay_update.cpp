@@ -2,30 +2,30 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/core/multi_mode.h"
+#include "app/core/random.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "app/rules/bombs.h"
 #include "app/rules/endless.h"
 #include "app/rules/missions.h"
 #include "app/rules/purse.h"
-#include "app/core/records.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
 #include "app/text/text_utils.h"
-#include "app/core/values.h"
+#include "arcade/dispatch.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
-#include "app/core/multi_mode.h"
 #include "platform/base/handover.h"
 #include "platform/engine/engine.h"
 #include "play/bridge.h"
-#include "play/video/czemgrp.h"
-#include "arcade/dispatch.h"
 #include "play/main_inplay.h"
 #include "play/main_inplay_detail.h"
 #include "play/main_layer.h"
 #include "play/stars_check.h"
+#include "play/video/czemgrp.h"
 
 using namespace inplay;
 

@@ -4,20 +4,20 @@
 #include <climits>
 #include <cmath>
 
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
 #include "app/rules/tutorial_data.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
-#include "app/core/multi_mode.h"
 #include "online/native_utils.h"
-#include "play/video/czemgrp.h"
+#include "platform/engine/director.h"
+#include "platform/engine/gl_calls.h"
+#include "platform/engine/renderer.h"
 #include "play/host.h"
 #include "play/main_inplay.h"
 #include "play/main_layer_game.h"
 #include "play/main_submenu.h"
-#include "platform/engine/director.h"
-#include "platform/engine/gl_calls.h"
-#include "platform/engine/renderer.h"
+#include "play/video/czemgrp.h"
 
 bool MainLayer::touchPause = false;
 int MainLayer::touchMove = -1;

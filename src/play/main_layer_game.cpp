@@ -3,23 +3,23 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/rules/endless.h"
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/endless.h"
 #include "arcade/actv.h"
 #include "arcade/game/boot.h"
 #include "arcade/game_state.h"
+#include "arcade/iokey.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/player.h"
 #include "arcade/player/ship_rec.h"
-#include "app/core/multi_mode.h"
 #include "online/native_utils.h"
-#include "play/video/display.h"
-#include "arcade/iokey.h"
 #include "play/main_layer.h"
-#include "arcade/now_frame.h"
 #include "play/partner.h"
+#include "play/video/display.h"
 #include "save/step_data.h"
 
 namespace {

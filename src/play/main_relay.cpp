@@ -4,11 +4,11 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/price_table.h"
-#include "app/rules/purse.h"
 #include "app/core/records.h"
+#include "app/core/values.h"
+#include "app/rules/purse.h"
 #include "app/rules/skill_value.h"
 #include "app/text/text_utils.h"
-#include "app/core/values.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "online/firebase_manager.h"

@@ -3,11 +3,11 @@
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "platform/base/log.h"
-#include "play/video/czemgrp.h"
 #include "play/host.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "play/popup_pause.h"
+#include "play/video/czemgrp.h"
 #include "ui/popup_box.h"
 
 bool MainSubmenu::init() {

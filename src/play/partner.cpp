@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "app/core/random.h"
 #include "arcade/fire/fire.h"
 #include "arcade/hit/hit.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
 #include "save/step_data.h"
 
 MovePartnerFn MovePartner[4] = {DontMove, DontMove, DontMove, DontMove};

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/core/plist_registry.h"
 #include "app/rules/endless.h"
 #include "app/rules/missions.h"
-#include "app/core/plist_registry.h"
 #include "app/text/text_utils.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/rules/missions.h"
-#include "app/texts/texts.h"
 #include "app/text/text_utils.h"
+#include "app/texts/texts.h"
 #include "platform/base/handover.h"
 #include "platform/engine/engine.h"
 #include "play/main_inplay_detail.h"

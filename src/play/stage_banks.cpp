@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include "arcade/game/frame_trace.h"
 #include "arcade/assert_log.h"
-#include "play/video/gfx_windows.h"
+#include "arcade/game/frame_trace.h"
 #include "platform/base/files.h"
+#include "play/video/gfx_windows.h"
 
 std::int32_t SprIndex_2_ = -1;
 std::int32_t SprIndex_3_ = -1;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <span>
 
+#include "app/core/random.h"
 #include "app/core/records.h"
+#include "app/core/stage_part.h"
 #include "app/core/values.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
+#include "arcade/dispatch.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/item/new_item.h"
 #include "arcade/phoneptr.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/sequence_awake.h"
-#include "arcade/assert_log.h"
-#include "arcade/dispatch.h"
-#include "app/core/stage_part.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/rules/achievements.h"
 #include "app/core/records.h"
+#include "app/rules/achievements.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_file.h"

@@ -5,12 +5,12 @@
 
 #include <utility>
 
-#include "app/rules/bombs.h"
-#include "app/rules/planes.h"
 #include "app/core/price_table.h"
-#include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
+#include "app/rules/planes.h"
+#include "app/rules/purse.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_file.h"

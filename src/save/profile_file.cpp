@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/rules/friend_tables.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/friend_tables.h"
 #include "save/json_read.h"
 #include "save/save_manager.h"
 #include "save/section_objects.h"

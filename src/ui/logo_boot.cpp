@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/cipher/uses.h"
+#include "arcade/assert_log.h"
 #include "arcade/byteorder.h"
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
-#include "arcade/assert_log.h"
 #include "play/video/gfx_windows.h"
 #include "ui/logo_layer.h"
 

@@ -6,12 +6,12 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/plist_registry.h"
+#include "arcade/dispatch.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "online/firebase_manager.h"
 #include "online/native_utils.h"
 #include "platform/engine/director.h"
-#include "arcade/dispatch.h"
 #include "ui/host.h"
 #include "ui/popup_box.h"
 #include "ui/popup_flex.h"

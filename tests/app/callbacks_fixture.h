@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/rules/achievements.h"
-#include "app/core_fixture.h"
-#include "app/rules/mail.h"
 #include "app/core/records.h"
+#include "app/core_fixture.h"
+#include "app/rules/achievements.h"
+#include "app/rules/mail.h"
 #include "app/sound/sound.h"
 #include "map/menu_map.h"
 #include "map/menu_map_home.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "support/anm_data.h"
 
 using testing_support::AnmCodes;

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "arcade/assert_log.h"
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
 #include "arcade/settings.h"
-#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace {

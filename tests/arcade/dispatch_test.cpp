@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/random.h"
 #include "app/core/records.h"
 #include "arcade/actv.h"
 #include "arcade/fire/fire.h"
@@ -10,7 +11,6 @@
 #include "arcade/player/manager.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"

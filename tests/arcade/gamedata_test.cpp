@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/byteorder.h"
 #include "arcade/directory.h"
-#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace {

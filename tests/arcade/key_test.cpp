@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "arcade/bookkeeping_4.h"
-#include "arcade/settings.h"
 #include "arcade/iokey.h"
+#include "arcade/settings.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "arcade/assert_log.h"
 #include "arcade/bookkeeping_4.h"
 #include "arcade/boot_state.h"
 #include "arcade/player/player.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

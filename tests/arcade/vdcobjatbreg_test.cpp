@@ -5,10 +5,10 @@
 #include <ostream>
 #include <vector>
 
+#include "arcade/assert_log.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "support/anm_data.h"
 
 using testing_support::AnmData;

@@ -16,9 +16,9 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
+#include "arcade/star_val.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "host/stage_images.h"
-#include "arcade/star_val.h"
 #include "support/stage_run.h"
 #include "support/stage_run_pickup.h"
 

@@ -10,13 +10,13 @@
 #include <memory>
 #include <thread>
 
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "app/rules/achievements.h"
 #include "app/rules/bombs.h"
 #include "app/rules/endless.h"
 #include "app/rules/planes.h"
-#include "app/core/records.h"
 #include "app/rules/skill_value.h"
-#include "app/core/values.h"
 #include "arcade/boot_state.h"
 #include "platform/base/handover.h"
 #include "play/bridge.h"

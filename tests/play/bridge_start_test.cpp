@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/rules/operators.h"
-#include "arcade/game_state.h"
-#include "app/core/random.h"
 #include "app/core/multi_hero.h"
 #include "app/core/multi_mode.h"
+#include "app/core/random.h"
+#include "app/core/stage_part.h"
+#include "app/rules/operators.h"
 #include "arcade/assert_log.h"
+#include "arcade/game_state.h"
 #include "play/bridge_fixture.h"
 #include "play/partner.h"
-#include "app/core/stage_part.h"
 #include "save/step_file.h"
 #include "support/recorded_calls.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/random.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
 #include "save/step_data.h"
 
 namespace {

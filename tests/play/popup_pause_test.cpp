@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/rules/endless.h"
 #include "app/core/game_manager.h"
 #include "app/core/records.h"
-#include "app/texts/texts.h"
+#include "app/rules/endless.h"
 #include "app/text/text_utils.h"
+#include "app/texts/texts.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
 #include "online/infinite_ranking.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "arcade/assert_log.h"
-#include "play/video/gfx_windows.h"
 #include "platform/base/files.h"
+#include "play/video/gfx_windows.h"
 #include "support/fresh_platform.h"
 
 namespace {

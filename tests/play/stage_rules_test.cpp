@@ -5,18 +5,18 @@
 #include <cstring>
 #include <set>
 
+#include "app/core/random.h"
 #include "app/core/records.h"
+#include "app/core/stage_part.h"
 #include "app/core/values.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/item/new_item.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"
 #include "support/seq_harness.h"

@@ -7,9 +7,9 @@
 
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
 #include "arcade/player/player.h"
-#include "arcade/assert_log.h"
 #include "play/bridge.h"
 #include "save/step_data.h"
 #include "support/arcade_engine.h"

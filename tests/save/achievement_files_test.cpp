@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/rules/achievements.h"
 #include "app/core/records.h"
+#include "app/rules/achievements.h"
 #include "section_fixture.h"
 #include "support/save_faults.h"
 

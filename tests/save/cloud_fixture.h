@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "app/rules/achievements.h"
 #include "app/rules/mail.h"
 #include "app/rules/purse.h"
-#include "app/core/records.h"
-#include "app/core/values.h"
 #include "save/json_read.h"
 #include "save/option_info.h"
 #include "save/score_info.h"

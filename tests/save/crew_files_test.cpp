@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "app/core/random.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
-#include "app/core/random.h"
 #include "save/skill_array.h"
 #include "section_fixture.h"
 #include "support/save_faults.h"

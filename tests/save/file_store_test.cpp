@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/core/values.h"
-#include "support/save_faults.h"
 #include "save_fixture.h"
+#include "support/save_faults.h"
 
 namespace {
 

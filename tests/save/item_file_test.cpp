@@ -1,11 +1,11 @@
 // The item file: counters, pre-stage switches, partner picks and the two text lists.
 #include <gtest/gtest.h>
 
-#include "app/rules/bombs.h"
 #include "app/core/price_table.h"
-#include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
+#include "app/rules/purse.h"
 #include "platform/base/frame_loop.h"
 #include "section_fixture.h"
 #include "support/save_faults.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/rules/friend_tables.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/friend_tables.h"
 #include "progress_fixture.h"
 #include "support/save_faults.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/rules/friend_tables.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/friend_tables.h"
 #include "progress_fixture.h"
 #include "save/step_file.h"
 #include "support/save_faults.h"

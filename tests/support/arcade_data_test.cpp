@@ -1,11 +1,11 @@
 #include "support/arcade_data_test.h"
 
+#include "arcade/assert_log.h"
 #include "arcade/byteorder.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/settings.h"
-#include "arcade/assert_log.h"
 
 namespace testing_support {
 

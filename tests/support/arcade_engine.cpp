@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
-#include "app/rules/endless.h"
+#include "app/core/multi_hero.h"
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
-#include "app/sound/sound.h"
+#include "app/core/stage_part.h"
 #include "app/core/values.h"
+#include "app/rules/endless.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/color.h"
 #include "arcade/directory.h"
@@ -21,6 +25,7 @@
 #include "arcade/item/item_reset.h"
 #include "arcade/item/new_item.h"
 #include "arcade/key.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
@@ -30,13 +35,8 @@
 #include "arcade/shot/shot_reset.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
-#include "app/core/multi_hero.h"
-#include "app/core/multi_mode.h"
-#include "arcade/assert_log.h"
 #include "play/bridge.h"
-#include "arcade/now_frame.h"
 #include "play/stars_check.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 
 namespace testing_support {

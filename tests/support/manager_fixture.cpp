@@ -1,15 +1,15 @@
 #include "support/manager_fixture.h"
 
-#include "app/rules/endless.h"
+#include "app/core/multi_mode.h"
 #include "app/core/values.h"
+#include "app/rules/endless.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
-#include "app/core/multi_mode.h"
-#include "arcade/assert_log.h"
 #include "play/bridge.h"
 
 namespace testing_support {

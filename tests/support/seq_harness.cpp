@@ -4,8 +4,9 @@
 #include <iterator>
 
 #include "arcade/anmobj/anmobj.h"
-#include "arcade/bg/bg_layers.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
+#include "arcade/bg/bg_layers.h"
 #include "arcade/color/color.h"
 #include "arcade/func/func.h"
 #include "arcade/game/frame_trace.h"
@@ -13,10 +14,9 @@
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/seq/seq.h"
+#include "arcade/star_val.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/star_val.h"
 
 namespace testing_support {
 

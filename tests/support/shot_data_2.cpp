@@ -4,15 +4,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_reset.h"
 #include "arcade/seq/seq_work.h"
@@ -22,8 +24,6 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 namespace testing_support {
 

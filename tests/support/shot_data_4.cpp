@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/flow_4.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/seq/seq_reset.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/shot/shot.h"
@@ -19,8 +21,6 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 namespace testing_support {
 

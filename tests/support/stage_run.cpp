@@ -4,11 +4,12 @@
 #include <string_view>
 #include <thread>
 
-#include "app/entry/app_delegate.h"
 #include "app/core/app_exit.h"
 #include "app/core/keys.h"
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/entry/app_delegate.h"
+#include "app/sound/sound.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/player.h"
 #include "host/builtin_assets.h"
@@ -20,9 +21,8 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/touch_input.h"
-#include "arcade/assert_log.h"
-#include "play/video/gfx_windows.h"
 #include "play/main_layer.h"
+#include "play/video/gfx_windows.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "support/arcade_engine.h"

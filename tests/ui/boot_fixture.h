@@ -7,10 +7,10 @@
 
 #include "app/core/app_exit.h"
 #include "app/core/records.h"
+#include "arcade/assert_log.h"
 #include "arcade/phoneptr.h"
 #include "host/builtin_assets.h"
 #include "platform/engine/director.h"
-#include "arcade/assert_log.h"
 #include "play/video/gfx_windows.h"
 #include "save/save_manager.h"
 #include "support/ui_fixture.h"

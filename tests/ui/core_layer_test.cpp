@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/base/log.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/engine/engine_fixture.h"
 #include "platform/engine/gl_record.h"
 #include "play/video/czemgrp.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "boot_fixture.h"
 #include "app/core/game_manager.h"
+#include "boot_fixture.h"
 #include "map/menu_map.h"
 #include "platform/engine/transition.h"
 #include "save/option_info.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/core/price_table.h"
-#include "app/rules/purse.h"
+#include "app/core/random.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
-#include "app/core/random.h"
+#include "app/rules/purse.h"
 #include "box_fixture.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"

@@ -14,15 +14,15 @@
 #include "platform/engine/engine_fixture.h"
 #include "platform/engine/touch_input.h"
 #include "platform/engine/transition.h"
-#include "play/video/czemgrp.h"
 #include "play/main_layer.h"
 #include "play/main_submenu.h"
+#include "play/video/czemgrp.h"
 #include "shop/popup_exit.h"
 #include "support/ui_fixture.h"
 #include "ui/logo_title.h"
 #include "ui/menu_door.h"
-#include "ui/menu_load.h"
 #include "ui/menu_layer.h"
+#include "ui/menu_load.h"
 #include "ui/popup_box.h"
 
 namespace {

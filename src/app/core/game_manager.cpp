@@ -4,12 +4,12 @@
 #include <cstring>
 #include <limits>
 
-#include "app/text/dates.h"
-#include "app/texts/texts.h"
 #include "app/core/host.h"
 #include "app/core/products.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/text/dates.h"
+#include "app/texts/texts.h"
 #include "online/jni_helpers.h"
 #include "platform/base/log.h"
 #include "platform/base/system.h"

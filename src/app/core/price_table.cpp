@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "app/core/app_exit.h"
 #include "app/cipher/uses.h"
+#include "app/core/app_exit.h"
 #include "app/core/crc32.h"
 #include "app/core/values.h"
 #include "platform/base/log.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <new>
 
-#include "app/rules/achievements.h"
 #include "app/core/host.h"
+#include "app/core/multi_hero.h"
 #include "app/core/price_table.h"
 #include "app/core/values.h"
-#include "app/core/multi_hero.h"
+#include "app/rules/achievements.h"
 
 std::int32_t* gameInfo = nullptr;
 std::int32_t* recoInfo = nullptr;

@@ -9,9 +9,9 @@
 #include "app/core/records.h"
 #include "app/sound/sound.h"
 #include "online/native_utils.h"
-#include "play/video/czemgrp.h"
 #include "play/main_layer.h"
 #include "play/main_submenu.h"
+#include "play/video/czemgrp.h"
 #include "ui/logo_layer.h"
 #include "ui/menu_layer.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/text/fonts.h"
 #include "app/core/game_manager.h"
 #include "app/core/products.h"
+#include "app/text/fonts.h"
 #include "app/text/text_utils.h"
 #include "online/firebase_manager.h"
 #include "platform/base/handover.h"

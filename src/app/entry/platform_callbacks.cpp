@@ -4,14 +4,14 @@
 #include <functional>
 #include <utility>
 
+#include "app/core/records.h"
+#include "app/core/values.h"
+#include "app/entry/running_screens.h"
+#include "app/entry/social_profiles.h"
 #include "app/rules/achievements.h"
 #include "app/rules/planes.h"
 #include "app/rules/purse.h"
-#include "app/core/records.h"
-#include "app/entry/running_screens.h"
-#include "app/entry/social_profiles.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "hangar/popup_deck_progress.h"
 #include "infinite/popup_infinite_play_buy.h"
 #include "infinite/popup_infinite_result.h"

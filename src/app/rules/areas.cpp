@@ -7,8 +7,8 @@
 
 #include "app/core/price_table.h"
 #include "app/core/records.h"
-#include "app/rules/stage_score.h"
 #include "app/core/values.h"
+#include "app/rules/stage_score.h"
 #include "online/store_manager.h"
 
 namespace {

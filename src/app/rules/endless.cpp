@@ -4,9 +4,9 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/host.h"
+#include "app/core/records.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
-#include "app/core/records.h"
 #include "online/firebase_manager.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"

@@ -1,7 +1,7 @@
 #include "app/rules/missions.h"
 
-#include "app/rules/achievements.h"
 #include "app/core/records.h"
+#include "app/rules/achievements.h"
 #include "app/text/text_utils.h"
 #include "app/texts/texts.h"
 #include "online/native_utils.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/core/random.h"
 #include "app/rules/card_lists.h"
 #include "app/rules/table_rows.h"
-#include "app/core/random.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/core/random.h"
 #include "app/rules/card_lists.h"
+#include "app/rules/deck_state.h"
 #include "app/rules/operators.h"
 #include "app/rules/table_rows.h"
-#include "app/core/random.h"
-#include "app/rules/deck_state.h"
 #include "save/save_manager.h"
 
 namespace {

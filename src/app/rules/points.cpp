@@ -1,7 +1,7 @@
 #include "app/rules/points.h"
 
-#include "app/core/values.h"
 #include "app/core/multi_hero.h"
+#include "app/core/values.h"
 
 const std::int32_t pointInsignia[16] = {0,   15,   30,   90,   120,  150,  300,  500,
                                         600, 700, 1000, 1500, 2000, 2500, 3000, 2147483647};

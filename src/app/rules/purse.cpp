@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/text/dates.h"
 #include "app/core/host.h"
+#include "app/core/records.h"
+#include "app/core/values.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
-#include "app/core/records.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
+#include "app/text/dates.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine_thread.h"

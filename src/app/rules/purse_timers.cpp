@@ -2,12 +2,12 @@
 // video cool-down; and the lucky box's contents.
 #include <algorithm>
 
-#include "app/text/dates.h"
 #include "app/core/game_manager.h"
-#include "app/rules/purse.h"
+#include "app/core/random.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
-#include "app/core/random.h"
+#include "app/rules/purse.h"
+#include "app/text/dates.h"
 #include "save/save_manager.h"
 
 namespace {

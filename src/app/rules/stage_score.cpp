@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/rules/achievements.h"
 #include "app/core/game_manager.h"
 #include "app/core/host.h"
-#include "app/rules/missions.h"
 #include "app/core/records.h"
+#include "app/rules/achievements.h"
+#include "app/rules/missions.h"
 #include "app/text/text_utils.h"
 #include "platform/base/log.h"
 #include "save/option_info.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "app/core/records.h"
+#include "app/core/stage_part.h"
 #include "platform/base/handover.h"
 #include "platform/engine/audio_engine.h"
-#include "app/core/stage_part.h"
 #include "save/option_info.h"
 #include "save/step_data.h"
 

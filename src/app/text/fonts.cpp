@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "app/core/game_manager.h"
-#include "app/texts/texts.h"
 #include "app/text/text_utils.h"
+#include "app/texts/texts.h"
 #include "save/option_info.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 namespace anmobj_detail {
 

@@ -2,9 +2,9 @@
 // Inside copy 2's background: lookups shared by the layer code and the streamer.
 #include <cstdint>
 
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_format.h"
-#include "arcade/assert_log.h"
 
 namespace bg2_detail {
 

@@ -3,10 +3,10 @@
 // design they share is written once over the copy number.
 #include <cstdint>
 
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_format.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/color/vblank.h"
-#include "arcade/assert_log.h"
 
 template <int C>
 struct BgCopy;

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_copies.h"
 #include "arcade/bg/bg_format.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
 
 std::int16_t SpdScaleFlg = 0;
 std::int16_t SpdAccelFlg = 0;

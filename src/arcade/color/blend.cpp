@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "arcade/actv.h"
-#include "arcade/color/copies.h"
 #include "arcade/assert_log.h"
+#include "arcade/color/copies.h"
 
 MixEntry FadeWork_2_[kVdcPalettes] = {};
 std::uint8_t SrcPal_2_[kMixSetBytes] = {};

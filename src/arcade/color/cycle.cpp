@@ -1,8 +1,8 @@
 #include "arcade/color/cycle.h"
 
+#include "arcade/assert_log.h"
 #include "arcade/color/copies.h"
 #include "arcade/color/words.h"
-#include "arcade/assert_log.h"
 
 CycleSlot CycleWork_2_[kCycleSlots] = {};
 CycleSlot CycleWork[kCycleSlots] = {};

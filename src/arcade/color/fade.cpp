@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/screen.h"
-#include "arcade/assert_log.h"
 
 ActvTask* NowFade_2_ = nullptr;
 ActvTask* NowFade = nullptr;

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/copies.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "arcade/assert_log.h"
 #include "arcade/color/copies.h"
 #include "arcade/color/words.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

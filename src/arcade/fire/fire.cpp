@@ -1,17 +1,17 @@
 #include "arcade/fire/fire.h"
 #include <algorithm>
 
-#include "app/rules/bombs.h"
 #include "app/core/records.h"
+#include "app/rules/bombs.h"
 #include "app/rules/skill_value.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire_detail.h"
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
 #include "save/step_data.h"
 
 FireWork FireBuf[kFireSlots];

@@ -2,6 +2,7 @@
 // sorted chains into the merged sprite list.
 #include <cstddef>
 
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_detail.h"
 #include "arcade/math.h"
@@ -10,7 +11,6 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

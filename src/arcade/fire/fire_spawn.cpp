@@ -4,6 +4,7 @@
 
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_detail.h"
@@ -15,7 +16,6 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
 
 namespace fire_detail {
 

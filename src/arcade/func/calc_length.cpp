@@ -1,9 +1,9 @@
 #include "arcade/func/calc_length.h"
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

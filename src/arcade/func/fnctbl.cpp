@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "arcade/func/func.h"
 #include "arcade/assert_log.h"
+#include "arcade/func/func.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Copy 3's script functions (FncTbl).
 #include "arcade/func/func.h"
 #include "arcade/func/func_common.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/player_reset.h"
-#include "arcade/subanm/subanm_spawn.h"
-#include "arcade/now_frame.h"
 #include "arcade/star_val.h"
+#include "arcade/subanm/subanm_spawn.h"
 
 using namespace func_detail;
 

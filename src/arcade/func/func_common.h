@@ -5,14 +5,14 @@
 // function library.
 #include <cstdint>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/bg/bg_2.h"
 #include "arcade/bg/bg_layers.h"
+#include "arcade/boot_state.h"
 #include "arcade/color/screen.h"
 #include "arcade/fire/fire_allow_4.h"
 #include "arcade/func/func_shared.h"
-#include "arcade/boot_state.h"
 #include "arcade/game_state.h"
 #include "arcade/key.h"
 #include "arcade/settings.h"

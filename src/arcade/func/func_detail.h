@@ -11,13 +11,13 @@
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/func/calc_length.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/assert_log.h"
 
 // The report location of a function: the source name and the function's name.
 #define FNC_WHERE(name) "func.c  " #name "()"

@@ -1,12 +1,12 @@
 #include "arcade/func/func_shared.h"
 
 #include "app/core/records.h"
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/func/func.h"
 #include "arcade/gamedata.h"
-#include "arcade/string/string.h"
 #include "arcade/star_val.h"
+#include "arcade/string/string.h"
 
 namespace func_detail {
 namespace {

@@ -5,8 +5,9 @@
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
-#include "arcade/bg/bg_layers.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
+#include "arcade/bg/bg_layers.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/cycle.h"
@@ -23,7 +24,6 @@
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 
 std::uint32_t HiScorePoint_2_[kHiScores];
 std::uint8_t HiScoreName_2_[kHiScores][4];

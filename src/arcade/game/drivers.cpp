@@ -3,8 +3,8 @@
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
-#include "arcade/bg/bg_layers.h"
 #include "arcade/bg/bg_2.h"
+#include "arcade/bg/bg_layers.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/cycle.h"
@@ -13,8 +13,11 @@
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
+#include "arcade/host.h"
+#include "arcade/iokey.h"
 #include "arcade/item/item.h"
 #include "arcade/key.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/player_manager.h"
 #include "arcade/shot/shot.h"
 #include "arcade/sprite/priority_manager.h"
@@ -22,9 +25,6 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm.h"
-#include "arcade/host.h"
-#include "arcade/iokey.h"
-#include "arcade/now_frame.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/color/blend.h"
 #include "arcade/color/cycle.h"
 #include "arcade/color/fade.h"
@@ -30,7 +31,6 @@
 #include "arcade/shot/shot_reset.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 
 std::int32_t NowGameMode_4_ = 0;
 GameFunc GameFunc_4_ = nullptr;

@@ -1,13 +1,13 @@
 // Copy 4's jump stretches: the stage picture and the falling jewels and gold.
+#include "app/core/random.h"
 #include "app/sound/sound.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/directory.h"
 #include "arcade/game/flow_4.h"
 #include "arcade/game/flow_4_steps.h"
 #include "arcade/item/new_item_4.h"
 #include "arcade/phoneptr.h"
-#include "app/core/random.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

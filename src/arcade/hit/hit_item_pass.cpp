@@ -1,10 +1,10 @@
 // The item pass: every item against the player-side bodies; player 1's ship
 // picks an item up.
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit_detail.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
-#include "arcade/assert_log.h"
 
 namespace hit_detail {
 

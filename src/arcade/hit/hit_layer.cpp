@@ -1,12 +1,12 @@
 // The collision layer's pools, lists and owner registration.
 #include <cstddef>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"
 #include "arcade/phoneptr.h"
-#include "arcade/assert_log.h"
 
 HitPointa HitPointaBuf[kHitOwners];
 HitArea HitBuf[kHitAreas];

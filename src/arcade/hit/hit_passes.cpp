@@ -1,16 +1,16 @@
 // The per-frame collision passes.
 #include <algorithm>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
 #include "arcade/star_val.h"
 
 namespace {

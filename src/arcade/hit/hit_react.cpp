@@ -8,6 +8,7 @@
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_react_detail.h"
@@ -15,7 +16,6 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_access.h"
 #include "arcade/shot/shot.h"
-#include "arcade/assert_log.h"
 
 std::int16_t HitEffect = 0;
 std::int16_t HitPlayer = 0;

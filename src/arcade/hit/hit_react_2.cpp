@@ -3,8 +3,8 @@
 // that function stands for.
 #include <cstdint>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"

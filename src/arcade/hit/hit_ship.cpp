@@ -2,9 +2,9 @@
 // explosion tasks of copies 3 and 4.
 #include <cstdint>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_detail.h"
@@ -15,9 +15,9 @@
 #include "arcade/player/charge.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/player.h"
+#include "arcade/star_val.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/star_val.h"
 
 using namespace hit_react;
 

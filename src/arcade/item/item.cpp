@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/rules/bombs.h"
 #include "app/core/records.h"
-#include "app/rules/skill_value.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
+#include "app/rules/skill_value.h"
+#include "arcade/assert_log.h"
+#include "arcade/dispatch.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/game_info.h"
 #include "arcade/gamedata.h"
+#include "arcade/host.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/item/new_item.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
-#include "arcade/assert_log.h"
-#include "arcade/game_info.h"
-#include "arcade/host.h"
-#include "arcade/dispatch.h"
 
 ItemWork ItemBuf[kItemBufSize];
 std::uint16_t ItemBlank[kItemBufSize];

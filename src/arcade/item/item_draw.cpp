@@ -1,9 +1,9 @@
+#include "arcade/assert_log.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/sprite/vdcobjatbreg.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "app/core/random.h"
+#include "arcade/assert_log.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/item/new_item.h"
-#include "app/core/random.h"
-#include "arcade/assert_log.h"
 
 static_assert(sizeof(ItemInTimeTask) <= kActvOwnerSize);
 

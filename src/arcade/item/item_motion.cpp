@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "app/core/random.h"
 #include "app/rules/bombs.h"
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/item/item_detail.h"
 #include "arcade/math.h"
-#include "app/core/random.h"
 #include "arcade/star_val.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include <algorithm>
 
 #include "app/core/records.h"
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
-#include "arcade/item/item_detail.h"
-#include "arcade/player/player.h"
-#include "arcade/subanm/subanm_copies.h"
-#include "arcade/subanm/subanm_spawn.h"
 #include "arcade/game_info.h"
 #include "arcade/host.h"
+#include "arcade/item/item_detail.h"
+#include "arcade/player/player.h"
 #include "arcade/star_val.h"
+#include "arcade/subanm/subanm_copies.h"
+#include "arcade/subanm/subanm_spawn.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <climits>
 
 #include "app/core/records.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/game_info.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
-#include "arcade/item/item_detail.h"
-#include "arcade/assert_log.h"
-#include "arcade/game_info.h"
 #include "arcade/host.h"
+#include "arcade/item/item_detail.h"
 
 std::uint8_t BigGoldDt[kItemDtSize] = {};
 std::uint8_t GoldDt_3_[kItemDtSize] = {};

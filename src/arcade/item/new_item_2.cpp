@@ -1,3 +1,4 @@
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -5,7 +6,6 @@
 #include "arcade/item/new_item.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "app/core/random.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -9,8 +11,6 @@
 #include "arcade/item/new_item.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
-#include "app/core/random.h"
-#include "arcade/assert_log.h"
 
 std::uint8_t JewelDt[kItemDtSize] = {};
 std::uint8_t LargeJewelDt[kItemDtSize] = {};

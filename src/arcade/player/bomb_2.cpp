@@ -1,9 +1,9 @@
 // Copy 2's bomb.
 #include <cstddef>
 
+#include "app/core/values.h"
 #include "app/rules/bombs.h"
 #include "app/rules/purse.h"
-#include "app/core/values.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/ship_rec.h"

@@ -5,15 +5,15 @@
 #include <cstddef>
 
 #include "app/sound/sound.h"
+#include "arcade/dispatch.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/charge_common.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/option.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/dispatch.h"
-#include "arcade/now_frame.h"
 
 using namespace charge_detail;
 

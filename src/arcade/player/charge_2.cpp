@@ -1,11 +1,11 @@
 // Copy 2's charge: the fire key's hold and the release that pays the gauge.
 #include <cstdint>
 
+#include "arcade/dispatch.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/charge_common.h"
 #include "arcade/player/player.h"
-#include "arcade/dispatch.h"
 
 using namespace charge_detail;
 

@@ -4,6 +4,7 @@
 
 #include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/dispatch.h"
 #include "arcade/fire/fire_allow_4.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
@@ -15,7 +16,6 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/sequence_awake.h"
-#include "arcade/dispatch.h"
 #include "arcade/star_val.h"
 
 using namespace charge_detail;

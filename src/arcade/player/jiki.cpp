@@ -9,12 +9,12 @@
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/jiki_common.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/now_frame.h"
 #include "save/step_data.h"
 
 using namespace jiki_detail;

@@ -6,15 +6,15 @@
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/jiki_common.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "save/step_data.h"
 
 using namespace jiki_detail;

@@ -6,11 +6,11 @@
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/jiki_common.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/now_frame.h"
 
 using namespace jiki_detail;
 

@@ -3,11 +3,11 @@
 #include "app/rules/bombs.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/dispatch.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/now_frame.h"
-#include "arcade/dispatch.h"
 #include "save/step_data.h"
 
 namespace jiki_detail {

@@ -2,19 +2,22 @@
 
 #include <algorithm>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/color/screen.h"
+#include "arcade/dispatch.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/manager_common.h"
 #include "arcade/player/option.h"
+#include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/player/rank.h"
 #include "arcade/player/ship_rec.h"
@@ -23,9 +26,6 @@
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
-#include "arcade/player/player.h"
-#include "arcade/dispatch.h"
-#include "arcade/now_frame.h"
 #include "save/step_data.h"
 
 using namespace manager_detail;

@@ -1,10 +1,11 @@
 #include <algorithm>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/color/screen.h"
+#include "arcade/dispatch.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/player/charge.h"
@@ -14,11 +15,10 @@
 #include "arcade/player/player_reset.h"
 #include "arcade/player/rank.h"
 #include "arcade/player/ship_rec.h"
-#include "arcade/seq/seq_work.h"
 #include "arcade/seq/seq_actv.h"
+#include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
-#include "arcade/dispatch.h"
 
 using namespace manager_detail;
 

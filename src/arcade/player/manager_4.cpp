@@ -1,14 +1,16 @@
 #include <algorithm>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/color/screen.h"
+#include "arcade/dispatch.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/host.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/jiki_4.h"
 #include "arcade/player/manager.h"
@@ -21,8 +23,6 @@
 #include "arcade/seq/sequence_awake.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
-#include "arcade/dispatch.h"
-#include "arcade/host.h"
 
 using namespace manager_detail;
 

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "app/rules/endless.h"
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/rules/endless.h"
+#include "arcade/assert_log.h"
+#include "arcade/dispatch.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
+#include "arcade/host.h"
 #include "arcade/key.h"
 #include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/settings.h"
-#include "app/core/multi_mode.h"
-#include "arcade/assert_log.h"
-#include "arcade/host.h"
-#include "arcade/dispatch.h"
 #include "save/step_data.h"
 
 namespace manager_detail {

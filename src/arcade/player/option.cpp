@@ -5,15 +5,15 @@
 
 #include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/jiki_common.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 using namespace jiki_detail;
 

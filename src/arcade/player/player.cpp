@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/core/records.h"
+#include "arcade/assert_log.h"
 #include "arcade/gamedata.h"
 #include "arcade/player/option.h"
 #include "arcade/player/ship_rec.h"
-#include "arcade/assert_log.h"
 
 PlayerRec Player[kPlayers];
 PlayerRec* Player1 = &Player[0];

@@ -1,9 +1,9 @@
 #include "arcade/player/ship_rec.h"
 
+#include "arcade/assert_log.h"
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "arcade/seq/seq_access.h"
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/phoneptr.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "arcade/bg/bg_layers.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
+#include "arcade/bg/bg_layers.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/seq/seq_copies.h"
 #include "arcade/shot/shot.h"
-#include "arcade/assert_log.h"
 #include "arcade/star_val.h"
 
 namespace seq_detail {

@@ -2,12 +2,12 @@
 // bookkeeping, the tasks the instructions start and the comparison codes.
 #include <cstdint>
 
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq_copies.h"
 #include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_flow_hot.h"
-#include "arcade/assert_log.h"
 
 namespace seq_detail {
 

@@ -1,6 +1,6 @@
 // The search list of the homing shots, shared by the three copies.
-#include "arcade/seq/seq.h"
 #include "arcade/assert_log.h"
+#include "arcade/seq/seq.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 // instructions copy 2 shares with copies 3 and 4 come from their files.
 #include <cstdint>
 
+#include "app/core/multi_mode.h"
+#include "app/core/random.h"
+#include "app/core/stage_part.h"
 #include "app/core/values.h"
 #include "arcade/boot_state.h"
 #include "arcade/func/fnctbl.h"
@@ -12,11 +15,8 @@
 #include "arcade/key.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
-#include "app/core/random.h"
 #include "arcade/seq/seqcode_2_hot.h"
 #include "arcade/seq/seqcode_ops.h"
-#include "app/core/multi_mode.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 
 namespace seq_detail {

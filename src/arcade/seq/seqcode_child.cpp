@@ -3,11 +3,11 @@
 // arguments and the spawn filter, and the look-follow task.
 #include <cstdint>
 
+#include "app/core/stage_part.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/seq/seqcode_ops.h"
-#include "app/core/stage_part.h"
 
 namespace seq_detail {
 

@@ -20,10 +20,10 @@
 #include "arcade/color/fade.h"
 #include "arcade/color/palette.h"
 #include "arcade/color/screen.h"
+#include "arcade/now_frame.h"
 #include "arcade/seq/seqcode_ops.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/now_frame.h"
 
 namespace seq_detail {
 namespace {

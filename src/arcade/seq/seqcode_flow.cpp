@@ -3,9 +3,12 @@
 // groups, the actor data record, music, sound and the stage-end flags.
 #include <cstdint>
 
+#include "app/core/multi_mode.h"
+#include "app/core/random.h"
 #include "app/core/records.h"
-#include "app/sound/sound.h"
+#include "app/core/stage_part.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/boot_state.h"
 #include "arcade/func/fnctbl.h"
 #include "arcade/game_state.h"
@@ -13,11 +16,8 @@
 #include "arcade/key.h"
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
-#include "app/core/random.h"
 #include "arcade/seq/seqcode_flow_hot.h"
 #include "arcade/seq/seqcode_ops.h"
-#include "app/core/multi_mode.h"
-#include "app/core/stage_part.h"
 #include "arcade/star_val.h"
 #include "save/step_data.h"
 

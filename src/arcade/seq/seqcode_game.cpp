@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/core/random.h"
 #include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
@@ -19,8 +20,8 @@
 #include "arcade/item/new_item.h"
 #include "arcade/item/new_item_4.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq_access.h"
 #include "arcade/seq/seqcode_game.h"
 #include "arcade/seq/seqcode_ops.h"
@@ -28,10 +29,9 @@
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_4.h"
 #include "arcade/sprite/vdcobjatbreg.h"
+#include "arcade/star_val.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/now_frame.h"
-#include "arcade/star_val.h"
 
 std::int16_t UnderBombAnmPrt = 0;
 

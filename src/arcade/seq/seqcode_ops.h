@@ -4,10 +4,10 @@
 // Internal to the script engine.
 #include <cstdint>
 
-#include "arcade/seq/seq_copies.h"
-#include "arcade/seq/seqcode.h"
-#include "arcade/seq/seq_work.h"
 #include "arcade/assert_log.h"
+#include "arcade/seq/seq_copies.h"
+#include "arcade/seq/seq_work.h"
+#include "arcade/seq/seqcode.h"
 
 namespace seq_detail {
 

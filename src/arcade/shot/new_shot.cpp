@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/core/values.h"
 #include "app/sound/sound.h"
 #include "arcade/bigendian.h"
-#include "arcade/phoneptr.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
-#include "app/core/values.h"
+#include "arcade/phoneptr.h"
 #include "arcade/player/option.h"
 #include "arcade/player/player.h"
 #include "arcade/player/ship_rec.h"

@@ -1,5 +1,6 @@
 #include "arcade/shot/shot.h"
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
@@ -11,7 +12,6 @@
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
 
 MainShotWork MainShotBuf[kMainShots];
 std::uint16_t MainShotBlank[kMainShots];

@@ -4,15 +4,17 @@
 
 #include <algorithm>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/gamedata.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/player.h"
@@ -20,15 +22,13 @@
 #include "arcade/seq/seq.h"
 #include "arcade/shot/new_shot.h"
 #include "arcade/shot/shot.h"
-#include "arcade/shot/shot_data.h"
 #include "arcade/shot/shot_bound.h"
+#include "arcade/shot/shot_data.h"
 #include "arcade/shot/shot_pool.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 ShotRec_2_ ShotBuf_2_[kShots_2_];
 std::uint16_t ShotBlank_2_[kShots_2_];

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"

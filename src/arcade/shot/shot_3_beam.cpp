@@ -5,16 +5,16 @@
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/shot/shot_3_common.h"
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_data.h"
 #include "arcade/sprite/anm_part.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 using namespace shot3;
 

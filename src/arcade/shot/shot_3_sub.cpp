@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/gamedata.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/ship_rec.h"
@@ -19,7 +20,6 @@
 #include "arcade/shot/shot_3_common.h"
 #include "arcade/shot/shot_data.h"
 #include "arcade/sprite/anm_part.h"
-#include "arcade/now_frame.h"
 
 namespace shot3 {
 

@@ -5,24 +5,24 @@
 
 #include <algorithm>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/shot/new_shot.h"
-#include "arcade/shot/shot_data.h"
 #include "arcade/shot/shot_bound.h"
+#include "arcade/shot/shot_data.h"
 #include "arcade/shot/shot_pool.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 ShotWork ExShotBuf_4_[kExShots_4_];
 std::uint16_t ExShotBlank_4_[kExShots_4_];

@@ -1,19 +1,19 @@
 // The special shots copy 4's scripts fire for ships 1, 3 and 4.
 #include <algorithm>
 
+#include "app/core/random.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/fire/fire.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq.h"
 #include "arcade/shot/shot_4.h"
 #include "arcade/shot/shot_data.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copies.h"
-#include "arcade/assert_log.h"
 
 using namespace shot4_detail;
 

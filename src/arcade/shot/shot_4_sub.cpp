@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/flow_4.h"

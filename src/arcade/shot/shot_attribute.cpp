@@ -1,12 +1,12 @@
 // Bound actors' animation objects drawn in the player-shot layer.
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/now_frame.h"
 #include "arcade/shot/shot.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcobjatbreg.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 namespace {
 

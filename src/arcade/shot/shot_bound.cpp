@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "arcade/actv.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/now_frame.h"
 
 namespace shot_detail {
 

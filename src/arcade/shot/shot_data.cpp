@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

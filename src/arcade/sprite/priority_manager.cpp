@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

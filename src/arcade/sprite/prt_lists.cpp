@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "arcade/sprite/vdcatb.h"
 #include "arcade/assert_log.h"
+#include "arcade/sprite/vdcatb.h"
 
 std::uint16_t Normal_Prt_2_[kNormalPrt];
 std::uint16_t Normal_Prt_4_[kNormalPrt];

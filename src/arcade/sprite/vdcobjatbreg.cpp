@@ -1,7 +1,7 @@
 #include "arcade/sprite/vdcobjatbreg.h"
 
-#include "arcade/sprite/anm_part.h"
 #include "arcade/assert_log.h"
+#include "arcade/sprite/anm_part.h"
 
 VdcAtb AnmAtbTmp;
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
 #include "arcade/string/string.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

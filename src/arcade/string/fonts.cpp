@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "arcade/assert_log.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
 #include "arcade/string/string_core.h"
-#include "arcade/assert_log.h"
 
 // Codes 0 to 127, sixteen to a row.
 // clang-format off

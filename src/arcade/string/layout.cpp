@@ -7,12 +7,12 @@
 #include <cstring>
 #include <type_traits>
 
+#include "arcade/assert_log.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/string/string_core.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 
 using namespace string_detail;
 

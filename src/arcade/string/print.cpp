@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "arcade/string/string_core.h"
 #include "arcade/assert_log.h"
+#include "arcade/string/string_core.h"
 
 std::uint8_t StringPlt_2_ = 0;
 std::uint8_t StringPlt = 0;

@@ -1,13 +1,13 @@
 #include "arcade/subanm/subanm.h"
 
+#include "arcade/assert_log.h"
+#include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcobjatbreg.h"
 #include "arcade/subanm/subanm_core.h"
 #include "arcade/subanm/subanm_pool.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 namespace {
 

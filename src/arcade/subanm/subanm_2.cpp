@@ -1,16 +1,16 @@
+#include "app/core/random.h"
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
-#include "app/core/random.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/assert_log.h"
 
 SubAnmWork SubAnm_2_[kSubAnm_2_];
 std::uint16_t SubAnmBlank_2_[kSubAnm_2_];

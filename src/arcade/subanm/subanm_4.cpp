@@ -1,18 +1,18 @@
 #include <cstddef>
 
+#include "app/core/random.h"
 #include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/phoneptr.h"
-#include "app/core/random.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/assert_log.h"
 
 SubAnmWork SubAnm_4_[kSubAnm_4_];
 std::uint16_t SubAnmBlank_4_[kSubAnm_4_];

@@ -1,9 +1,9 @@
 // Copy 4's effects of the ships: ship 3's special smoke, the near-miss mark,
 // the ship explosion picture, the damage picture, and the stage smoke and
 // small ring the ship's end shares with the stages.
+#include "app/core/random.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/math.h"
-#include "app/core/random.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_spawn.h"

@@ -1,15 +1,15 @@
 #include "arcade/subanm/subanm_copy.h"
 
+#include "app/core/random.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/bigendian.h"
 #include "arcade/hit/hit.h"
 #include "arcade/math.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/player.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_core.h"
-#include "arcade/now_frame.h"
 
 namespace subanm {
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arcade/assert_log.h"
 #include "arcade/math.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/subanm/subanm.h"
 #include "arcade/subanm/subanm_pool.h"
-#include "arcade/assert_log.h"
 
 namespace subanm {
 

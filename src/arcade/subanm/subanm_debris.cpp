@@ -3,13 +3,13 @@
 // picture and frame count of a piece kind and where the task runs.
 #include <cstddef>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/phoneptr.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
 #include "arcade/subanm/subanm_spawn.h"
-#include "arcade/assert_log.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "arcade/subanm/subanm_spawn.h"
 
-#include "arcade/anmobj/anmobj.h"
-#include "arcade/bigendian.h"
-#include "arcade/math.h"
-#include "arcade/game/frame_trace.h"
-#include "arcade/phoneptr.h"
 #include "app/core/random.h"
+#include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
+#include "arcade/bigendian.h"
+#include "arcade/game/frame_trace.h"
+#include "arcade/math.h"
+#include "arcade/now_frame.h"
+#include "arcade/phoneptr.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/subanm/subanm_copy.h"
 #include "arcade/subanm/subanm_pool.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstring>
 
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/boot_state.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "play/video/gfx_windows.h"
 
 VdcState varneksh_state;

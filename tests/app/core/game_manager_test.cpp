@@ -6,8 +6,8 @@
 #include <limits>
 #include <thread>
 
-#include "app/texts/texts.h"
 #include "app/core_fixture.h"
+#include "app/texts/texts.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/core/app_exit.h"
 #include "app/cipher/uses.h"
+#include "app/core/app_exit.h"
 #include "app/core/crc32.h"
 #include "app/core/products.h"
 #include "app/core/records.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <set>
 
+#include "app/core/multi_hero.h"
 #include "app/core/price_table.h"
 #include "app/core/values.h"
 #include "arcade/player/player.h"
-#include "app/core/multi_hero.h"
 #include "support/fresh_platform.h"
 
 namespace {

@@ -7,16 +7,16 @@
 
 #include "app/core/keys.h"
 #include "app/core/plist_registry.h"
-#include "app/sound/sound.h"
 #include "app/core_fixture.h"
+#include "app/sound/sound.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/tree_dump.h"
-#include "play/video/czemgrp.h"
 #include "play/main_layer.h"
 #include "play/main_submenu.h"
+#include "play/video/czemgrp.h"
 #include "ui/logo_layer.h"
 #include "ui/menu_layer.h"
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <thread>
 
-#include "app/text/fonts.h"
 #include "app/core_fixture.h"
+#include "app/rules/purse.h"
+#include "app/text/fonts.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
 #include "platform/engine/director.h"
-#include "app/rules/purse.h"
 #include "save/save_manager.h"
 #include "ui/menu_layer.h"
 #include "ui/popup_box.h"

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "app/callbacks_fixture.h"
-#include "app/rules/planes.h"
-#include "app/rules/purse.h"
 #include "app/core/values.h"
 #include "app/rules/deck_state.h"
+#include "app/rules/planes.h"
+#include "app/rules/purse.h"
 #include "hangar/popup_deck_progress.h"
 #include "infinite/popup_infinite_play_buy.h"
 #include "infinite/popup_infinite_result.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/rules/stage_score.h"
-#include "online/store_manager.h"
 #include "app/rules_fixture.h"
+#include "online/store_manager.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/core_fixture.h"
 #include "app/core/price_table.h"
-#include "app/rules/purse.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
+#include "app/core_fixture.h"
+#include "app/rules/purse.h"
 #include "arcade/item/item.h"
 #include "arcade/player/player.h"
 #include "platform/base/frame_loop.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/rules_fixture.h"
 #include "infinite/menu_infinite.h"
 #include "online/store_manager.h"
 #include "platform/base/frame_loop.h"
@@ -12,7 +13,6 @@
 #include "platform/base/log.h"
 #include "platform/base/system.h"
 #include "platform/engine/director.h"
-#include "app/rules_fixture.h"
 #include "ui/menu_door.h"
 #include "ui/popup_box.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/rules/points.h"
+#include "app/core/multi_hero.h"
 #include "app/core/records.h"
 #include "app/core/values.h"
-#include "app/core/multi_hero.h"
+#include "app/rules/points.h"
 #include "support/fresh_platform.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/texts/texts.h"
 #include "app/rules/tutorial_data.h"
 #include "app/rules_fixture.h"
+#include "app/texts/texts.h"
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/core_fixture.h"
+#include "app/core/random.h"
 #include "app/core/records.h"
+#include "app/core/values.h"
+#include "app/core_fixture.h"
 #include "app/sound/sound.h"
 #include "app/sound/sound_tables.h"
-#include "app/core/values.h"
-#include "app/core/random.h"
+#include "map/menu_map.h"
+#include "map/menu_map_cash.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
@@ -22,8 +24,6 @@
 #include "platform/engine/director.h"
 #include "platform/engine/transition.h"
 #include "save/save_manager.h"
-#include "map/menu_map.h"
-#include "map/menu_map_cash.h"
 #include "shop/popup_cash.h"
 #include "ui/menu_layer.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/core/records.h"
+#include "app/core/stage_part.h"
 #include "app/core_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/handover.h"
 #include "platform/engine/audio_engine.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 
 namespace {

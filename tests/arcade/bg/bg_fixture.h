@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_format.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/bigendian.h"
 #include "arcade/color/color.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace bg_testing {

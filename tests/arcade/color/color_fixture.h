@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/color.h"
 #include "arcade/color/words.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace color_testing {

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/rules/bombs.h"
-#include "save/option_info.h"
 #include "app/core/records.h"
+#include "app/core/values.h"
+#include "app/rules/bombs.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire.h"
 #include "arcade/fire/fire_reset.h"
 #include "arcade/game_state.h"
@@ -25,7 +25,7 @@
 #include "arcade/player/rank.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
+#include "save/option_info.h"
 #include "save/step_data.h"
 #include "support/fresh_platform.h"
 #include "support/seq_harness.h"

@@ -7,9 +7,9 @@
 #include "arcade/math.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/seqcode.h"
+#include "arcade/star_val.h"
 #include "arcade/vram.h"
 #include "func_fixture.h"
-#include "arcade/star_val.h"
 #include "support/seq_asm.h"
 
 namespace func_test {

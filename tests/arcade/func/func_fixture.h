@@ -8,11 +8,11 @@
 
 #include "app/core/values.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/func/calc_length.h"
 #include "arcade/func/func.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq.h"
-#include "arcade/assert_log.h"
 #include "support/seq_harness.h"
 
 namespace func_test {

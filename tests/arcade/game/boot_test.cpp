@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/game/machine.h"
 #include "arcade/game_state.h"
@@ -14,7 +15,6 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "support/arcade_engine.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/color.h"
 #include "arcade/color/vblank.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/iokey.h"
 #include "arcade/key.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/iokey.h"
 
 namespace {
 

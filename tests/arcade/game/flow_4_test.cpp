@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sound/sound.h"
+#include "app/core/random.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/boot_state.h"
 #include "arcade/color/fade.h"
@@ -19,16 +21,14 @@
 #include "arcade/game/frame_trace.h"
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
+#include "arcade/iokey.h"
 #include "arcade/item/new_item_4.h"
 #include "arcade/key.h"
 #include "arcade/phoneptr.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
-#include "app/core/random.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/iokey.h"
 #include "support/arcade_engine.h"
 #include "support/arcade_image.h"
 

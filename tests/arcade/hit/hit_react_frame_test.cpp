@@ -1,8 +1,8 @@
 // The reactions reached through the collision passes in a frame.
 #include <gtest/gtest.h>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/fire/fire_fixture.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"

@@ -7,11 +7,12 @@
 #include <iterator>
 #include <string>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
@@ -20,7 +21,6 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
-#include "arcade/assert_log.h"
 #include "arcade/star_val.h"
 #include "support/player_data.h"
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
@@ -18,7 +19,6 @@
 #include "arcade/subanm/subanm.h"
 #include "arcade/subanm/subanm_copies.h"
 #include "arcade/subanm/subanm_reset.h"
-#include "arcade/assert_log.h"
 #include "support/shot_data.h"
 
 namespace {

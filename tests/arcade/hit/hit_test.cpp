@@ -7,14 +7,14 @@
 
 #include "app/core/values.h"
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/fire/fire_fixture.h"
+#include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/item/item.h"
 #include "arcade/item/item_reset.h"
-#include "arcade/game/frame_trace.h"
-#include "arcade/assert_log.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/star_val.h"
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "app/core/records.h"
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/actv.h"
-#include "arcade/game_state.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/item/item.h"
 #include "arcade/item/item_reset.h"
@@ -25,7 +26,6 @@
 #include "arcade/player/player.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
 #include "arcade/star_val.h"
 #include "save/option_info.h"
 #include "save/step_data.h"

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "app/rules/bombs.h"
 #include "app/core/values.h"
+#include "app/rules/bombs.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/fire/fire_allow_4.h"
 #include "arcade/game_state.h"
 #include "arcade/player/charge.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/fire/fire_allow_4.h"
 #include "arcade/star_val.h"
 #include "support/manager_fixture.h"
 

@@ -11,11 +11,11 @@
 #include "arcade/player/player_manager.h"
 
 #include "arcade/actv.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/option.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/now_frame.h"
 #include "arcade/star_val.h"
 #include "support/action_fixture.h"
 

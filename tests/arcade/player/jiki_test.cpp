@@ -8,13 +8,13 @@
 
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "save/step_data.h"
 #include "support/player_data.h"
 

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "app/core/values.h"
 #include "app/rules/skill_value.h"
 #include "app/sound/sound.h"
-#include "app/core/values.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/key.h"
@@ -14,11 +15,10 @@
 #include "arcade/player/manager.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/player/ship_rec.h"
-#include "arcade/seq/seq_work.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
+#include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
-#include "arcade/assert_log.h"
 #include "save/option_info.h"
 #include "support/manager_fixture.h"
 

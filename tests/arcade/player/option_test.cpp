@@ -7,13 +7,13 @@
 
 #include "app/core/values.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/game_state.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/option.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "support/action_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "arcade/player/ship_rec.h"
 #include "arcade/assert_log.h"
+#include "arcade/player/ship_rec.h"
 #include "support/player_data.h"
 
 namespace {

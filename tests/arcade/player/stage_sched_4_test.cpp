@@ -6,12 +6,12 @@
 #include <iterator>
 #include <string>
 
+#include "app/core/stage_part.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
 #include "arcade/phoneptr.h"
-#include "arcade/assert_log.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "support/arcade_data_test.h"
 

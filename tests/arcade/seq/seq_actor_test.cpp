@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "arcade/anmobj/anmobj.h"
-#include "arcade/bg/bg_layers.h"
+#include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
+#include "arcade/bg/bg_layers.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq.h"
-#include "arcade/assert_log.h"
 #include "arcade/star_val.h"
 #include "support/seq_probes.h"
 

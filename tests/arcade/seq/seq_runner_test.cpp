@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "arcade/assert_log.h"
 #include "arcade/game_state.h"
 #include "arcade/math.h"
 #include "arcade/seq/seq.h"
-#include "arcade/assert_log.h"
 #include "arcade/star_val.h"
 #include "support/seq_probes.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "arcade/seq/seq.h"
 #include "arcade/assert_log.h"
+#include "arcade/seq/seq.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/stage_part.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
@@ -16,7 +17,6 @@
 #include "arcade/player/player.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
-#include "app/core/stage_part.h"
 #include "save/step_data.h"
 #include "seqcode_fixture.h"
 

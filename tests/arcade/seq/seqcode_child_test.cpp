@@ -1,9 +1,9 @@
 #include <cstdint>
 
+#include "app/core/stage_part.h"
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
-#include "app/core/stage_part.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"
 

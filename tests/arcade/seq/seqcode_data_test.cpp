@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
 #include "app/sound/sound.h"
 #include "arcade/anmobj/anmobj.h"
@@ -7,7 +8,6 @@
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/player/rank.h"
-#include "app/core/multi_mode.h"
 #include "arcade/star_val.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"

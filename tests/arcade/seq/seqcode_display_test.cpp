@@ -17,10 +17,10 @@
 #include "arcade/color/screen.h"
 #include "arcade/color/vblank.h"
 #include "arcade/func/fnctbl.h"
+#include "arcade/now_frame.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/now_frame.h"
 #include "seqcode_fixture.h"
 
 using namespace seqcode_test;

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "arcade/assert_log.h"
 #include "arcade/seq/seq.h"
 #include "arcade/seq/seqcode.h"
-#include "arcade/assert_log.h"
 #include "support/seq_asm.h"
 #include "support/seq_harness.h"
 

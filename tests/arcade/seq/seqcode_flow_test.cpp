@@ -1,13 +1,13 @@
 #include <climits>
 #include <cstdint>
 
+#include "app/core/multi_mode.h"
 #include "app/core/records.h"
 #include "app/sound/sound.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
-#include "app/core/multi_mode.h"
 #include "arcade/star_val.h"
 #include "save/option_info.h"
 #include "seqcode_fixture.h"

@@ -5,21 +5,21 @@
 #include <span>
 #include <string>
 
-#include "app/sound/sound.h"
 #include "app/core/values.h"
+#include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
-#include "arcade/anmobj/anmobj.h"
 #include "arcade/item/new_item.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seqcode_game.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/subanm/subanm_copies.h"
-#include "arcade/now_frame.h"
 #include "arcade/star_val.h"
+#include "arcade/subanm/subanm_copies.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"
 

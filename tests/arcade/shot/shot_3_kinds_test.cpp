@@ -7,7 +7,9 @@
 #include "app/rules/skill_value.h"
 #include "arcade/actv.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
+#include "arcade/now_frame.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
@@ -16,8 +18,6 @@
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "support/shot_data.h"
 
 namespace {

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <set>
 
-#include "app/sound/sound.h"
-#include "arcade/anmobj/anmobj.h"
-#include "arcade/game/flow_4.h"
-#include "arcade/bigendian.h"
 #include "app/core/random.h"
+#include "app/sound/sound.h"
+#include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
+#include "arcade/bigendian.h"
+#include "arcade/game/flow_4.h"
+#include "arcade/now_frame.h"
 #include "arcade/shot/new_shot.h"
-#include "arcade/shot/shot_reset.h"
 #include "arcade/shot/shot.h"
+#include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/actv.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "support/shot_data_4.h"
 
 namespace {

@@ -5,19 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/values.h"
+#include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/player/option.h"
-#include "app/core/values.h"
+#include "arcade/seq/seq_actv.h"
+#include "arcade/seq/seq_work.h"
 #include "arcade/shot/new_shot.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
-#include "arcade/assert_log.h"
-#include "arcade/actv.h"
-#include "arcade/seq/seq_actv.h"
-#include "arcade/seq/seq_work.h"
 #include "support/shot_data.h"
 
 namespace {

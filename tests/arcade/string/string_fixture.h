@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/assert_log.h"
 #include "arcade/directory.h"
 #include "arcade/gamedata.h"
 #include "arcade/phoneptr.h"
@@ -16,7 +17,6 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "support/arcade_data_test.h"
 
 namespace string_test {

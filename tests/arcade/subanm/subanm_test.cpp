@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "arcade/actv.h"
-#include "arcade/hit/hit.h"
 #include "app/core/random.h"
+#include "arcade/actv.h"
+#include "arcade/assert_log.h"
+#include "arcade/hit/hit.h"
+#include "arcade/now_frame.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/subanm/subanm_reset.h"
 #include "arcade/subanm/subanm_spawn.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
-#include "arcade/now_frame.h"
 #include "support/arcade_data_test.h"
 #include "support/effect_data.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
 #include "arcade/vram.h"
-#include "arcade/assert_log.h"
 #include "play/video/gfx_windows.h"
 #include "support/vdc_fixture.h"
 
