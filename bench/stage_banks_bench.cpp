@@ -11,7 +11,7 @@
 #include "counting_new.h"
 #include "platform/base/files.h"
 #include "play/stage_banks.h"
-#include "play/stage_rules.h"
+#include "arcade/game/stage_rules.h"
 #include "play/stars_check.h"
 #include "play/video/gfx_windows.h"
 #include "save/step_data.h"

@@ -15,7 +15,7 @@
 #include "arcade/game_info.h"     // the gameInfo cells
 #include "arcade/host.h"          // the calls the engine itself makes
 #include "play/stage_banks.h"
-#include "play/stage_rules.h"   // ConfirmFrame
+#include "arcade/game/stage_rules.h"  // ConfirmFrame
 #include "ui/host.h"           // GameAwake, GameClose
 
 // The hit points that never run out, and the shot period of a ship that

@@ -1,4 +1,4 @@
-#include "play/stage_rules.h"
+#include "arcade/game/stage_rules.h"
 
 #include <gtest/gtest.h>
 
