@@ -1,8 +1,8 @@
 #pragma once
 // The calls the arcade engine makes into the in-play host above it: the stage
 // start and end, the continue and endless-result screens, the HUD's item
-// marks, the stage graphics banks and the stage's own per-frame rules. The
-// in-play layer (src/play/) defines them.
+// marks and the stage graphics banks. The in-play layer (src/play/) defines
+// them.
 
 namespace eng {
 class Sprite;
@@ -52,10 +52,6 @@ void GameReward();
 void SetSprite2(int k);
 void SetSprite3(int k);
 void SetSprite4(int k);
-
-// The stage's own rules, once per engine frame after GameTimer has advanced.
-// Defined in play/stage_rules.cpp.
-void ConfirmFrame();
 
 // The touch statics back to their reset values (not touchPause, not the
 // double tap's time). Defined in play/main_layer.cpp.

@@ -17,6 +17,7 @@
 #include "arcade/dispatch.h"
 #include "arcade/game/drivers.h"
 #include "arcade/game/stage_record.h"
+#include "arcade/game/stage_rules.h"
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
 #include "arcade/host.h"

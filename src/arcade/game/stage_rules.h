@@ -4,7 +4,6 @@
 // limit, the stage's timed enemy patterns and its treasure chests.
 #include <cstdint>
 
-#include "arcade/host.h"  // ConfirmFrame
 #include "save/step_data.h"
 
 // The arcade address of the script a kind-0 pattern starts (copy 4's), and
@@ -15,6 +14,8 @@ inline constexpr std::int16_t kPatternStartY = 188;
 // The skip word of a map that runs against its time limit.
 inline constexpr std::uint16_t kMapTimed = 3;
 
+// The stage's own rules, once per engine frame after GameTimer has advanced.
+void ConfirmFrame();
 // Starts the entry's enemy pattern (kind 0; other kinds start nothing).
 void PatternEnemy(const StepPattern& entry);
 // Drops the chests due at this GameTimer that the player has not taken in an
