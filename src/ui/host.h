@@ -28,6 +28,8 @@ void unfreezePlay();
 void GameAwake();
 // The arcade's exit when a screen object exists; nothing otherwise (play/bridge.cpp).
 void GameClose();
+// Every copy's stage graphics banks released (play).
+void releaseStageBanks();
 
 // --- the world map (map/ui_host.cpp) ---
 

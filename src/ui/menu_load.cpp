@@ -9,7 +9,6 @@
 #include "arcade/boot_state.h"
 #include "arcade/game/boot.h"
 #include "arcade/game_state.h"
-#include "arcade/host.h"
 #include "arcade/player/player.h"
 #include "arcade/vram.h"
 #include "platform/engine/director.h"
@@ -127,9 +126,7 @@ void MenuLoad::setUpArcade() {
 
 void MenuLoad::tearDownArcade() {
     GameClose();
-    SetSprite2(-1);
-    SetSprite3(-1);
-    SetSprite4(-1);
+    releaseStageBanks();
     VdcMemoryFree();
     if (g_pGrp) {
         delete g_pGrp;  // empties g_bitmap
