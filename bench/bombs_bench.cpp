@@ -15,6 +15,7 @@
 #include "app/core/records.h"
 #include "app/core/values.h"
 #include "app/rules/bombs.h"
+#include "arcade/item/item_magnet.h"
 #include "app/rules/purse.h"
 #include "arcade/item/item.h"
 #include "arcade/math.h"

@@ -4,8 +4,6 @@
 // that owns what it touches, in that layer's core_host.cpp.
 #include <cstdint>
 
-struct ItemWork;
-
 // ---- the arcade engine ----
 
 // A new value-store slot for each player's lives, bombs, score, sub power, power, shield; arcade defines it.
@@ -16,18 +14,6 @@ int playerSlots();
 std::int32_t playerBombsSlot(int p);
 // The value-store slot of player 1's bombs; arcade defines it.
 std::int32_t playerOneBombsSlot();
-// Player 1's 16.16 screen position; arcade defines it.
-std::int32_t playerOnePosX();
-std::int32_t playerOnePosY();
-// The item's 16.16 screen position and magnet speed, to read and write; arcade defines it.
-std::int32_t& itemPosX(ItemWork* item);
-std::int32_t& itemPosY(ItemWork* item);
-std::int32_t& itemMagnetSpeed(ItemWork* item);
-// The engine's direction of (dx, dy) from its tangent table; arcade defines it.
-std::int32_t trueAngle(std::int32_t dx, std::int32_t dy);
-// The engine's 16.16 sine and cosine of a 256-step angle; arcade defines them.
-std::int32_t angleSin(std::int32_t angle);
-std::int32_t angleCos(std::int32_t angle);
 // Word `word` of the current play's mission counters; arcade defines it.
 std::int32_t missionCounter(int word);
 

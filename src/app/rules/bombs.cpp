@@ -45,16 +45,6 @@ void buyBomb() {
     saveItems();
 }
 
-std::int32_t integerPart(std::int32_t pos) { return std::int16_t(std::uint32_t(pos) >> 16); }
-
-// Puts the integer part on `whole` and keeps the fraction.
-std::int32_t withIntegerPart(std::int32_t pos, std::int32_t whole) {
-    return std::int32_t((std::uint32_t(whole) << 16) | (std::uint32_t(pos) & 0xFFFFu));
-}
-
-// 16.16 arithmetic on screen positions wraps like the arcade's registers.
-std::int32_t minus(std::int32_t pos, std::int64_t d) { return std::int32_t(std::uint32_t(pos) - std::uint32_t(d)); }
-
 }  // namespace
 
 int fItemCheck(int kind) {
@@ -90,33 +80,6 @@ void fBombUsed(int p) {
     } else {
         buyBomb();
     }
-}
-
-void fItemMagnet(ItemWork* item) {
-    if (!opusBit(fastNMS, kItemMagnet)) return;
-    std::int32_t& posX = itemPosX(item);
-    std::int32_t& posY = itemPosY(item);
-    std::int32_t& speed = itemMagnetSpeed(item);
-    std::int32_t v = speed;
-    if (v < 0) return;
-    const std::int32_t px = integerPart(playerOnePosX()), py = integerPart(playerOnePosY());
-    const std::int64_t dx = integerPart(posX) - px, dy = integerPart(posY) - py;
-    const std::int64_t distSquared = dx * dx + dy * dy;
-    if (v == 0) {
-        if (distSquared >= kMagnetReachSquared) return;
-        v = kMagnetStartSpeed;
-    } else if (v < kMagnetTopSpeed) {
-        ++v;
-    }
-    speed = v;
-    if (distSquared < std::int64_t(v) * v) {
-        posX = withIntegerPart(posX, px);
-        posY = withIntegerPart(posY, py);
-        return;
-    }
-    const std::int32_t a = trueAngle(std::int32_t(dx), std::int32_t(dy));
-    posX = minus(posX, std::int64_t(v) * angleSin(a));
-    posY = minus(posY, std::int64_t(v) * angleCos(a));
 }
 
 int fTypeValue() { return 0; }

@@ -1,18 +1,16 @@
 #pragma once
 // What the arcade engine asks the meta-game during a stage: the price of the
-// next bomb and where it comes from, which pre-stage items are active in this
-// play, and where a pulled item moves; with the ready screen's item switches
-// and partner choices.
+// next bomb and where it comes from and which pre-stage items are active in
+// this play (the magnet's pull is the engine's own: arcade/item/item_magnet.h);
+// with the ready screen's item switches and partner choices.
 //
-// The per-frame questions (fBombPriceFast, fOpusFast, fItemMagnet) run inside
+// The per-frame questions (fBombPriceFast, fOpusFast) run inside
 // the arcade frame: they read the value store without the lock and allocate
 // nothing.
 #include <cstdint>
 #include <map>
 
 #include "app/rules/purse.h"
-
-struct ItemWork;
 
 // gameInfo cells of one play's bombs (plain values, not slots).
 inline constexpr int kGameBombItemArmed = 36;  // 1 while pre-stage item 11 may still give its bomb
@@ -29,12 +27,6 @@ inline constexpr int kBombPriceEntry = 9;
 inline constexpr int kBombsToBuy = 3;
 // The price of a bomb no balance can pay: the purse refuses it whatever is held.
 inline constexpr std::int32_t kBombPriceNone = -2'147'483'647;
-
-// A pulled item starts within this squared distance of player 1 (about 79 px)
-// and speeds up by 1 px a frame from kMagnetStartSpeed to kMagnetTopSpeed.
-inline constexpr std::int64_t kMagnetReachSquared = 6272;
-inline constexpr std::int32_t kMagnetStartSpeed = 2;
-inline constexpr std::int32_t kMagnetTopSpeed = 40;
 
 // The ready screen's on/off switch per item kind (kinds 11 to 16 are used).
 extern std::uint8_t itemCheck[kItemKinds];
@@ -59,10 +51,6 @@ std::int32_t fBombPriceReal();  // locked
 // the free bombs, the bomb item, then a purchase charged at once (not booked)
 // and saved. The caller has checked the price with fCostCheckSub.
 void fBombUsed(int p);
-
-// Moves an item toward player 1 while the magnet is active; the item manager
-// calls it for every item every frame.
-void fItemMagnet(ItemWork* item);
 
 int fTypeValue();
 

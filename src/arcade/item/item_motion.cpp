@@ -5,6 +5,7 @@
 #include "arcade/actv.h"
 #include "arcade/bigendian.h"
 #include "arcade/item/item_detail.h"
+#include "arcade/item/item_magnet.h"
 #include "arcade/math.h"
 #include "arcade/star_val.h"
 
