@@ -1,3 +1,5 @@
+// The Infinite Duel's side of the in-play scene's calls (play/host.h): the hub's
+// ranking rows and the run's result popup.
 #include "play/host.h"
 
 #include "infinite/menu_infinite.h"

@@ -1,3 +1,4 @@
+// The tutorial keeper's side of the in-play scene's calls (play/host.h).
 #include "play/host.h"
 
 #include "map/tutorial_data.h"

@@ -1,3 +1,5 @@
+// The toolkit's side of the online services' calls (online/host.h): the kept room
+// invitation.
 #include "online/host.h"
 
 #include "ui/menu_layer.h"
