@@ -298,9 +298,15 @@ TEST_F(HitTest, AnEscortsDoubledBodyHitsLiveEnemiesAndCountsItsKills) {
         owners.push_back(HitAwake(table({{0, 0, kDmg, 4, 4}}), enemyAtb, &actors[i], &actors[i].x, &actors[i].y));
     }
     starVal[7] = starVal[8] = 0;
+    FrameTraceOn = true;
+    FrameTraceClear();
     HitManager();
     // List heads are the last registered: enemies 3 and 2 take it, not enemy 1.
     EXPECT_EQ(calls, (std::vector<Call>{{7, kHitTypeShip, owners[2]}, {7, kHitTypeShip, owners[1]}}));
+    int sparks = 0;
+    for (int i = 0; i < FrameTraceCnt; ++i) sparks += std::string(FrameTraceBuf[i].name) == "NewHitMark";
+    EXPECT_EQ(sparks, 2) << "a hit spark for each enemy hit";
+    FrameTraceReset();
     EXPECT_EQ(starVal[7], 2);
     EXPECT_EQ(starVal[8], 1);
     EXPECT_EQ(HitRegion.x0, 106);
