@@ -57,6 +57,12 @@ struct Pattern {
     const std::uint8_t* picture;
 };
 
+// Half of a pattern's extent, rounded down: a row of an even count with a
+// negative step starts half a step past the aim, not short of it.
+std::int32_t floorHalf(std::int32_t v) {
+    return v >= 0 ? v / 2 : -((1 - v) / 2);
+}
+
 void scaleSpeed(SpeedRec& sp, std::int32_t f, std::int32_t cap) {
     if (sp.mode == 0) {
         sp.speed = DMul(sp.speed, f);
@@ -158,8 +164,8 @@ void rotated(Pattern& p, const SeqActv* s, std::uint8_t theta, std::int32_t fwd,
     if (p.count <= 1) {
         p.ox = std::int16_t(bx - p.sx), p.oy = std::int16_t(by - p.sy);
     } else {
-        p.ox = std::int16_t(bx - (p.count - 1) * p.sx / 2);
-        p.oy = std::int16_t(by - (p.count - 1) * p.sy / 2);
+        p.ox = std::int16_t(bx - floorHalf((p.count - 1) * p.sx));
+        p.oy = std::int16_t(by - floorHalf((p.count - 1) * p.sy));
     }
 }
 
@@ -219,7 +225,7 @@ int newFire34(const Copy34& c, const std::uint8_t* cmd, std::int16_t rankKind) {
     }
     if (!readSpeed(c.t.copy, DataImageAddressAt(c.t.copy, cmd), &p.sp)) return 0;
     scaleSpeed(p.sp, SpeedFactor(c.accel, cls, c.t.speedGroup[cls], c.rank), c.cap);
-    p.angle = std::uint16_t((a - (p.count - 1) * p.spread / 2) & 0xFF);
+    p.angle = std::uint16_t((a - floorHalf((p.count - 1) * p.spread)) & 0xFF);
     p.picture = SysGraphWord(c.t.copy, c.sysGraph, cls + c.pictureWord);
     AssertLog(!p.picture, c.where, "Fire without picture", cls);
     if (!place(p, p.count >= 2)) return 0;
@@ -304,7 +310,7 @@ int newFire_2_(const std::uint8_t* speed, std::uint16_t countSpread, std::int16_
     if (offField(p.ox, p.oy)) return 0;
     if ((aim >> 8) == 3 && badRegister(aim & 0xFF, where)) return 0;
     const std::uint16_t a = aim_2_(s, aim, p.ox, p.oy, srcMode == 2 ? theta : 0, where);
-    p.angle = std::uint16_t((a - (p.count - 1) * p.spread / 2) & 0xFF);
+    p.angle = std::uint16_t((a - floorHalf((p.count - 1) * p.spread)) & 0xFF);
     if (rankKind >= 0) {
         const std::uint32_t none = 65535;
         const std::int32_t d = std::int32_t(std::min(SquaredDistance(Player1, std::int16_t(p.ox), std::int16_t(p.oy), none),

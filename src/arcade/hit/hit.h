@@ -113,6 +113,12 @@ extern HitReaction HitReactTbl[kHitTypes];
 // The enemy damage reaction the giant pass calls directly; none yet.
 extern HitFunc HitEnemyDamage;
 
+// Copy 4's erase kind (ShellErase_4_) of a bullet by its group 0..6. A
+// bullet's group is the kind its erase puff takes, so the table maps each
+// group onto itself.
+inline constexpr int kShellEraseKinds_4_ = 7;
+extern const std::int16_t ShellEraseTbl_4_[kShellEraseKinds_4_];
+
 // Proxy owners, in no list.
 extern HitPointa ItemProxy, ShotProxy, FireProxy, ItemProxy_4_;
 
@@ -160,7 +166,9 @@ int HitCheckQuick(const HitBoxPair* pair);
 // unless StageEnd; then the contact pass. The shot passes hand each shot to
 // the victims' damage reactions through ShotProxy (its work the shot, its
 // type 8 for main shots and copy 2's shots, 7 for the extra shots of copies 3
-// and 4, its sub-kind the tag the shot hands on).
+// and 4, its sub-kind the tag the shot hands on). A bullet that hits leaves
+// its copy's erase puff (a copy-4 bullet-cancel actor drops a rose or a
+// candy instead); one that meets a spared ship stays.
 void HitManager();
 
 struct ShotWork;
@@ -169,8 +177,9 @@ struct ShotWork;
 void HitActS_S_Quick_4_(HitPointa* victim, ShotWork* shot);
 
 // --- Reactions ------------------------------------------------------------------
-// The attack record a shot proxy stands for is its MainShotWork; the giant
-// pass hands the enemy damage reaction this record instead.
+// The attack record a shot proxy stands for is its MainShotWork (a copy-2
+// shot's is its ShotRec_2_, with multiplier 1); the giant pass hands the
+// enemy damage reaction this record instead.
 struct HitAttack {
     std::int32_t power = 0;
     std::int16_t player = 0;  // 0..3
@@ -190,8 +199,9 @@ extern std::int32_t DeathWorkBomb_4_;
 extern std::int32_t DeathWorkSpecial_4_;
 // Ship-hit sounds of copy 4 by ship 0..6.
 extern const std::int16_t DamageEffectNo_4_[7];
-// The ships' small explosion descriptors of copies 3 and 4 (in their data
-// images; null until the images set them, and then nothing is made).
+// The ships' small explosion descriptors of copies 3 and 4, taken from the
+// copies' system graphics by their hit resets (null without one, and then
+// no small explosion is made).
 extern const std::uint8_t* JikiSmallExp;
 extern const std::uint8_t* JikiSmallExp_4_;
 

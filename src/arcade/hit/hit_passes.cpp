@@ -9,9 +9,15 @@
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"
+#include "arcade/hit/hit_react_detail.h"
+#include "arcade/item/new_item_4.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/star_val.h"
+#include "arcade/subanm/subanm_copies.h"
+#include "arcade/subanm/subanm_spawn.h"
+
+const std::int16_t ShellEraseTbl_4_[kShellEraseKinds_4_] = {0, 1, 2, 3, 4, 5, 6};
 
 namespace {
 
@@ -21,6 +27,8 @@ constexpr std::uint16_t kPauseLimit = 30;
 constexpr std::int32_t kGiantPower = 600000;
 constexpr int kStarGiantKills = 7, kStarGiantLarge = 8;
 constexpr int kGiantSound = 555;
+// The highest class of a copy-2 actor on the player side.
+constexpr int kPlayerClassTop_2_ = 6;
 
 int scaleOf(const HitPointa* victim) {
     const PlayerRec* p = Player1;
@@ -69,6 +77,7 @@ void giantPass() {
                 giant.work = &attack;
                 if (HitEnemyDamage) HitEnemyDamage(&giant, v);
                 Effect(kGiantSound);
+                NewHitMark();
                 if (enemy->health <= 0) {
                     ++starVal[kStarGiantKills];
                     if (enemy->large) ++starVal[kStarGiantLarge];
@@ -101,9 +110,54 @@ bool spared(const HitPointa* v) {
     return p && (p->Guard != 0 || p->Invincible > 0);
 }
 
-// Copy 3's erase kinds cover classes 0..7 only.
+// Copy 3's erase kinds by bullet group; its groups past the table have none.
+constexpr std::int16_t kShellEraseTbl_3_[8] = {0, 1, 2, 1, 1, 2, 0, 1};
+
+std::int16_t whole(std::int32_t v) {
+    return std::int16_t(std::uint32_t(v) >> 16);
+}
+
+// The erase puff of the bullet's copy at its position, its group mapped to
+// the copy's erase kind.
 void eraseEffect(const FireWork& w) {
-    if (w.copy == 3) AssertLog(w.group < 0 || w.group >= 8, "hit.c  HitCheck_EFire_PDmg()", "No erase kind", w.group);
+    const std::int16_t x = whole(w.x), y = whole(w.y);
+    switch (w.copy) {
+        case 2:
+            ShellErase_2_(w.group, x, y);
+            return;
+        case 4:
+            if (w.group >= 0 && w.group < kShellEraseKinds_4_) {
+                ShellErase_4_(ShellEraseTbl_4_[w.group], x, y);
+            } else {
+                AssertLog(1, "hit.c  HitCheck_EFire_PDmg()", "No erase kind", w.group);
+            }
+            return;
+        default:
+            if (w.group >= 0 && w.group < 8) {
+                ShellErase(kShellEraseTbl_3_[w.group], x, y);
+            } else {
+                AssertLog(1, "hit.c  HitCheck_EFire_PDmg()", "No erase kind", w.group);
+            }
+            return;
+    }
+}
+
+// A player-side attack actor meets a bullet: copy 4's bullet-cancel
+// actors turn it into a rose (sub-kind 8) or a candy (7) at the bullet;
+// a copy-2 actor erases it only from the player side of its classes.
+void attackerErases(const FireWork& w, const HitPointa* v) {
+    const SeqActv* a = static_cast<const SeqActv*>(v->work);
+    if (!a) return;
+    if (a->copy == 4 && (v->subKind == 8 || v->subKind == 7)) {
+        if (v->subKind == 8) {
+            NewRoseDrop_4_(whole(w.x), whole(w.y));
+        } else {
+            NewCandyDrop_4_(whole(w.x), whole(w.y));
+        }
+        return;
+    }
+    if (a->copy == 2 && hit_react::class2(a) > kPlayerClassTop_2_) return;
+    eraseEffect(w);
 }
 
 void bulletHits(FireWork& w, HitPointa* v) {
@@ -115,8 +169,10 @@ void bulletHits(FireWork& w, HitPointa* v) {
             eraseEffect(w);
             break;
         case kHitTypeShield:
-        case kHitTypeAttacker:
             eraseEffect(w);
+            break;
+        case kHitTypeAttacker:
+            attackerErases(w, v);
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 // gauge, and the reactions of attack actors, shields and attack marks.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "app/core/records.h"
@@ -16,6 +17,7 @@
 #include "arcade/player/player.h"
 #include "arcade/seq/seq_access.h"
 #include "arcade/shot/shot.h"
+#include "arcade/shot/shot_2.h"
 
 std::int16_t HitEffect = 0;
 std::int16_t HitPlayer = 0;
@@ -55,6 +57,17 @@ int class2(const SeqActv* s) {
     return std::int16_t(dt16(s, 0));
 }
 
+namespace {
+
+// The copy-2 shot a proxy's work points at, or null for any other record.
+const ShotRec_2_* shot2Of(const void* work) {
+    const auto* p = static_cast<const ShotRec_2_*>(work);
+    const std::less_equal<const ShotRec_2_*> le;
+    return le(&ShotBuf_2_[0], p) && le(p, &ShotBuf_2_[kShots_2_ - 1]) ? p : nullptr;
+}
+
+}  // namespace
+
 HitAttack attackOf(const HitPointa* a) {
     HitAttack r;
     if (!a || !a->work) return r;
@@ -71,6 +84,9 @@ HitAttack attackOf(const HitPointa* a) {
         return r;
     }
     if (a->type == 7 || a->type == 8) {
+        // Copy 2's shots stand in the sub-shot pass as their own records,
+        // which carry no score multiplier: theirs is 1.
+        if (const ShotRec_2_* s2 = shot2Of(a->work)) return {s2->power, s2->player, std::int16_t(s2->kind & 0x0F), 1};
         const auto* shot = static_cast<const MainShotWork*>(a->work);
         return {shot->power, shot->player, std::int16_t(shot->kind & 0x0F), shot->score};
     }

@@ -1,6 +1,6 @@
 #include "arcade/hit/hit_reset.h"
 
-#include "arcade/hit/hit.h"
+#include <cstddef>
 
 #include "arcade/bigendian.h"
 #include "arcade/fire/fire_detail.h"
@@ -12,12 +12,30 @@
 
 namespace {
 
+// An explosion descriptor's bytes.
+constexpr std::size_t kExplosionDtSize = 10;
+
 // The box of an 8-byte area entry at word `word` of a system-graphics table;
 // all zero when the entry is missing or past its image.
 HitBox boxAt(int copy, const std::uint8_t* table, int word) {
     const std::uint8_t* e = fire_detail::SysGraphWord(copy, table, word);
     if (!e || !DataImageHolds(copy, e, 8)) return {};
     return {std::int16_t(ReadBE16(e)), std::int16_t(ReadBE16(e + 2)), e[5], e[7]};
+}
+
+// The system-graphics entries of the ships' small explosion descriptors,
+// which the ship explosion tasks spawn on their first run. No table of the
+// images names them; copy 3's sits in the one gap of its ship-shot records
+// (entries 80 to 85), copy 4's just before its ship piece list (entry 25),
+// as copy 2's sit beside its own.
+constexpr int kJikiSmallExpEntry = 81;
+constexpr int kJikiSmallExpEntry_4_ = 24;
+
+// An explosion descriptor a system-graphics entry names, or null when the
+// entry or its record lies outside the image.
+const std::uint8_t* explosionAt(int copy, const std::uint8_t* table, int word) {
+    const std::uint8_t* d = fire_detail::SysGraphWord(copy, table, word);
+    return d && DataImageHolds(copy, d, kExplosionDtSize) ? d : nullptr;
 }
 
 void proxy(HitPointa& p, std::int16_t type, std::int16_t subKind) {
@@ -45,6 +63,7 @@ void HitManagerInit() {
     proxy(ShotProxy, kHitTypeMainShot, 0);
     proxy(FireProxy, kHitTypeBullet, 0);
     HitRegion = {};
+    JikiSmallExp = explosionAt(3, SysGraph, kJikiSmallExpEntry);
 }
 
 void HitManagerInit_4_() {
@@ -56,4 +75,5 @@ void HitManagerInit_4_() {
     for (int i = 0; i < kHitBulletBoxes_4_; ++i) FireHitArea_4_[i] = boxAt(4, SysGraph_4_, 73 + i);
     for (int i = 0; i < kHitItemBoxes_4_; ++i) ItemHitArea_4_[i] = boxAt(4, SysGraph_4_, 47 + i);
     proxy(ItemProxy_4_, kHitTypeItem, 0);
+    JikiSmallExp_4_ = explosionAt(4, SysGraph_4_, kJikiSmallExpEntry_4_);
 }

@@ -196,7 +196,9 @@ void takeJump2(const Ctx& x, const std::uint8_t* to, bool markStep) {
         x.w->cursor = to;
         e->word[2] = -1;
         ActvDelTaskDirect_2_(x.a, &e->func);
-        chkDel<2>(MoveTraceTask_2_, 0);
+        // Every block's move-to task goes, not only the first one found.
+        while (chkDel<2>(MoveTraceTask_2_, 0) != kActvNoEntry) {
+        }
         return;
     }
     x.w->cursor = to;
@@ -204,6 +206,14 @@ void takeJump2(const Ctx& x, const std::uint8_t* to, bool markStep) {
 }
 
 namespace {
+
+// 45: takes the parent's end and remove signals from now on, forgetting any
+// received before.
+void parentSignalsOnCode2() {
+    SeqActv* const s = ctx<2>().s;
+    s->signals &= std::uint16_t(~kSeqSignalEnds);
+    s->signalMask |= kSeqSignalEnds;
+}
 
 void mailJumpCode2() {
     const Ctx x = ctx<2>();
@@ -451,6 +461,7 @@ void SeqCode2Install(SeqFunc* t) {
     t[4] = callCode2;
     t[5] = retCode2;
     t[15] = spareCode2;
+    t[45] = parentSignalsOnCode2;
     t[55] = t[60] = commentCode2;
     t[68] = spawnCode2;
     t[69] = spawnOffsetCode2;

@@ -2,6 +2,7 @@
 // backgrounds, palette and fades, text, sound and the game calls.
 #include <cstdint>
 
+#include "app/core/multi_hero.h"
 #include "app/core/multi_mode.h"
 #include "app/core/random.h"
 #include "app/core/records.h"
@@ -296,7 +297,8 @@ void fadeCode() {
 void screenFadeCode() {
     const Ctx x = ctx<2>();
     std::uint16_t a = 0, b = 0;
-    if (op16<2>(x.w, a) && op16<2>(x.w, b)) ScreenFadeSet_2_(b, a, 0, 6);
+    // The fade of whichever copy's stage runs.
+    if (op16<2>(x.w, a) && op16<2>(x.w, b)) ScreenFadeSet(b, a, 0, 6);
 }
 
 void backColorCode() {
@@ -677,6 +679,8 @@ void stageEndCode() {
     if (!multiMode) return;
     multiAction = 0;
     multiAlive = 0;
+    // The own record keeps the frame its stage first ended.
+    if (multiHero[0].doneTimer == 0) multiHero[0].doneTimer = std::int32_t(GameTimer);
 }
 
 void shellEraseCode() {

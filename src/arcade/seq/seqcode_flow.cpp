@@ -618,7 +618,6 @@ void SeqCodeFlowShare2(SeqFunc* t) {
     t[20] = endedSetCode<2>;
     t[41] = removeSignalOnCode<2>;
     t[42] = removeSignalOffCode<2>;
-    t[45] = parentSignalsOnCode<2>;
     t[46] = parentSignalsOffCode<2>;
     t[47] = parentSignalCode<2>;
     t[48] = childrenSignalCode<2>;

@@ -13,7 +13,6 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/fire/fire.h"
 #include "arcade/func/calc_length.h"
-#include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/item/item.h"
@@ -230,8 +229,9 @@ void piecesCode() {
         chosen = Random(2) == 0 ? p[0] : nullptr;
     }
     if (!chosen) return;
-    if constexpr (C == 3) NewManyPiece(chosen, x.s->x, x.s->y, 0);
-    if constexpr (C == 4) NewManyPiece_4_(chosen, std::int16_t(x.w->x >> 16), std::int16_t(x.w->y >> 16), 0);
+    // n is the pieces' colour, as copy 2's instruction hands its count on.
+    if constexpr (C == 3) NewManyPiece(chosen, x.s->x, x.s->y, std::uint8_t(n));
+    if constexpr (C == 4) NewManyPiece_4_(chosen, std::int16_t(x.w->x >> 16), std::int16_t(x.w->y >> 16), n);
 }
 
 template <int C>
@@ -376,7 +376,8 @@ void playerPartsCode() {
         for (int k = 0; k < records; ++k, g += kPartRecord) {
             src.part = g;
             if constexpr (C == 3) VdcObjAtbReg(8, &src);
-            if constexpr (C == 4) FrameTrace("PlayerParts_4_");
+            // Copy 4 writes its own records, kept in its shot layer's list.
+            if constexpr (C == 4) DrawShotPiece_4_(g, src.x, src.y);
         }
     }
 }

@@ -113,6 +113,59 @@ TEST_F(FireSpawnTest, RotatedRowIsCentredOnTheBasePoint) {
     NowActv = nullptr;
 }
 
+TEST_F(FireSpawnTest, ANegativeOddSpreadStartsHalfAStepPastTheAim) {
+    // The first angle is aim - floor((n - 1) x spread / 2), in both copies
+    // with a signed spread.
+    struct Case {
+        std::uint8_t count;
+        std::int8_t spread;
+        std::vector<int> angles;
+    };
+    const Case cases[] = {
+        {2, -5, {67, 62}},
+        {2, 5, {62, 67}},
+        {3, -5, {69, 64, 59}},
+        {4, -3, {69, 66, 63, 60}},
+        {2, -1, {65, 64}},
+    };
+    for (const Case& k : cases) {
+        for (int copy : {3, 4}) {
+            FireManagerInit();
+            FireCmd c = cmd(copy);
+            c.count = k.count;
+            c.spread = k.spread;
+            c.aim = 0x0200 + 64;
+            ASSERT_EQ(copy == 3 ? fire3(c) : fire4(c), 1);
+            ASSERT_EQ(FireBlankPtr, int(k.angles.size()));
+            for (int i = 0; i < FireBlankPtr; ++i) {
+                EXPECT_EQ(live(i).angle, k.angles[std::size_t(i)])
+                    << "copy " << copy << " n " << int(k.count) << " spread " << int(k.spread) << " bullet " << i;
+            }
+        }
+    }
+}
+
+TEST_F(FireSpawnTest, ARotatedRowWithANegativeOddStepRoundsDown) {
+    ActvTask* a = world.spawn(3, kSeqKindPlain, std::size_t(0x8000));
+    SeqActv* s = SeqActvOf(a);
+    s->x = 100, s->y = 100;
+    s->work->angle = 0;  // the lateral step along +x
+    NowActv = a;
+    FireCmd c = cmd(3);
+    c.mode = 2;
+    c.x = -5;  // a step of -5 pixels
+    c.y = 0;
+    c.count = 2;
+    ASSERT_EQ(fire3(c), 1);
+    frame();
+    // base - floor(-5 / 2) = 103, then one step on: 98.
+    int xs[2] = {px(live(0)), px(live(1))};
+    std::sort(std::begin(xs), std::end(xs));
+    EXPECT_EQ(xs[0], 98);
+    EXPECT_EQ(xs[1], 103);
+    NowActv = nullptr;
+}
+
 TEST_F(FireSpawnTest, SkillAndItemSlowEveryFactor) {
     // E = 1.0 x 1000 / 1000; P = 20 + 10 = 30: F = 0.7.
     skillValue[kSkillFireSlow] = 20;

@@ -2,6 +2,12 @@
 // routines: the pass only marks the hit, each routine decides what it means.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "app/core/records.h"
+#include "app/rules/skill_value.h"
+
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
@@ -92,6 +98,33 @@ TEST_F(HitShot2Test, AScriptShotIsFreedTheFrameAfterItsHit) {
     EXPECT_EQ(ShotBlankPtr_2_, 0);
     EXPECT_TRUE(Sounded(68));
     EXPECT_EQ(hits, 1);
+}
+
+TEST_F(HitShot2Test, ACopy2ShotHandsOnItsOwnPowerAndPlayerWithMultiplierOne) {
+    HitReactInstall();
+    std::int32_t cells[kGameInfoCells] = {};
+    cells[0] = 100;  // player 1's attack percentage
+    gameInfo = cells;
+    std::fill(std::begin(skillValue), std::end(skillValue), std::int16_t(0));
+    enemy.copy = 3;
+    enemy.sprite = -1;
+    enemy.HitPoint = 100;
+    enemy.health = 100 << 16;
+    enemy.defence = 4;
+    enemy.scoreMul = 0;
+    enemy.lastHitter = 3;
+    PlayerRec& p = Fly(0, 2, 1, 1, 100, 120);
+    ASSERT_EQ(Jk1NewSubShot_2_(&p, 0), 1);
+    ShotRec_2_& s = Live(0);
+    // A fraction in x, where a main shot's record keeps its multiplier.
+    s.x = std::int32_t((std::uint32_t(s.x) & 0xFFFF0000u) | 0x1234u);
+    s.power = 262144;
+    HitManager();
+    EXPECT_EQ(enemy.scoreMul, 1);
+    EXPECT_EQ(enemy.lastHitter, 0);
+    // Defence 4 x (power >> 10) at 100 per cent.
+    EXPECT_EQ(enemy.health, (100 << 16) - 1024);
+    gameInfo = nullptr;
 }
 
 }  // namespace

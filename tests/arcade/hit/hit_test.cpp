@@ -17,6 +17,9 @@
 #include "arcade/item/item_reset.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/star_val.h"
+#include "arcade/subanm/subanm.h"
+#include "arcade/subanm/subanm_copies.h"
+#include "arcade/subanm/subanm_reset.h"
 
 namespace {
 
@@ -295,9 +298,15 @@ TEST_F(HitTest, AnEscortsDoubledBodyHitsLiveEnemiesAndCountsItsKills) {
         owners.push_back(HitAwake(table({{0, 0, kDmg, 4, 4}}), enemyAtb, &actors[i], &actors[i].x, &actors[i].y));
     }
     starVal[7] = starVal[8] = 0;
+    FrameTraceOn = true;
+    FrameTraceClear();
     HitManager();
     // List heads are the last registered: enemies 3 and 2 take it, not enemy 1.
     EXPECT_EQ(calls, (std::vector<Call>{{7, kHitTypeShip, owners[2]}, {7, kHitTypeShip, owners[1]}}));
+    int sparks = 0;
+    for (int i = 0; i < FrameTraceCnt; ++i) sparks += std::string(FrameTraceBuf[i].name) == "NewHitMark";
+    EXPECT_EQ(sparks, 2) << "a hit spark for each enemy hit";
+    FrameTraceReset();
     EXPECT_EQ(starVal[7], 2);
     EXPECT_EQ(starVal[8], 1);
     EXPECT_EQ(HitRegion.x0, 106);
@@ -422,6 +431,173 @@ TEST_F(HitItemTest, AnItemBelowTheFieldIsClippedAwayAndAKindWithoutABoxIsReporte
     AssertLogClear();
     HitManager();
     EXPECT_TRUE(AssertLogHas("item kind without a box"));
+}
+
+}  // namespace
+
+namespace {
+
+// Bullets against the player side's actors and shields: every copy's erase
+// puff, and copy 4's bullet-cancel drops, with the real pools.
+class HitBulletTest : public HitTest {
+  protected:
+    static constexpr std::size_t kDropsAt = 0x8000;
+    static constexpr std::size_t kClassAt = 0x8100;
+
+    void SetUp() override {
+        HitTest::SetUp();
+        for (HitBox& r : FireHitArea) r = {-2, -2, 4, 4};
+        for (int copy = 2; copy <= 4; ++copy) speed(copy, 0, 0, 0, 0);
+        SubAnmInit_2_();
+        SubAnmInit();
+        SubAnmInit_4_();
+        ItemStateClear();
+        // Copy 4's candy (41..43) and rose (44, 45) drop records, and their
+        // pictures (entries 35 and 38) on the bullets' frame records.
+        for (int i = 0; i < 5; ++i) {
+            const std::size_t at = kDropsAt + 32 * std::size_t(i);
+            world.words(4, at + 16, {0, 0, std::uint16_t(i < 3 ? kItemKindCandy : kItemKindRose), 0});
+            world.put32(4, kSysAt + 4 * std::size_t(41 + i), world.address(4, at));
+        }
+        for (int entry : {35, 38}) world.put32(4, kSysAt + 4 * std::size_t(entry), world.address(4, kFramesAt));
+    }
+    void TearDown() override {
+        ItemStateClear();
+        SubAnmInit_2_();
+        SubAnmInit();
+        SubAnmInit_4_();
+        HitTest::TearDown();
+    }
+    // One bullet of the copy and class standing at (x, y).
+    void bullet(int copy, std::int16_t cls, std::int16_t x, std::int16_t y) {
+        FireCmd c = cmd(copy);
+        c.x = x, c.y = y, c.cls = cls;
+        ASSERT_EQ(copy == 2 ? fire2(c) : copy == 3 ? fire3(c) : fire4(c), 1);
+    }
+    // A player-side actor of the copy with a damage area over the field;
+    // copy 2's data record starts with its class.
+    SeqActv& actor(int copy, int type, int subKind = 0, int class2 = 0) {
+        SeqActv& a = actors_.emplace_back();
+        a.copy = std::int16_t(copy);
+        a.x = 112, a.y = 160;
+        if (copy == 2) {
+            const std::size_t at = kClassAt + 32 * actors_.size();
+            world.words(2, at, {std::uint16_t(class2), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            a.dt = world.at(2, at);
+        }
+        EXPECT_GT(HitAwake(table({{-112, -160, kDmg, 224, 255}}), atb(1, type, subKind), &a, &a.x, &a.y), 0);
+        return a;
+    }
+    struct Puff {
+        int x, y, frames, interval;
+    };
+    static std::vector<Puff> puffs(int copy) {
+        std::vector<Puff> r;
+        const int n = copy == 2 ? SubBlankPtr_2_ : copy == 3 ? SubBlankPtr : SubBlankPtr_4_;
+        for (int i = 0; i < n; ++i) {
+            const SubAnmWork& e = copy == 2   ? SubAnm_2_[SubAnmBlank_2_[i]]
+                                  : copy == 3 ? SubAnm[SubAnmBlank[i]]
+                                              : SubAnm_4_[SubAnmBlank_4_[i]];
+            r.push_back({e.x >> 16, e.y >> 16, e.frames, e.interval});
+        }
+        return r;
+    }
+
+    std::deque<SeqActv> actors_;
+};
+
+TEST_F(HitBulletTest, ABombClearingBulletsStartsEachCopysErasePuffOfTheMappedGroup) {
+    actor(3, kHitTypeAttacker);
+    struct Case {
+        int copy;
+        std::int16_t cls;
+        int frames, interval;
+    };
+    const Case cases[] = {
+        // Copy 3: groups 0..7 map to kinds 0, 1, 2, 1, 1, 2, 0, 1; kind 2 is the 8-frame puff.
+        {3, 0, 5, 4}, {3, 1, 5, 4}, {3, 2, 8, 4}, {3, 3, 5, 4}, {3, 4, 5, 4}, {3, 5, 8, 4}, {3, 6, 5, 4}, {3, 7, 5, 4},
+        // Copy 4: each group its own kind.
+        {4, 0, 5, 4}, {4, 1, 6, 4}, {4, 2, 6, 4}, {4, 3, 5, 4}, {4, 4, 6, 1}, {4, 5, 8, 4}, {4, 6, 10, 4},
+        // Copy 2: classes 0, 1, 2 are groups 3, 2, 1.
+        {2, 0, 5, 4}, {2, 1, 6, 4}, {2, 2, 6, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("copy " + std::to_string(k.copy) + " class " + std::to_string(k.cls));
+        FireManagerInit();
+        SubAnmInit_2_();
+        SubAnmInit();
+        SubAnmInit_4_();
+        bullet(k.copy, k.cls, std::int16_t(40 + 10 * k.cls), 120);
+        frame();
+        HitManager();
+        EXPECT_EQ(live(0).remove, 1);
+        const std::vector<Puff> got = puffs(k.copy);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].x, 40 + 10 * k.cls);
+        EXPECT_EQ(got[0].y, 120);
+        EXPECT_EQ(got[0].frames, k.frames);
+        EXPECT_EQ(got[0].interval, k.interval);
+        for (int other = 2; other <= 4; ++other) {
+            if (other != k.copy) {
+                EXPECT_TRUE(puffs(other).empty()) << other;
+            }
+        }
+    }
+}
+
+TEST_F(HitBulletTest, BulletCancelActorsDropARoseOrACandyInsteadOfAPuff) {
+    struct Case {
+        const char* what;
+        int copy, type, subKind, class2;
+        int puffs;                 // copy 4's bullet's erase puffs
+        std::uint16_t dropKind;    // 0: no drop
+    };
+    const Case cases[] = {
+        {"copy-4 actor, sub-kind 8", 4, kHitTypeAttacker, 8, 0, 0, kItemKindRose},
+        {"copy-4 actor, sub-kind 7", 4, kHitTypeAttacker, 7, 0, 0, kItemKindCandy},
+        {"copy-4 actor, another sub-kind", 4, kHitTypeAttacker, 12, 0, 1, 0},
+        {"copy-3 actor", 3, kHitTypeAttacker, 8, 0, 1, 0},
+        {"copy-2 actor of the player side", 2, kHitTypeAttacker, 0, 6, 1, 0},
+        {"copy-2 actor of the enemy side", 2, kHitTypeAttacker, 0, 7, 0, 0},
+        {"a shield", 3, kHitTypeShield, 8, 0, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        HitManagerInit();
+        FireManagerInit();
+        SubAnmInit_4_();
+        ItemStateClear();
+        actors_.clear();
+        actor(k.copy, k.type, k.subKind, k.class2);
+        bullet(4, 0, 100, 150);
+        frame();
+        HitManager();
+        EXPECT_EQ(live(0).remove, 1) << "removed in every case";
+        EXPECT_EQ(int(puffs(4).size()), k.puffs);
+        EXPECT_EQ(ItemBlankPtr, k.dropKind ? 1 : 0);
+        if (k.dropKind && ItemBlankPtr == 1) {
+            const ItemWork& it = ItemBuf[ItemBlank[0]];
+            EXPECT_GE(it.Kind, k.dropKind);
+            EXPECT_LT(it.Kind, k.dropKind == kItemKindRose ? kItemKindRose + 2 : kItemKindRose);
+            EXPECT_EQ(it.PosX >> 16, 100);
+            EXPECT_EQ(it.PosY >> 16, 150);
+        }
+    }
+}
+
+TEST_F(HitBulletTest, ABulletOnASparedShipLeavesNoPuffAndOnAShipItsPuff) {
+    FireHitArea[0] = {-2, -2, 4, 4};
+    ship(Player1, 100, 100, {{-8, -8, kDmg, 16, 16}});
+    bullet(3, 0, 100, 100);
+    frame();
+    Player1->Guard = 1;
+    HitManager();
+    EXPECT_EQ(live(0).remove, 0);
+    EXPECT_TRUE(puffs(3).empty());
+    Player1->Guard = 0;
+    HitManager();
+    EXPECT_EQ(live(0).remove, 1);
+    EXPECT_EQ(puffs(3).size(), 1u);
 }
 
 }  // namespace

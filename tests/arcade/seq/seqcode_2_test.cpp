@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/core/multi_hero.h"
+#include "app/core/multi_mode.h"
 #include "app/core/stage_part.h"
 #include "arcade/anmobj/anmobj.h"
+#include "arcade/boot_state.h"
+#include "arcade/color/fade.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -153,6 +157,83 @@ TEST_F(SeqCode2Test, MailJumpClearsTheMails) {
     EXPECT_EQ(S(a)->Work[0], 1) << listing(2);
     EXPECT_EQ(S(a)->signals, 0x0200);
     dismiss_2_(a);
+}
+
+TEST_F(SeqCode2Test, AJumpTakenInAStretchRemovesEveryMoveToTask) {
+    // The main script and a child each move toward a point far off; the
+    // stretch jumps when the mail arrives or register 3 becomes 1.
+    for (const char* jump : {"JumpForMailCode 4 GOT", "JumpCompare 1 9:3 0:1 GOT"}) {
+        SCOPED_TRACE(jump);
+        ActvTask* a = run2(std::string("SubSeqAwakeCode 2 CHILD 0\nJumpMarkCode\n") + jump +
+                               "\nJumpTaskCode\nPositionCode 0 0:100 0:100\nSpeedCode 1\nMoveTraceCode 100 300\n"
+                               "CalcWorkCode 0 9 0 0:2\nwait 100\n"
+                               "GOT: CalcWorkCode 0 9 0 0:1\nwait 100\n"
+                               "CHILD: SpeedCode 1\nMoveTraceCode 200 0\nwait 100\n",
+                           2);
+        ActvTaskEntry* first = nullptr;
+        int moving = 0;
+        for (int i = 0; i < a->taskCount; ++i) {
+            if (ActvEntry(a, i)->func != MoveTraceTask_2_) continue;
+            ++moving;
+            if (!first) first = ActvEntry(a, i);
+        }
+        ASSERT_EQ(moving, 2) << listing(2);
+        S(a)->signals = 0x0004;
+        S(a)->Work[3] = 1;
+        SeqWorld::frame();
+        EXPECT_EQ(S(a)->Work[0], 1) << listing(2);
+        EXPECT_EQ(ActvChkTask_2_(a, MoveTraceTask_2_), nullptr);
+        dismiss_2_(a);
+    }
+}
+
+TEST_F(SeqCode2Test, ParentSignalsStageEndAndScreenFade) {
+    // 45 forgets the parent's signals received so far and takes them from now on.
+    ActvTask* a = run2("wait 1\nParentSignalsOnCode\nwait 100\n", 0);
+    S(a)->signals = 0x0305;
+    S(a)->signalMask = 0;
+    SeqWorld::frame();
+    SeqWorld::frame();
+    EXPECT_EQ(S(a)->signals, 0x0005);
+    EXPECT_EQ(S(a)->signalMask & 0x0300, 0x0300);
+    dismiss_2_(a);
+
+    // 63 in a multiplayer game keeps the frame the stage first ended in.
+    struct Case {
+        std::int32_t multi, doneBefore, doneAfter;
+    } cases[] = {{1, 0, 345}, {1, 77, 77}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.multi);
+        multiMode = c.multi;
+        multiAction = multiAlive = 1;
+        multiHero[0].doneTimer = c.doneBefore;
+        StageEnd = 0;
+        GameTimer = 345;
+        a = run2("StageEndCode\nwait 100\n");
+        EXPECT_EQ(StageEnd, 1);
+        EXPECT_EQ(multiAction, c.multi ? 0 : 1);
+        EXPECT_EQ(multiAlive, c.multi ? 0 : 1);
+        EXPECT_EQ(multiHero[0].doneTimer, c.doneAfter);
+        dismiss_2_(a);
+    }
+    multiMode = multiAction = multiAlive = 0;
+    multiHero[0].doneTimer = 0;
+    StageEnd = 0;
+
+    // 139 fades the screen of the copy whose stage runs.
+    const std::int32_t savedVer = MapVer;
+    for (std::int32_t ver : {2, 3, 4}) {
+        SCOPED_TRACE(ver);
+        MapVer = ver;
+        ASSERT_TRUE(!NowFade && !NowFade_2_ && !NowFade_4_);
+        a = run2("ScreenFadeCode 20 1\nwait 100\n");
+        EXPECT_EQ(NowFade_2_ != nullptr, ver == 2);
+        EXPECT_EQ(NowFade != nullptr, ver == 3);
+        EXPECT_EQ(NowFade_4_ != nullptr, ver == 4);
+        dismiss_2_(a);
+        ScreenFadeSet(4, 0, 0, 6);
+    }
+    MapVer = savedVer;
 }
 
 TEST_F(SeqCode2Test, MotionInstructions) {

@@ -11,15 +11,19 @@
 #include "arcade/anmobj/anmobj.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/item/new_item.h"
 #include "arcade/now_frame.h"
 #include "arcade/player/player.h"
 #include "arcade/seq/seqcode_game.h"
+#include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/star_val.h"
+#include "arcade/subanm/subanm.h"
 #include "arcade/subanm/subanm_copies.h"
+#include "arcade/subanm/subanm_reset.h"
 #include "seqcode_fixture.h"
 #include "support/seq_harness.h"
 
@@ -265,30 +269,49 @@ TEST_F(SeqGameTest, PlayerNumbersFromRegistersOutsideTheRecordsAreReportedAndSki
 }
 
 TEST_F(SeqGameTest, PlayerPartsSkipGroupsByTheShipsHeightAndDrawElevenGroups) {
-    // Groups 0..9 of two records, then groups of one.
-    std::size_t at = kDt;
-    for (int g = 0; g < 24; ++g) {
-        const int n = g < 10 ? 2 : 1;
-        for (int r = 0; r < n; ++r, at += 12) {
-            std::uint8_t rec[12] = {};
-            const std::uint16_t w = std::uint16_t(n << 10);
-            std::memcpy(rec + 2, &w, 2);
-            std::memcpy(world.image(3).data() + at, rec, 12);
+    // Groups 0..9 of two records, then groups of one; each record's x offset
+    // and code name its group.
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        std::size_t at = kDt;
+        for (int g = 0; g < 24; ++g) {
+            const int n = g < 10 ? 2 : 1;
+            for (int r = 0; r < n; ++r, at += 12) {
+                std::uint8_t rec[12] = {};
+                const std::uint16_t x = std::uint16_t(g), w = std::uint16_t(n << 10), code = std::uint16_t(100 + g);
+                std::memcpy(rec, &x, 2);
+                std::memcpy(rec + 2, &w, 2);
+                std::memcpy(rec + 10, &code, 2);
+                std::memcpy(world.image(copy).data() + at, rec, 12);
+            }
+        }
+        const std::string list = std::to_string(world.address(copy, kDt));
+        struct PartsCase {
+            int y;
+            int records;
+            int firstGroup;
+        };
+        for (const PartsCase k : {PartsCase{320, 11, 10}, PartsCase{0, 21, 0}}) {
+            SCOPED_TRACE(k.y);
+            Player[2].PosX = 50 << 16;
+            Player[2].PosY = k.y << 16;
+            Atb_Cnt = 2;
+            ShotPrtCnt_4_ = 0;
+            ActvTask* a = runWith(copy, "PlayerPartsCode " + list + " 5\nwait 1000", [](SeqActv* s) { s->Work[5] = 2; });
+            EXPECT_EQ(Atb_Cnt - 2, k.records);
+            const VdcAtb first = VdcAtbLoad(2);
+            EXPECT_EQ(first.code, 100 + k.firstGroup);
+            EXPECT_EQ(first.x & kVdcPosMask, 50 + k.firstGroup);
+            if (copy == 4) {
+                // Copy 4's own records, each listed in its shot layer's list.
+                EXPECT_EQ(ShotPrtCnt_4_, k.records);
+                EXPECT_EQ(Shot_Prt_4_[0], 2);
+                EXPECT_EQ(first.x & 0x7000, kVdcCopy_4_);
+            }
+            end(copy, a);
         }
     }
-    const std::string list = std::to_string(world.address(3, kDt));
-    struct PartsCase {
-        int y;
-        int records;
-    };
-    for (const PartsCase k : {PartsCase{320, 11}, PartsCase{0, 21}}) {
-        SCOPED_TRACE(k.y);
-        Player[2].PosY = k.y << 16;
-        const std::uint16_t before = Atb_Cnt;
-        ActvTask* a = runWith(3, "PlayerPartsCode " + list + " 5\nwait 1000", [](SeqActv* s) { s->Work[5] = 2; });
-        EXPECT_EQ(Atb_Cnt - before, k.records);
-        end(3, a);
-    }
+    ShotPrtCnt_4_ = 0;
     // A list that runs past the image ends with a report.
     AssertLogClear();
     const std::size_t tail = world.image(3).size() - 12;
@@ -336,20 +359,69 @@ TEST_F(SeqGameTest, SpritePrioritiesOfTheBombAndTheShips) {
 }
 
 TEST_F(SeqGameTest, TheShipExplosionSoundsThenEndsTenRunsAfterItsFirst) {
-    ++EffectFrame;
-    JikiBaku(100, 120);
-    EXPECT_EQ(EffectFrameTable[365], EffectFrame);
-    FrameTraceClear();
-    int frames = 0;
-    bool ring = false;
-    while (!ring && frames < 30) {
+    // Each copy's system graphics name its small explosion: copy 3's at
+    // entry 81, copy 4's at entry 24.
+    constexpr std::size_t kSys = 0x2000, kExp = 0x2400;
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        const int entry = copy == 3 ? 81 : 24;
+        // Zoom 63, picture set 1, interval 7, still, priority 33.
+        world.words(copy, kExp, {0x3F01, 7, 0, 0, 0x0021});
+        world.put32(copy, kSys + 4 * std::size_t(entry), world.address(copy, kExp));
+        (copy == 3 ? SysGraph : SysGraph_4_) = world.image(copy).data() + kSys;
+        copy == 3 ? HitManagerInit() : HitManagerInit_4_();
+        ASSERT_NE(copy == 3 ? JikiSmallExp : JikiSmallExp_4_, nullptr);
+        copy == 3 ? SubAnmInit() : SubAnmInit_4_();
+        const std::int16_t& used = copy == 3 ? SubBlankPtr : SubBlankPtr_4_;
+
+        ++EffectFrame;
+        copy == 3 ? JikiBaku(100, 120) : JikiBaku_4_(100, 120);
+        EXPECT_EQ(EffectFrameTable[365] == EffectFrame, copy == 3) << "only copy 3 sounds";
+        FrameTraceClear();
         SeqWorld::frame();
-        ++frames;
-        ring = traced("NewSmallRing");
+        EXPECT_EQ(used, 0) << "nothing at count 0";
+        SeqWorld::frame();
+        ASSERT_EQ(used, 1) << "the small explosion at count 1";
+        const SubAnmWork& e = copy == 3 ? SubAnm[SubAnmBlank[0]] : SubAnm_4_[SubAnmBlank_4_[0]];
+        EXPECT_EQ(e.x >> 16, 100);
+        EXPECT_EQ(e.y >> 16, 120);
+        EXPECT_EQ(e.interval, 7);
+        EXPECT_EQ(e.priority, 0x21);
+        EXPECT_EQ(e.callerMode, 2);
+        int frames = 2;
+        bool ring = false;
+        const char* ringName = copy == 3 ? "NewSmallRing" : "NewSmallRing_4_";
+        while (!ring && frames < 30) {
+            SeqWorld::frame();
+            ++frames;
+            ring = traced(ringName);
+        }
+        EXPECT_TRUE(ring);
+        EXPECT_TRUE(traced(copy == 3 ? "NewManyPiece" : "NewManyPiece_4_"));
+        EXPECT_EQ(frames, 12);  // counts 0 and 1, then nine more, then the ring
+        (copy == 3 ? SysGraph : SysGraph_4_) = nullptr;
     }
-    EXPECT_TRUE(ring);
-    EXPECT_TRUE(traced("NewManyPiece"));
-    EXPECT_EQ(frames, 12);  // counts 0 and 1, then nine more, then the ring
+    HitManagerInit();
+    HitManagerInit_4_();
+    EXPECT_EQ(JikiSmallExp, nullptr);
+    EXPECT_EQ(JikiSmallExp_4_, nullptr);
+}
+
+TEST_F(SeqGameTest, PiecesTakeTheOperandAsTheirColour) {
+    for (int copy : {3, 4}) {
+        SCOPED_TRACE(copy);
+        copy == 3 ? SubAnmInit() : SubAnmInit_4_();
+        // A list of one piece (then the end), the piece of kind 1 at the point.
+        world.put32(copy, kDt, world.address(copy, kDt + 16));
+        world.words(copy, kDt + 4, {0, 0, 0});
+        world.words(copy, kDt + 16, {0x0000, 0x0100, 4, 16, 0});
+        ActvTask* a = run(copy, "PiecesCode " + std::to_string(world.address(copy, kDt)) + " 0 0 9\nwait 1000", 3);
+        const int used = copy == 3 ? SubBlankPtr : SubBlankPtr_4_;
+        ASSERT_EQ(used, 1);
+        const SubAnmWork& e = copy == 3 ? SubAnm[SubAnmBlank[0]] : SubAnm_4_[SubAnmBlank_4_[0]];
+        EXPECT_EQ(e.colour, 9);
+        end(copy, a);
+    }
 }
 
 }  // namespace
