@@ -79,12 +79,12 @@ struct Scene {
         constant.hscroll = 200, constant.vscroll = 50;
         const VdcFixture::Layer* layers[] = {&opaque, &perPen, &constant};
         for (int j = 0; j < 3; ++j) {
-            const VdcFixture::Layer& spec = *layers[j];
-            f.layer(j, spec);
-            for (int l = 0; l < (spec.rows32 ? 32 : 16); ++l)
+            const VdcFixture::Layer& desc = *layers[j];
+            f.layer(j, desc);
+            for (int l = 0; l < (desc.rows32 ? 32 : 16); ++l)
                 for (int m = 0; m < 32; ++m)
-                    f.mapWord(spec.mpage, l, m,
-                              ((spec.bpp8 ? kStage8 : kMap) + std::uint32_t(pick(0, kCodes - 1))) |
+                    f.mapWord(desc.mpage, l, m,
+                              ((desc.bpp8 ? kStage8 : kMap) + std::uint32_t(pick(0, kCodes - 1))) |
                                   std::uint32_t(pick(0, 15)) << 24);
         }
         f.linePage(kLinePage, 7);

@@ -114,9 +114,11 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float dt) {
     schedule([this](float) { told(); }, kAnimatedKey);
 }
 
+// Only the rests after a touch come here, so the filter sees every one of them.
 void ScrollView::relocateContainer(bool animated) {
     Vec2 now = getContentOffset();
     Vec2 to = clamped(now);
+    if (filter_) to = clamped(filter_(to));
     if (!(to == now)) setContentOffset(to, animated);
 }
 

@@ -11,6 +11,14 @@
 // by the last move, which shrinks to 95 % a frame, until the move is 1 point
 // or less or the content leaves its bounds; then it returns to its bounds in
 // 0.15 s. The delegate hears of every change of the offset.
+//
+// Where the view comes to rest once a touch has let it go (after the glide,
+// or at once when the touch did not drag) an owner may choose: the offset
+// filter takes that offset, already inside the bounds, and gives the one to
+// rest at, which the bounds hold again.
+#include <functional>
+#include <utility>
+
 #include "platform/engine/scene.h"
 
 namespace eng {
@@ -57,6 +65,10 @@ public:
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
 
+    using OffsetFilter = std::function<Vec2(Vec2)>;
+    // Null: the view rests where the touch left it.
+    void setOffsetFilter(OffsetFilter filter) { filter_ = std::move(filter); }
+
     void setBounceable(bool on) { bounceable_ = on; }
     bool isBounceable() const { return bounceable_; }
     void setClippingToBounds(bool on);
@@ -95,6 +107,7 @@ private:
     Vec2 touchPoint_;       // the last point of the drag, in the view's space
     Vec2 scrollDistance_;   // the last move, carried on by the glide
     ScrollViewDelegate* delegate_ = nullptr;
+    OffsetFilter filter_;
 };
 
 }  // namespace eng

@@ -337,12 +337,14 @@ void PlayerGage(int i) {
         const std::int32_t step[4] = {t1, t2 - t1, t3 - t2, 0};
         const int band = (b - 1) / 10;
         gauge = base[band] + ((b - 1) % 10) * step[band] / 10;
-        if (i == 0 && skillValue[kSkillStartCharge] > 0)
-            gauge = std::max(gauge, t2 + (t3 - t2) * skillValue[kSkillStartCharge] / 100);
     } else if (b < 0) {
         const std::int32_t steps[3] = {t1, t2, t3};
         gauge = steps[-b - 1];
     }
+    // The starting-charge skill is the operator's promise whatever the
+    // plane's special: it lifts an empty or a fixed-step start as well.
+    if (i == 0 && skillValue[kSkillStartCharge] > 0)
+        gauge = std::max(gauge, t2 + (t3 - t2) * skillValue[kSkillStartCharge] / 100);
     p->ChargeValue = std::int32_t(std::uint32_t(gauge) << 16);
 }
 

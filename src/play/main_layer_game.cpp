@@ -100,8 +100,19 @@ bool MainLayerGame::init() {
     if (!eng::Node::init()) return false;
     for (int& c : autoFire) c = 0;
     carry = 0;
+    m_bEntered = false;
     scheduleUpdate();
     return true;
+}
+
+void MainLayerGame::onEnterTransitionDidFinish() {
+    eng::Node::onEnterTransitionDidFinish();
+    m_bEntered = true;
+}
+
+void MainLayerGame::onExit() {
+    eng::Node::onExit();
+    m_bEntered = false;
 }
 
 void MainLayerGame::step() {
@@ -110,6 +121,7 @@ void MainLayerGame::step() {
 }
 
 void MainLayerGame::update(float dt) {
+    if (!m_bEntered) return;
     if (MainLayerPaused(this)) {
         InitTouchValue();
         return;

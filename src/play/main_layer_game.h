@@ -10,6 +10,10 @@
 class MainLayerGame : public eng::Node {
 public:
     bool init() override;
+    // The engine steps from the frame after the scene's enter transition
+    // (the doors opening) has finished, so the stage does not start behind them.
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
     void update(float dt) override;
     // One step of host input, run before every engine step.
     void doing();
@@ -19,8 +23,11 @@ public:
     int autoFire[4] = {};
     // The catch-up carry, seconds.
     float carry = 0;
+    // The enter transition has finished: the engine may step.
+    bool entered() const { return m_bEntered; }
 
 private:
+    bool m_bEntered = false;
     void step();
     void shotKey();
     void movePlayer1();

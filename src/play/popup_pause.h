@@ -43,6 +43,9 @@ public:
     static int gaugeWidth(int v, int t);
     // The rank as the list shows it: a top percentage, a place, or empty.
     static std::string rankText(std::int32_t rank);
+    // Where the ranking list rests after a touch: offset (in the bounds) cut
+    // to whole rows scrolled from the list's top offset, unless noBack.
+    static eng::Vec2 restOnRow(eng::Vec2 offset, float top);
 
     // Ranking list callbacks.
     void pushItem(eng::Vec2 point);

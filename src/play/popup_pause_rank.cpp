@@ -1,4 +1,5 @@
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
 
 #include "app/text/fonts.h"
@@ -6,8 +7,21 @@
 #include "online/infinite_ranking.h"
 #include "online/store_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scroll_view.h"
 #include "play/host.h"
 #include "play/popup_pause.h"
+
+// The list rests on whole rows: the distance scrolled down from the list's
+// top (the offset at which row 0 stands at the view's top edge) is cut to
+// whole rows. Counted from the top, the first row can always be shown whole;
+// the list's height (38 n - 2) is no multiple of a row. A blocked back key
+// (a wait, the back key held, a closing popup) leaves the offset alone.
+eng::Vec2 PopupPause::restOnRow(eng::Vec2 offset, float top) {
+    if (MenuLayer::noBack()) return offset;
+    const float down = offset.y - top;
+    offset.y = top + float(kRowPitch) * std::trunc(down / float(kRowPitch));
+    return offset;
+}
 
 std::string PopupPause::rankText(std::int32_t rank) {
     // In 64 bits: the smallest int a cloud reply may carry negates safely.
@@ -26,6 +40,9 @@ void PopupPause::initRaking() {
     m_nRows = n;
     const float height = float(kRowPitch * n - 2);
     m_nScrollTag = addScrollView(401, eng::Vec2(-293, -228), eng::Vec2(294, 133), height, 0, kRowPitch);
+    eng::ScrollView* view = getScrollView();
+    if (view)
+        view->setOffsetFilter([view](eng::Vec2 o) { return restOnRow(o, view->minContainerOffset().y); });
     CoreLayer* inner = getScrollViewLayer();
     if (!inner) return;
     for (int r = 0; r < n; ++r) {

@@ -33,6 +33,12 @@ using SEL_ScrollPush = void (CoreLayer::*)(eng::Vec2);
 using SEL_ScrollCreate = void (CoreLayer::*)(eng::Node*, int);
 using SEL_ScrollDestroy = void (CoreLayer::*)(eng::Node*);
 
+// The small code the label operations take in three roles: bits 2-3 h and
+// bits 0-1 v, each 0, 1 or 2. As an anchor (h / 2, v / 2); as text
+// alignment h left, centre, right and v top, centre, bottom; on a sprite the
+// point (h / 2, v / 2) of its visible part. 5 is centred in every role.
+using LabelAlign = int;
+
 class CoreLayer : public eng::Layer {
 public:
     // Fixed tags: the picture inside a holder, the dim film, the arrow
@@ -161,22 +167,20 @@ public:
     bool acceptsTouch() const { return touchAllowed(); }
 
     // --- labels (core_layer_widgets.cpp) ---
-    // A LabelAlign code: bits 2-3 h, bits 0-1 v, each 0, 1 or 2. As an anchor
-    // (h / 2, v / 2); as text alignment h left, centre, right and v top,
-    // centre, bottom; on a sprite the point (h / 2, v / 2) of its visible part.
     // Each add gives the label the next label tag, at z 1 in its holder or
     // sprite, and returns that tag (taken even when the holder is missing).
     // System font, size through calcFontSize; a zero box fits the text.
-    int addLabelCenter(const std::string& text, float size, int tag, int align, eng::Vec2 pos, eng::Size box,
-                       int textAlign);
+    int addLabelCenter(const std::string& text, float size, int tag, LabelAlign align, eng::Vec2 pos,
+                       eng::Size box, LabelAlign textAlign);
     // Bitmap font, left-aligned, no width limit.
-    int addLabelCenter(const std::string& text, const std::string& font, int tag, int align, eng::Vec2 pos);
+    int addLabelCenter(const std::string& text, const std::string& font, int tag, LabelAlign align,
+                       eng::Vec2 pos);
     // The same; with kerning the two rank fonts get their extra kerning.
-    int addLabelCenter(const std::string& text, const std::string& font, int tag, int align, eng::Vec2 pos,
-                       bool kerning);
+    int addLabelCenter(const std::string& text, const std::string& font, int tag, LabelAlign align,
+                       eng::Vec2 pos, bool kerning);
     // System font on a sprite, placed from the point of place; align is anchor and text alignment.
-    int addLabelCenter(const std::string& text, float size, eng::Sprite* sprite, int place, int align,
-                       eng::Vec2 pos, eng::Size box);
+    int addLabelCenter(const std::string& text, float size, eng::Sprite* sprite, LabelAlign place,
+                       LabelAlign align, eng::Vec2 pos, eng::Size box);
     // The holder's button made empty, a centred label of size 38 with a black outline of 2.
     int addLabelTitle(const std::string& text, int tag);
     int addLabelSprite(const std::string& text, float size, eng::Sprite* sprite, eng::Vec2 pos);

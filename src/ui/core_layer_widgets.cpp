@@ -20,16 +20,20 @@ namespace {
 constexpr int kLabelZ = 1;
 constexpr float kTitleSize = 38;
 constexpr int kTitleOutline = 2;
-constexpr int kCentred = 5;
+constexpr LabelAlign kCentred = 5;
 constexpr float kRankKerningL = 5, kRankKerningS = 2;
 constexpr int kRadioKind = 0x41;
 const char* const kPushItemKey = "ScrollPushItem";
 
-int hOf(int code) { return (code >> 2) & 3; }
-int vOf(int code) { return code & 3; }
-eng::Vec2 anchorOf(int code) { return eng::Vec2(hOf(code) * 0.5f, vOf(code) * 0.5f); }
-eng::TextHAlignment hAlignOf(int code) { return static_cast<eng::TextHAlignment>(std::min(hOf(code), 2)); }
-eng::TextVAlignment vAlignOf(int code) { return static_cast<eng::TextVAlignment>(std::min(vOf(code), 2)); }
+int hOf(LabelAlign code) { return (code >> 2) & 3; }
+int vOf(LabelAlign code) { return code & 3; }
+eng::Vec2 anchorOf(LabelAlign code) { return eng::Vec2(hOf(code) * 0.5f, vOf(code) * 0.5f); }
+eng::TextHAlignment hAlignOf(LabelAlign code) {
+    return static_cast<eng::TextHAlignment>(std::min(hOf(code), 2));
+}
+eng::TextVAlignment vAlignOf(LabelAlign code) {
+    return static_cast<eng::TextVAlignment>(std::min(vOf(code), 2));
+}
 
 eng::Label* labelIn(eng::Node* parent, int label) {
     return parent ? dynamic_cast<eng::Label*>(parent->getChildByTag(label)) : nullptr;
@@ -49,7 +53,7 @@ void stroke(eng::Label* l, int w, const eng::Color4B& colour) {
         l->enableShadow(colour, eng::Size(float(-w), float(w)), 0);
 }
 
-eng::Label* systemLabel(const std::string& text, float size, eng::Size box, int textAlign) {
+eng::Label* systemLabel(const std::string& text, float size, eng::Size box, LabelAlign textAlign) {
     return eng::Label::createWithSystemFont(text, fontBold(), calcFontSize(size), box, hAlignOf(textAlign),
                                             vAlignOf(textAlign));
 }
@@ -134,23 +138,24 @@ int CoreLayer::addLabelTo(eng::Node* parent, eng::Label* label, int z) {
     return tag;
 }
 
-int CoreLayer::addLabelCenter(const std::string& text, float size, int tag, int align, eng::Vec2 pos, eng::Size box,
-                              int textAlign) {
+int CoreLayer::addLabelCenter(const std::string& text, float size, int tag, LabelAlign align, eng::Vec2 pos,
+                              eng::Size box, LabelAlign textAlign) {
     eng::Label* label = systemLabel(text, size, box, textAlign);
     label->setAnchorPoint(anchorOf(align));
     label->setPosition(pos);
     return addLabelTo(getChildByTag(tag), label, kLabelZ);
 }
 
-int CoreLayer::addLabelCenter(const std::string& text, const std::string& font, int tag, int align, eng::Vec2 pos) {
+int CoreLayer::addLabelCenter(const std::string& text, const std::string& font, int tag, LabelAlign align,
+                              eng::Vec2 pos) {
     eng::Label* label = eng::Label::createWithBMFont(font, text, eng::TextHAlignment::LEFT, 0);
     label->setAnchorPoint(anchorOf(align));
     label->setPosition(pos);
     return addLabelTo(getChildByTag(tag), label, kLabelZ);
 }
 
-int CoreLayer::addLabelCenter(const std::string& text, const std::string& font, int tag, int align, eng::Vec2 pos,
-                              bool kerning) {
+int CoreLayer::addLabelCenter(const std::string& text, const std::string& font, int tag, LabelAlign align,
+                              eng::Vec2 pos, bool kerning) {
     const int label = addLabelCenter(text, font, tag, align, pos);
     if (eng::Label* l = getLabel(tag, label); l && kerning) {
         float extra = 0;
@@ -163,8 +168,8 @@ int CoreLayer::addLabelCenter(const std::string& text, const std::string& font, 
     return label;
 }
 
-int CoreLayer::addLabelCenter(const std::string& text, float size, eng::Sprite* sprite, int place, int align,
-                              eng::Vec2 pos, eng::Size box) {
+int CoreLayer::addLabelCenter(const std::string& text, float size, eng::Sprite* sprite, LabelAlign place,
+                              LabelAlign align, eng::Vec2 pos, eng::Size box) {
     eng::Label* label = systemLabel(text, size, box, align);
     label->setAnchorPoint(anchorOf(align));
     if (sprite) {

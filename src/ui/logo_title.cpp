@@ -99,7 +99,8 @@ void LogoTitle::onEnterTransitionDidFinish() {
 
     m_nButtonBack = addSpriteCenter("title_bt_bg", 851);
     m_nPrompt = addSpriteCenter("title_touchscreen", 852);
-    m_nFooter = addSpriteBottom("title_copy", 902, {0, -kFooterUp});
+    // Menu y grows upward: the footer line stands kFooterUp above the bottom edge.
+    m_nFooter = addSpriteBottom("title_copy", 902, {0, kFooterUp});
     if (eng::Node* prompt = getChildByTag(m_nPrompt))
         prompt->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::EaseInOut::create(eng::FadeOut::create(kPromptFade), kPromptRate),

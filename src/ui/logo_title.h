@@ -32,6 +32,7 @@ public:
     static bool privacyPending();
     int promptTag() const { return m_nPrompt; }
     int agreeTag() const { return m_nAgree; }
+    int footerTag() const { return m_nFooter; }
 
 private:
     eng::WebView* m_pWebView = nullptr;

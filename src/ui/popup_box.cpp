@@ -29,7 +29,7 @@ const eng::Vec2 kTextAt(320, 512);
 const eng::Vec2 kShiftedText(230, 0);
 const eng::Vec2 kLearnMoreAt(0, -70);
 constexpr float kTextSize = 26;
-constexpr int kCentred = 5;  // label anchored and aligned at its centre both ways
+constexpr LabelAlign kCentred = 5;  // label anchored and aligned at its centre both ways
 const eng::Size kTextBox(460, 286), kLargeTextBox(460, 460);
 constexpr int kPopStyle = 4;
 constexpr float kFilmTime = 0.24f;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kBoxZ = 301;
 constexpr int kMessage = 6;
 constexpr float kFontSize = 30;
-constexpr int kCentred = 0x5;  // centre both ways
+constexpr LabelAlign kCentred = 0x5;  // centre both ways
 }  // namespace
 
 PopupFlex::~PopupFlex() {

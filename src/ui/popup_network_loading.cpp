@@ -4,7 +4,7 @@ namespace {
 constexpr const char* kTexts[] = {"loading.", "loading..", "loading..."};
 constexpr int kDots = 3;
 constexpr float kFontSize = 20;
-constexpr int kCentred = 0x5;
+constexpr LabelAlign kCentred = 0x5;
 constexpr float kFilmTime = 0.24f;
 constexpr std::uint8_t kFilmOpacity = 124;
 }  // namespace

@@ -217,7 +217,22 @@ TEST_F(GameStartTest, StartingChargeSkillAndFullChargeUpgradeLiftPlayerOneOnly) 
     SetShip(0, {.plane = 10, .special = 31});
     GameStart();
     EXPECT_EQ(Gauge(0), 680) << "a higher gauge stays";
+    // An empty or fixed-step start is lifted as well; the keep word stays the special's.
+    // A partner has no skill floor.
+    struct Row {
+        int special;
+        std::int32_t gauge, partner, keep;
+    } rows[] = {{0, 500, 0, 1}, {-1, 500, 120, 2}, {-2, 500, 320, 3}, {-3, 680, 680, 4}};
+    for (const Row& r : rows) {
+        SetShip(0, {.plane = 10, .special = r.special});
+        SetShip(1, {.plane = 10, .special = r.special});
+        GameStart();
+        EXPECT_EQ(Gauge(0), r.gauge) << "special " << r.special;
+        EXPECT_EQ(Gauge(1), r.partner) << "special " << r.special;
+        EXPECT_EQ(gameInfo[kGameKeepGauge], r.keep) << "special " << r.special;
+    }
 
+    SetShip(1, {.plane = 10, .special = 5});
     HoldItem(14, 1);
     SetShip(0, {.plane = 10, .special = 0});
     GameStart();

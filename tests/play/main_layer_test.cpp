@@ -17,6 +17,7 @@
 #include "arcade/now_frame.h"
 #include "arcade/player/player.h"
 #include "map/tutorial_data.h"
+#include "platform/base/frame_loop.h"
 #include "platform/base/system.h"
 #include "platform/engine/director.h"
 #include "platform/engine/event.h"
@@ -32,6 +33,7 @@
 #include "save/step_data.h"
 #include "support/fresh_platform.h"
 #include "support/recorded_calls.h"
+#include "ui/menu_door.h"
 
 namespace {
 
@@ -102,9 +104,11 @@ protected:
         return int(AssertLogCount() - before);
     }
 
+    // A driver whose scene has finished entering, as after the doors opened.
     static eng::RefPtr<MainLayerGame> NewGame() {
         eng::RefPtr<MainLayerGame> g(eng::createAutoreleased<MainLayerGame>());
         EXPECT_TRUE(g);
+        if (g) g->onEnterTransitionDidFinish();
         return g;
     }
 
@@ -166,6 +170,39 @@ TEST_F(MainLayerTest, FirstStageStartRunsOneStepAFrame) {
         g.carry = 0;
         EXPECT_EQ(Frame(g, 1.0f), 3) << c.timer << " " << c.difficult << " " << c.endless;
     }
+}
+
+TEST_F(MainLayerTest, TheEngineFirstStepsInTheFrameAfterTheDoorsHaveOpened) {
+    setStep16(step_at::kStage, 2);
+    auto* director = eng::Director::getInstance();
+    director->runWithScene(eng::Scene::create());
+    platform::FrameLoop::instance().step(1);
+    eng::Scene* scene = MainLayer::scene();
+    auto* layer = dynamic_cast<MainLayer*>(scene->getChildByTag(0));
+    ASSERT_TRUE(layer && layer->game());
+    layer->removeChildByTag(MainInplay::kTag);  // the HUD reads records this test leaves out
+    MainLayerGame* game = layer->game();
+    director->replaceScene(TransitionOpenDoor::create(0.5f, scene));
+    int opened = -1, first = -1, firstSteps = 0;
+    for (int f = 1; f <= 60 && first < 0; ++f) {
+        const std::int64_t before = AssertLogCount();
+        platform::FrameLoop::instance().step(1);
+        const int steps = int(AssertLogCount() - before);  // each step of the stopped machine reports
+        if (steps > 0) first = f, firstSteps = steps;
+        if (opened < 0 && game->entered()) opened = f;
+    }
+    EXPECT_GT(opened, 20) << "the doors take their half second";
+    EXPECT_EQ(first, opened + 1);
+    EXPECT_EQ(firstSteps, 1);
+}
+
+TEST_F(MainLayerTest, ADriverNotYetEnteredRunsNoStep) {
+    setStep16(step_at::kStage, 2);
+    eng::RefPtr<MainLayerGame> g(eng::createAutoreleased<MainLayerGame>());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(Frame(*g, 1.0f / 15), 0);
+    g->onEnterTransitionDidFinish();
+    EXPECT_EQ(Frame(*g, 1.0f / 60), 1);
 }
 
 TEST_F(MainLayerTest, PausedFrameRunsNoStepAndKeepsTouchesReset) {

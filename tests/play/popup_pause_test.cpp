@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "online/store_manager.h"
 #include "platform/base/files.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scroll_view.h"
+#include "platform/engine/touch_input.h"
 #include "play/main_inplay.h"
 #include "play/main_layer.h"
 #include "play/main_layer_game.h"
@@ -255,6 +258,58 @@ TEST_F(PopupPauseTest, TheRankingRowsReadThroughTheRangeCheck) {
     p->destroyItem(row);
     EXPECT_FALSE(row->isVisible());
     EXPECT_TRUE(row->getChildren().empty());
+}
+
+TEST_F(PopupPauseTest, TheRankingListFlungDownRestsOnAWholeRowUnlessTheBackKeyIsBlocked) {
+    auto& list = StoreManager::In()->currTopRanking;
+    for (int k = 0; k < 40; ++k) {
+        auto e = std::make_unique<InfiniteRanking>();
+        e->rank = k + 1;
+        list.push_back(std::move(e));
+    }
+    endlessMode = 1;
+    Run();
+    PopupPause* p = OpenPause();
+    ASSERT_EQ(p->rankRows(), 40);
+    eng::ScrollView* view = p->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const float top = view->minContainerOffset().y;
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top) << "the list opens at its top";
+    step(60);  // the popup has opened: its scale stands
+    // Window points of a point of the view, and of a move of the view's units.
+    const eng::Vec2 centre = view->convertToWorldSpace(eng::Vec2(293, 180));
+    const eng::Vec2 unit =
+        view->convertToWorldSpace(eng::Vec2(0, 1)) - view->convertToWorldSpace(eng::Vec2(0, 0));
+    // Up by five rows (content moving up shows the rows further down), let go while moving.
+    auto fling = [&] {
+        view->setContentOffset(eng::Vec2(0, top));
+        eng::Vec2 at = centre;
+        eng::input::touchBegan(at);
+        for (float move : {20.0f, 40.0f, 40.0f, 40.0f, 40.0f, 9.3f}) {
+            at = at + unit * move;
+            eng::input::touchMoved(at);
+        }
+        eng::input::touchEnded(at);
+        step(120);
+        return view->getContentOffset().y;
+    };
+
+    MenuLayer::backClick = true;  // the back key held: blocked
+    ASSERT_TRUE(MenuLayer::noBack());
+    const float left = fling();
+    MenuLayer::backClick = false;
+    ASSERT_FALSE(MenuLayer::noBack());
+    const float down = left - top;
+    ASSERT_GT(down, 5 * PopupPause::kRowPitch) << "the glide carried it past the five rows";
+    ASSERT_NE(std::fmod(down, float(PopupPause::kRowPitch)), 0)
+        << "blocked, it rests where the fling left it";
+
+    const float rest = fling();
+    EXPECT_FLOAT_EQ(rest, top + PopupPause::kRowPitch * std::trunc(down / PopupPause::kRowPitch));
+    EXPECT_FLOAT_EQ(std::fmod(rest - top, float(PopupPause::kRowPitch)), 0) << "whole rows from the top";
+    EXPECT_GE(rest - top, 5 * PopupPause::kRowPitch);
+    step(10);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, rest) << "and stays";
 }
 
 // ---- the intro form ----

@@ -112,18 +112,18 @@ void VdcFixture::ramWord(std::size_t offset, std::uint32_t word) {
     std::memcpy(VDCAtb_Addr + offset, &word, 4);
 }
 
-void VdcFixture::layer(int j, const Layer& spec) {
-    reg(24 + j, std::uint8_t(spec.cpage));
-    const int nibble = 8 | (spec.bpp8 ? 4 : 0) | (spec.rows32 ? 1 : 0);
+void VdcFixture::layer(int j, const Layer& desc) {
+    reg(24 + j, std::uint8_t(desc.cpage));
+    const int nibble = 8 | (desc.bpp8 ? 4 : 0) | (desc.rows32 ? 1 : 0);
     std::uint8_t* sw = SysReg_Addr + kVideoRegOffset + 30 + j / 2;
     const int shift = (j % 2) ? 0 : 4;
     *sw = std::uint8_t((*sw & ~(15 << shift)) | nibble << shift);
-    const std::size_t page = std::size_t(spec.cpage) * kVdcBankSize;
+    const std::size_t page = std::size_t(desc.cpage) * kVdcBankSize;
     ramWord(page + 0x7F0 + 4 * std::size_t(j),
-            std::uint32_t(spec.priority) << 24 | std::uint32_t(spec.perPen ? 0x8000 : 0) |
-                std::uint32_t(spec.shade & 63) << 8 | std::uint32_t(spec.mpage));
+            std::uint32_t(desc.priority) << 24 | std::uint32_t(desc.perPen ? 0x8000 : 0) |
+                std::uint32_t(desc.shade & 63) << 8 | std::uint32_t(desc.mpage));
     ramWord(page + 0x3F0 + 4 * std::size_t(j),
-            std::uint32_t(spec.vscroll) << 16 | std::uint32_t(spec.hscroll));
+            std::uint32_t(desc.vscroll) << 16 | std::uint32_t(desc.hscroll));
 }
 
 void VdcFixture::mapWord(int mpage, int l, int m, std::uint32_t word) {

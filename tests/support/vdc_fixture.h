@@ -73,7 +73,7 @@ class VdcFixture {
         int hscroll = 0;
         int vscroll = 0;
     };
-    void layer(int j, const Layer& spec);
+    void layer(int j, const Layer& desc);
     // Tile word at map row l, column m of a map page.
     void mapWord(int mpage, int l, int m, std::uint32_t word);
 

@@ -10,6 +10,7 @@
 #include "map/menu_map.h"
 #include "platform/engine/transition.h"
 #include "save/option_info.h"
+#include "ui/core_layer.h"
 #include "ui/logo_title.h"
 #include "ui/menu_door.h"
 #include "ui/menu_load.h"
@@ -126,6 +127,29 @@ TEST_F(MenuDoorTest, ThePrivacyTermsBlockTheDoorsUntilAgreedAndTheAgreementIsSav
     EXPECT_EQ(title->agreeTag(), 0);
     title->onTouch_B(nullptr);
     EXPECT_TRUE(inTransition());
+}
+
+TEST_F(MenuDoorTest, TheTitlesFooterStandsFiftyUnitsAboveAPlainBottomPicture) {
+    addFrame("title_copy", {120, 20}, {400, 30});
+    // Where a plain bottom-anchored picture of the same frame lands, in its layer's units.
+    auto* plain = eng::createAutoreleased<CoreLayer>(1);
+    ASSERT_NE(plain, nullptr);
+    auto pictureAt = [](CoreLayer* layer, int tag) {
+        eng::Node* holder = layer->getChildByTag(tag);
+        eng::Node* picture = holder ? holder->getChildByTag(CoreLayer::kTagPicture) : nullptr;
+        EXPECT_NE(picture, nullptr);
+        return picture ? holder->getPosition() + picture->getPosition() : eng::Vec2();
+    };
+    const eng::Vec2 bottom = pictureAt(plain, plain->addSpriteBottom("title_copy", 902));
+
+    start(LogoTitle::scene());
+    auto* title = dynamic_cast<LogoTitle*>(MenuLayer::getLayer());
+    ASSERT_NE(title, nullptr);
+    step();
+    ASSERT_NE(title->footerTag(), 0);
+    const eng::Vec2 footer = pictureAt(title, title->footerTag());
+    EXPECT_FLOAT_EQ(footer.x, bottom.x);
+    EXPECT_FLOAT_EQ(footer.y, bottom.y + 50) << "up, away from the screen's bottom edge";
 }
 
 TEST_F(MenuDoorTest, OnlyTheFirstTitleOfARunAsksForHeldPurchases) {

@@ -218,6 +218,58 @@ TEST_F(PopupBoxTest, Texts) {
     }
 }
 
+// Every message a built screen, a Java-side answer or a box's own button can
+// open has a text a player can read, in every language (a language without
+// its own text shows the English one), never a placeholder naming the table.
+TEST_F(PopupBoxTest, EveryMessageThatCanShowHasARealTextInEveryLanguage) {
+    struct Group {
+        const char* openers;
+        std::vector<int> messages;
+    };
+    const Group groups[] = {
+        {"the built screens: the wait's give-up, the quit question, the purchases, the first social sign-in, "
+         "the update check, the server time, the invitation, the sign-in wait",
+         {1, 2, 25, 26, 27, 28, 31, 32, 38, 41, 105, 108}},
+        {"a box's own button: the second help page", {21}},
+        {"the Java side's and the cloud's answers: the permission boxes, the coupon results, the cloud save "
+         "and load, the network and ad notices, the Infinite Duel",
+         {1, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24, 29, 33, 34, 35, 36, 37, 39, 40,
+          43, 106}},
+        {"the screens' buttons: the area ranking help, the like reward", {20, 30}},
+    };
+    auto placeholder = [](const std::string& text) {
+        for (const std::string prefix : {"PopupText ", "popupBoxMsg "}) {
+            if (text.compare(0, prefix.size(), prefix) == 0 && text.size() > prefix.size() &&
+                std::all_of(text.begin() + std::ptrdiff_t(prefix.size()), text.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }))
+                return true;
+        }
+        return false;
+    };
+    MenuLayer::setInvitationAlias("Ana");
+    for (int language = 0; language < kLanguages; ++language) {
+        optionInfo.country = static_cast<std::int8_t>(language);
+        InitTextData();
+        for (const Group& g : groups) {
+            SCOPED_TRACE(g.openers);
+            for (int m : g.messages) {
+                const std::string text = PopupBox::textFor(m, 1500);
+                EXPECT_FALSE(text.empty()) << "message " << m << ", language " << language;
+                EXPECT_FALSE(placeholder(text)) << text << ", language " << language;
+            }
+        }
+    }
+    // The texts written for the boxes no other text names; Korean shows the English ones.
+    optionInfo.country = 1;
+    InitTextData();
+    EXPECT_EQ(PopupBox::textFor(32, 0),
+              "A new version is available.\nWould you like to go to the update page?");
+    EXPECT_EQ(PopupBox::textFor(15, 0), "This is not a valid coupon number.");
+    optionInfo.country = 0;
+    InitTextData();
+    optionInfo.country = -1;
+}
+
 TEST_F(PopupBoxTest, TheVersionCheckRunsOncePerVersion) {
     storeVersionCode(35);
     PopupBox::checkVersion(30, 40);

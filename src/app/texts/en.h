@@ -152,7 +152,28 @@ inline constexpr TextEntry kTextsEn[] = {
     {kPopup, 12, "Save data synched with account exists.\nContinue?\n\nContinuing will delete the previous data."},
     {kPopup, 13, "Thank you for your rating.\nWe will do our best to improve the game."},
     {kPopup, 14, "you can only enter numbers or lowercase alphabet."},
+    // 15 to 19: why a coupon was refused.
+    {kPopup, 15, "This is not a valid coupon number."},
+    {kPopup, 16, "This coupon number has already been used."},
+    {kPopup, 17, "This account has already used a coupon."},
+    {kPopup, 18, "Not a valid date for use of this coupon."},
+    {kPopup, 19, "An error has occurred.\nPlease inform the CS team."},
+    // 20 and 21: the two pages of the area ranking's help.
+    {kPopup, 20,
+     "Area ranking info\n\n◎ Area Ranking - Ranked by the highest score total of designated areas\n\n"
+     "▶ 1 AREA : 1 Stage ~ 15 Stage\n ▶ 2 AREA : 16 Stage ~ 30 Stage\n ▶ 3 AREA : 31 Stage ~ 45 Stage\n\n"
+     "The area ranking shown in Home and Map is based on the area that includes the last selected stage. "
+     "Overall ranking only shows the top 10 rankers.\n"},
+    {kPopup, 21,
+     "◎ Area score is the total of all best scores of each stage, and receive mission clear bonus "
+     "depending on the difficulty.\n\n <NORMAL> : 0 bonus score per mission clear\n"
+     " <HARD> : 10,000 score bonus per mission clear\n"},
+    {kPopup, 22,
+     "Permission is needed to save your game data on this device.\nPlease allow it on the next screen."},
     {kPopup, 23, "Permission setting canceled.\nTo play the game, you need to set the permissions."},
+    {kPopup, 24,
+     "Permission setting canceled.\nTo play the game, you need to set the permissions.\n"
+     "Please allow them in the app settings."},
     {kPopup, 25, "Recharge completed and gained %s Ruby."},
     {kPopup, 26, "Recharge was canceled."},
     {kPopup, 27, "Please check for\nnetwork connection."},
@@ -160,6 +181,7 @@ inline constexpr TextEntry kTextsEn[] = {
     {kPopup, 29, "Facebook share rewards can be earned in achievements."},
     {kPopup, 30, "received 10 ruby."},
     {kPopup, 31, "You must update to the latest version.\nPlease go to the update page."},
+    {kPopup, 32, "A new version is available.\nWould you like to go to the update page?"},
     {kPopup, 33, "We’re out of ads to show you at the moment."},
     {kPopup, 34, "Network connection required.\nPlease check your network connection."},
     // 35 to 39: the Infinite Duel's messages.

@@ -1,4 +1,7 @@
 // Labels and widgets as records, and the scroll view's behaviour.
+#include <cmath>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -189,6 +192,40 @@ TEST_F(ScrollViewTest, ADragClaimsOnlyInsideAndGlidesBackIntoItsBounds) {
     EXPECT_GE(rest.y, -600);
     step(5);
     EXPECT_EQ(list->getContentOffset(), rest);
+}
+
+TEST_F(ScrollViewTest, TheOffsetFilterChoosesWhereATouchLeavesTheViewInsideItsBounds) {
+    std::vector<Vec2> offered;
+    list->setOffsetFilter([&](Vec2 o) {
+        offered.push_back(o);
+        return Vec2(o.x, 100 * std::trunc(o.y / 100));  // whole hundreds toward 0
+    });
+    // A drag let go while moving: where the glide ends, the filter chooses.
+    input::touchBegan(Vec2(300, 300));
+    input::touchMoved(Vec2(300, 350));
+    input::touchMoved(Vec2(300, 380));
+    input::touchEnded(Vec2(300, 380));
+    step(200);
+    ASSERT_FALSE(offered.empty());
+    const Vec2 rest = list->getContentOffset();
+    EXPECT_FLOAT_EQ(std::fmod(rest.y, 100), 0);
+    EXPECT_FLOAT_EQ(rest.y, 100 * std::trunc(offered.back().y / 100));
+    EXPECT_EQ(offered.size(), 1u) << "asked once, where the glide ended";
+    // A tap offers the offset as it stands.
+    offered.clear();
+    input::tap(Vec2(300, 300));
+    step(20);
+    EXPECT_EQ(offered, std::vector<Vec2>{rest});
+    // The bounds hold the filter's answer; a view without a filter rests where it was left.
+    list->setOffsetFilter([](Vec2) { return Vec2(0, -5000); });
+    input::tap(Vec2(300, 300));
+    step(20);
+    EXPECT_EQ(list->getContentOffset(), Vec2(0, -600));
+    list->setOffsetFilter(nullptr);
+    list->setContentOffset(Vec2(0, -250));
+    input::tap(Vec2(300, 300));
+    step(20);
+    EXPECT_EQ(list->getContentOffset(), Vec2(0, -250));
 }
 
 TEST_F(ScrollViewTest, AHiddenOrTouchlessViewClaimsNothing) {

@@ -50,11 +50,11 @@ VdcAtb sprite(int copyField, int row, int column, std::uint32_t code, int wide, 
 }
 
 // A layer of one tile code over the whole map.
-void fillLayer(VdcFixture& f, int j, const VdcFixture::Layer& spec, std::uint32_t word) {
-    f.layer(j, spec);
-    const int rows = spec.rows32 ? 32 : 16;
+void fillLayer(VdcFixture& f, int j, const VdcFixture::Layer& desc, std::uint32_t word) {
+    f.layer(j, desc);
+    const int rows = desc.rows32 ? 32 : 16;
     for (int l = 0; l < rows; ++l)
-        for (int m = 0; m < 32; ++m) f.mapWord(spec.mpage, l, m, word);
+        for (int m = 0; m < 32; ++m) f.mapWord(desc.mpage, l, m, word);
 }
 
 // Four sprites of 2 x 2 tiles, one for each pair of flips; the corner pen
@@ -138,8 +138,8 @@ TEST(VideoRendererGoldenTest, ThreeAlphaModes) {
     f.loadTiles(SprMap_2_, 100, 1, false);
     f.loadTiles(SprBase0_2_, kBase0_2_, 1, false);
     f.loadTiles(SprStage_2_, kStage8_2_, 1, true, 0x34A100);
-    VdcFixture::Layer spec;
-    fillLayer(f, 0, spec, 100 | 5u << 24);
+    VdcFixture::Layer desc;
+    fillLayer(f, 0, desc, 100 | 5u << 24);
     f.spritePriorities(1, 1, 1, 1);
     f.reg(1, 0x20);  // shade 32: a = 31 x 4 + 1
     f.reg(2, 0x80);  // per pen
@@ -204,14 +204,14 @@ TEST(VideoRendererGoldenTest, SpritesAgainstLayersAcrossPasses) {
 TEST(VideoRendererGoldenTest, ThirtyTwoRowLayerWithVerticalScroll) {
     VdcFixture f;
     f.loadTiles(SprMap_2_, 100, 4, false);
-    VdcFixture::Layer spec;
-    spec.rows32 = true;
-    spec.vscroll = 100;
-    spec.hscroll = 300;
-    f.layer(2, spec);
+    VdcFixture::Layer desc;
+    desc.rows32 = true;
+    desc.vscroll = 100;
+    desc.hscroll = 300;
+    f.layer(2, desc);
     for (int l = 0; l < 32; ++l)
         for (int m = 0; m < 32; ++m)
-            f.mapWord(spec.mpage, l, m, (100 + std::uint32_t(l % 4)) | std::uint32_t(l & 7) << 24);
+            f.mapWord(desc.mpage, l, m, (100 + std::uint32_t(l % 4)) | std::uint32_t(l & 7) << 24);
     f.render();
     EXPECT_TRUE(GoldenFrame("renderer/layer_32rows_vscroll", f.frame()));
     // Row 25 lies at 100 + 400 = 500 and again 512 higher, at -12.
@@ -223,11 +223,11 @@ TEST(VideoRendererGoldenTest, ThirtyTwoRowLayerWithVerticalScroll) {
 TEST(VideoRendererGoldenTest, EightBitLayerFromTheStageWindow) {
     VdcFixture f;
     f.loadTiles(SprStage_2_, kStage8_2_, 2, true, 0x34A100);
-    VdcFixture::Layer spec;
-    spec.bpp8 = true;
-    f.layer(3, spec);
+    VdcFixture::Layer desc;
+    desc.bpp8 = true;
+    f.layer(3, desc);
     for (int l = 0; l < 16; ++l)
-        for (int m = 0; m < 32; ++m) f.mapWord(spec.mpage, l, m, kStage8_2_ + std::uint32_t((l + m) % 2));
+        for (int m = 0; m < 32; ++m) f.mapWord(desc.mpage, l, m, kStage8_2_ + std::uint32_t((l + m) % 2));
     f.render();
     EXPECT_TRUE(GoldenFrame("renderer/layer_8bit", f.frame()));
     EXPECT_EQ(f.pixel(16 + 3, 3), colour(2, 0, TileFillPen(kStage8_2_ + 1, true)));
@@ -237,8 +237,8 @@ TEST(VideoRendererGoldenTest, EightBitLayerFromTheStageWindow) {
 TEST(VideoRendererGoldenTest, LineRowsReplaceBlendAndLeave) {
     VdcFixture f;
     f.loadTiles(SprMap_2_, 100, 1, false);
-    VdcFixture::Layer spec;
-    fillLayer(f, 0, spec, 100 | 6u << 24);
+    VdcFixture::Layer desc;
+    fillLayer(f, 0, desc, 100 | 6u << 24);
     f.linePage(60, 0);
     for (int y = 0; y < kFrameHeight; ++y) {
         std::uint32_t word = 0;
@@ -262,9 +262,9 @@ TEST(VideoRendererGoldenTest, WindowsAndPalettesPerCopy) {
     f.loadTiles(SprBase0_3_, kBase0_3_, 1, false);
     f.loadTiles(SprZako_4_, kZako_4_, 1, false);
     f.loadTiles(SprMap_3_, kMap_3_, 1, false);
-    VdcFixture::Layer spec;
-    f.layer(0, spec);
-    for (int m = 0; m < 32; ++m) f.mapWord(spec.mpage, 10, m, kMap_3_ | 1u << 24);
+    VdcFixture::Layer desc;
+    f.layer(0, desc);
+    for (int m = 0; m < 32; ++m) f.mapWord(desc.mpage, 10, m, kMap_3_ | 1u << 24);
     f.record(2, sprite(0, 40, 40, kBase1_2_, 1, 1, false, false, 1));
     f.record(3, sprite(1, 40, 80, kBase0_3_, 1, 1, false, false, 1));
     f.record(4, sprite(2, 40, 120, kZako_4_, 1, 1, false, false, 1));

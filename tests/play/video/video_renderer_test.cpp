@@ -299,10 +299,10 @@ TEST(VideoRendererTest, HorizontalScrollWrapsTheLayer) {
     for (int scroll : {0, 5}) {
         VdcFixture f;
         f.loadTiles(SprMap_2_, 100, 2, false);
-        VdcFixture::Layer spec;
-        spec.hscroll = scroll;
-        f.layer(0, spec);
-        for (int m = 0; m < 32; ++m) f.mapWord(spec.mpage, 0, m, m == 31 ? 101 : 100);
+        VdcFixture::Layer desc;
+        desc.hscroll = scroll;
+        f.layer(0, desc);
+        for (int m = 0; m < 32; ++m) f.mapWord(desc.mpage, 0, m, m == 31 ? 101 : 100);
         f.render();
         const std::uint32_t left = colour2(0, testing_support::kPenLeft);
         const std::uint32_t fill31 = colour2(0, TileFillPen(101, false));
@@ -319,11 +319,11 @@ TEST(VideoRendererTest, HorizontalScrollWrapsTheLayer) {
 TEST(VideoRendererTest, LineTableReplacesAndBlendsRows) {
     VdcFixture f;
     f.loadTiles(SprMap_2_, 100, 1, false);
-    VdcFixture::Layer spec;
-    spec.priority = 1;
-    f.layer(0, spec);
+    VdcFixture::Layer desc;
+    desc.priority = 1;
+    f.layer(0, desc);
     for (int m = 0; m < 32; ++m)
-        for (int l = 0; l < 16; ++l) f.mapWord(spec.mpage, l, m, 100);
+        for (int l = 0; l < 16; ++l) f.mapWord(desc.mpage, l, m, 100);
     f.linePage(40, 1);
     f.lineWord(40, 3, 0xFF000040);
     f.lineWord(40, 4, 0x12345680);
@@ -404,9 +404,9 @@ TEST(VideoRendererTest, MissingTilesFeedTheMarkers) {
     for (const Case& c : cases) {
         VdcFixture f;
         MapVer = c.mapVer;
-        VdcFixture::Layer spec;
-        f.layer(0, spec);
-        f.mapWord(spec.mpage, 0, 0, c.code);
+        VdcFixture::Layer desc;
+        f.layer(0, desc);
+        f.mapWord(desc.mpage, 0, 0, c.code);
         f.render();
         EXPECT_EQ(bg_mem_sta, c.sta) << c.code;
         EXPECT_EQ(bg_mem_end, c.end) << c.code;
@@ -415,11 +415,11 @@ TEST(VideoRendererTest, MissingTilesFeedTheMarkers) {
     }
     VdcFixture f;
     MapVer = 2;
-    VdcFixture::Layer spec;
-    f.layer(0, spec);
-    f.mapWord(spec.mpage, 0, 0, 70001);
-    f.mapWord(spec.mpage, 0, 1, 70000);
-    f.mapWord(spec.mpage, 0, 2, 300000);  // past the highest end copy 2 notes
+    VdcFixture::Layer desc;
+    f.layer(0, desc);
+    f.mapWord(desc.mpage, 0, 0, 70001);
+    f.mapWord(desc.mpage, 0, 1, 70000);
+    f.mapWord(desc.mpage, 0, 2, 300000);  // past the highest end copy 2 notes
     f.render();
     EXPECT_EQ(bg_mem_sta, 70000 * 128);
     EXPECT_EQ(bg_mem_end, 70001 * 128);
