@@ -2,6 +2,7 @@
 // operation log. A test arms one fault at a time; with nothing armed and the
 // log off, an operation costs one uncontended lock over the system call.
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@ struct HookState {
     bool fired = false;
     bool stopped = false;
     std::size_t counts[kOps] = {};
+    std::size_t pathCount = 0;  // operations of the fault's kind on the fault's path
     std::vector<int> openFds;  // opened for writing and not closed yet
     std::size_t chunk = 0;
     bool interrupt = false;
@@ -50,6 +52,8 @@ void recordLocked(HookState& h, FileOpRecord record) {
     errno = saved;
 }
 
+bool samePath(const fs::path& a, const fs::path& b) { return a.lexically_normal() == b.lexically_normal(); }
+
 // Whether an operation runs: 0 it runs; otherwise the errno it fails with
 // without running (an injected fault, or a stopped process).
 int enter(FileOp op, const fs::path& path, const fs::path& to = {}) {
@@ -57,6 +61,10 @@ int enter(FileOp op, const fs::path& path, const fs::path& to = {}) {
     std::lock_guard lock(h.mutex);
     if (h.stopped) return EIO;
     std::size_t n = h.counts[std::size_t(op)]++;
+    if (h.fault && !h.fired && h.fault->op == op && op != FileOp::Write && !h.fault->path.empty()) {
+        if (!samePath(h.fault->path, path)) return 0;
+        n = h.pathCount++;
+    }
     if (h.fault && !h.fired && h.fault->op == op && op != FileOp::Write && std::size_t(h.fault->nth) == n) {
         h.fired = true;
         if (h.fault->stops()) {
@@ -113,7 +121,8 @@ ssize_t writeOnce(WriteHandle& file, const std::uint8_t* data, std::size_t size)
         }
         h.interrupted = false;
         if (h.chunk) size = std::min(size, h.chunk);
-        if (h.fault && !h.fired && h.fault->op == FileOp::Write && h.fault->nth == file.nth) {
+        if (h.fault && !h.fired && h.fault->op == FileOp::Write && h.fault->nth == file.nth &&
+            (h.fault->path.empty() || samePath(h.fault->path, file.path))) {
             if (file.written >= h.fault->afterBytes) {
                 h.fired = true;
                 if (h.fault->stops()) {
@@ -236,6 +245,23 @@ bool Files::renameFile(const fs::path& from, const fs::path& to) {
     return finish(FileOp::Rename, from, ::rename(from.c_str(), to.c_str()) == 0, 0, to);
 }
 
+bool Files::renameNew(const fs::path& from, const fs::path& to) {
+    int e = enter(FileOp::Rename, from, to);
+    if (e) {
+        errno = e;
+        return finish(FileOp::Rename, from, false, 0, to);
+    }
+    bool ok = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    if (!ok && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: look first. The engine thread is
+        // the only writer of the folder, so nothing takes the name between.
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) errno = EEXIST;
+        else if (errno == ENOENT) ok = ::rename(from.c_str(), to.c_str()) == 0;
+    }
+    return finish(FileOp::Rename, from, ok, 0, to);
+}
+
 bool Files::syncFolder(const fs::path& dir) {
     if (blocked(FileOp::SyncFolder, dir)) return false;
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -247,20 +273,23 @@ bool Files::syncFolder(const fs::path& dir) {
     return finish(FileOp::SyncFolder, dir, ok);
 }
 
-std::optional<Bytes> Files::readFile(const fs::path& path) {
-    if (blocked(FileOp::Read, path)) return std::nullopt;
+ReadResult Files::read(const fs::path& path) {
+    auto failed = [&](std::size_t got) {
+        int e = errno;
+        finish(FileOp::Read, path, false, got);
+        return ReadResult{std::nullopt, e ? e : EIO};
+    };
+    if (blocked(FileOp::Read, path)) return ReadResult{std::nullopt, errno};
     // Non-blocking, so that a pipe under the name cannot hang the read.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        finish(FileOp::Read, path, false);
-        return std::nullopt;
-    }
+    if (fd < 0) return failed(0);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        int e = statted ? EISDIR : errno;
         ::close(fd);
-        errno = EISDIR;
-        finish(FileOp::Read, path, false);
-        return std::nullopt;
+        errno = e;
+        return failed(0);
     }
     // Read to the size the file had when opened: saves are written whole
     // under a new name, so a file being read never grows.
@@ -273,8 +302,7 @@ std::optional<Bytes> Files::readFile(const fs::path& path) {
             int e = errno;
             ::close(fd);
             errno = e;
-            finish(FileOp::Read, path, false, got);
-            return std::nullopt;
+            return failed(got);
         }
         if (n == 0) break;
         got += std::size_t(n);
@@ -282,7 +310,7 @@ std::optional<Bytes> Files::readFile(const fs::path& path) {
     ::close(fd);
     data.resize(got);
     finish(FileOp::Read, path, true, got);
-    return data;
+    return ReadResult{std::move(data), 0};
 }
 
 bool Files::exists(const fs::path& path) {
@@ -321,6 +349,7 @@ void FileHook::arm(const FileFault& fault) {
     h.fired = false;
     h.stopped = false;
     std::fill(std::begin(h.counts), std::end(h.counts), 0);
+    h.pathCount = 0;
 }
 
 void FileHook::disarm() {

@@ -7,6 +7,7 @@
 // removals, folders) goes through one layer with a fault hook and an operation
 // log (FileHook), so a test sees each change made to the writable folder and
 // can fail or stop any of them.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,18 @@ struct WriteResult {
     bool replaced() const { return !failedAt || *failedAt == FileOp::SyncFolder; }
 };
 
+// What a whole-file read reports: the bytes, or the errno of the failure.
+struct ReadResult {
+    std::optional<Bytes> bytes;
+    int error = 0;  // set when there are no bytes
+
+    bool ok() const { return bytes.has_value(); }
+    explicit operator bool() const { return ok(); }
+    // Nothing under the name. Every other failure leaves open whether a file
+    // is there, so a caller must not take it for a missing one.
+    bool missing() const { return !bytes && error == ENOENT; }
+};
+
 // A file opened for writing through the layer.
 struct WriteHandle {
     int fd = -1;
@@ -58,8 +71,10 @@ public:
     std::optional<Bytes> readAsset(const std::string& name) const;
     bool assetExists(const std::string& name) const;
 
-    // Whole-file access by full path (the writable folder's files).
-    static std::optional<Bytes> readFile(const std::filesystem::path& path);
+    // Whole-file access by full path (the writable folder's files). read
+    // says why it failed; readFile gives nullopt for every failure.
+    static ReadResult read(const std::filesystem::path& path);
+    static std::optional<Bytes> readFile(const std::filesystem::path& path) { return read(path).bytes; }
     static std::optional<std::string> readText(const std::filesystem::path& path);
     // The durable write: "<name>.tmp" beside the target is truncated, written
     // whole, synced and closed, renamed over the target, then the folder is
@@ -81,6 +96,8 @@ public:
     static bool syncFile(WriteHandle& file);
     static bool closeFile(WriteHandle& file);  // the handle is closed whatever the result
     static bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    // A rename that never replaces: fails with EEXIST when `to` is taken.
+    static bool renameNew(const std::filesystem::path& from, const std::filesystem::path& to);
     static bool syncFolder(const std::filesystem::path& dir);
 
     // Overlay of generated assets (tests, the host's built-in default).
@@ -108,6 +125,9 @@ struct FileFault {
     // killed process would: the operation does not run, nothing after it
     // reaches the disk, and no clean-up runs.
     int error = 0;
+    // When set, only operations on this path count and fail (for Write: the
+    // nth file opened for writing must also be this one).
+    std::filesystem::path path = {};
     bool stops() const { return error == 0; }
 };
 

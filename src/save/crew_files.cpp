@@ -147,6 +147,8 @@ bool SaveManager::saveOperatorInfo(int inc) {
     traceStep("saveOperatorInfo");
     ++operatorSaves;
     operatorChanges += inc;
+    const std::string& target = path(SaveFile::Operator);
+    if (target.empty()) return false;
     // Written as text: the file is all integers, and a JSON tree of fifty
     // cards costs several times the write itself. The text is what the
     // compact JSON writer gives for the same object (keys in byte order).
@@ -164,8 +166,7 @@ bool SaveManager::saveOperatorInfo(int inc) {
     }
     if (!operatorList.empty()) text += ']';
     text += "}\n";
-    const std::string& target = path(SaveFile::Operator);
-    return !target.empty() && saveFileData(target.c_str(), nullptr, text.c_str(), unsigned(text.size()), 1);
+    return saveFileData(target.c_str(), nullptr, text.c_str(), unsigned(text.size()), 1);
 }
 
 // ---- Planes ----

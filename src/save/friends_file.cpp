@@ -61,9 +61,10 @@ bool SaveManager::saveFriendsInfo() {
 void SaveManager::loadFriendsInfo() {
     traceStep("loadFriendsInfo");
     if (!FBManager::In()->isSignedIn()) return;
+    // Emptied first: a refused id must not leave the last account's friends listed.
+    StoreManager::renewFriends();
     const auto target = friendsPath();
     if (!target) return;
-    StoreManager::renewFriends();
     const auto root = readJsonFile(*target, 0);
     if (!root) return;
     const Json::Value* list = jsonArray(*root, "list");

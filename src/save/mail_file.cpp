@@ -14,19 +14,21 @@ Json::Value mailObject(const MailInfo& mail) {
     o[kMailKeyType] = int(mail.type);
     o[kMailKeyId] = int(mail.id);
     o[kMailKeyMsg] = int(mail.msg);
-    o[kMailKeyCnt] = Json::Int(std::int32_t(mail.cnt));
-    o[kMailKeyOpt] = Json::Int(std::int32_t(mail.flag));
+    o[kMailKeyCnt] = Json::Int(mail.cnt);
+    o[kMailKeyOpt] = Json::Int(mail.flag);
     o[kMailKeyTime] = Json::Int64(mail.time);
     o[kMailKeySender] = mail.sender;
     return o;
 }
 
 void readMailObject(const Json::Value& o, MailInfo& mail) {
-    if (auto v = jsonInt64(o, kMailKeyType)) mail.type = std::uint8_t(*v);
-    if (auto v = jsonInt64(o, kMailKeyId)) mail.id = std::uint8_t(*v);
-    if (auto v = jsonInt64(o, kMailKeyMsg)) mail.msg = std::uint16_t(*v);
-    if (auto v = jsonInt64(o, kMailKeyCnt)) mail.cnt = std::uint32_t(*v);
-    if (auto v = jsonInt64(o, kMailKeyOpt)) mail.flag = std::uint32_t(*v);
+    // Cut to the widths modulo 2^n: a value the older unsigned fields wrote
+    // (a "type" of 200) keeps its bits and is written back as the signed one.
+    if (auto v = jsonInt64(o, kMailKeyType)) mail.type = std::int8_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyId)) mail.id = std::int8_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyMsg)) mail.msg = std::int16_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyCnt)) mail.cnt = std::int32_t(*v);
+    if (auto v = jsonInt64(o, kMailKeyOpt)) mail.flag = std::int32_t(*v);
     if (auto v = jsonInt64(o, kMailKeyTime)) mail.time = *v;
     if (auto v = jsonText(o, kMailKeySender)) mail.sender = *v;
 }

@@ -50,7 +50,8 @@ void SaveManager::load(const char* deviceId) {
     if (n > 0) std::memcpy(m_deviceIV, deviceId, n);
     if (n == 0) {
         platform::log(platform::LogLevel::Warn, kTag,
-                      "loading without a device id: the enciphered files are read and written under the zero IV");
+                      "loading without a device id: enciphered files are read and written under the zero IV, "
+                      "and those that do not read are held");
     }
 
     const std::string dir = platform::Files::instance().writablePath();

@@ -54,17 +54,20 @@ public:
 
     // The whole file, deciphered for modes 1 and -1; ends with a zero byte.
     // *len receives the bytes read (0 when missing or empty). Null when the
-    // file is missing, empty or cannot have been written by this store.
+    // file is missing, empty, fails to read or cannot have been written by
+    // this store. A file that is there but fails to read is held: logged
+    // once, and no save of this run writes over it.
     CipherText loadFileData(const char* path, unsigned* len, int mode);
     // Writes text (modes 1 and -1: up to its first zero byte, enciphered;
     // mode 0: len bytes) to path and, when secondPath is given and not empty,
-    // the same to it, each through the durable write. An empty path or text
-    // writes nothing. True when every file was written.
+    // the same to it, each through the durable write. An empty path or text,
+    // or a held file, is not written. True when every file was written.
     bool saveFileData(const char* path, const char* secondPath, const char* text, unsigned len, int mode);
 
     // A file read whole, accepted and parsed: the text must begin with '{'
-    // and a double quote. nullopt when missing or rejected; a rejected file is
-    // logged by its name and reason and set aside at its next save.
+    // and a double quote. nullopt when missing, held or rejected; a rejected
+    // file is logged by its name and reason and set aside at its next save,
+    // except an enciphered one while the device IV is zero, which is held.
     std::optional<Json::Value> readJsonFile(const std::string& path, int mode);
     // Writes root compactly to path in the mode.
     bool writeJsonFile(const std::string& path, const Json::Value& root, int mode);
@@ -230,14 +233,22 @@ private:
     // The text of a file, tried under the zero IV when the device IV gives
     // none (a file written before the device id was known).
     CipherText readText(const std::string& path, unsigned* len, int mode, const char** reason);
-    // Logs a rejected file and marks it to be set aside at its next save.
-    void rejectFile(const std::string& path, const char* reason);
+    // "<name>.unread" when it reads under the device IV, for a file that
+    // reads only under the zero IV; the file is then set aside at its next save.
+    CipherText readUnreadCopy(const std::string& path, unsigned* len);
+    // Logs a rejected file and marks it to be set aside at its next save; an
+    // enciphered one rejected while the device IV is zero is held instead.
+    void rejectFile(const std::string& path, const char* reason, int mode);
+    // Logs once why a file is held; a held file is not written this run.
+    void holdFile(const std::string& path, const std::string& why);
+    bool isHeld(const std::string& path) const;
     // readText, then the acceptance test; *textLen receives the text's length.
     CipherText readAccepted(const std::string& path, int mode, unsigned* textLen);
     // Reads an accepted file of a section whose reader takes the text; a text
     // the reader cannot apply is set aside at the next save. True when applied.
     bool applyFile(SaveFile f, int mode, const std::function<bool(const char*, unsigned)>& reader);
-    // Moves a file that could not be read out of the way of its first save.
+    // Moves a file that could not be read out of the way of its first save,
+    // under the first free set-aside name.
     bool setAsideUnread(const std::string& path);
     void traceStep(const char* name);
 
@@ -250,4 +261,5 @@ public:
 
 private:
     std::vector<std::string> m_unread;  // non-empty files rejected since start
+    std::vector<std::string> m_held;    // files that failed to read and must not be written this run
 };

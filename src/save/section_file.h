@@ -1,7 +1,8 @@
 #pragma once
 // The steps every section file shares: the save moves the section's change
 // counter into the object as "coc" and writes it whole under the device key;
-// the load reads and accepts the file and takes "coc" back.
+// the load reads and accepts the file and takes "coc" back. A save before
+// load set the paths writes nothing and leaves the counter alone.
 #include <json/json.h>
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "save/sync_manager.h"
 
 inline bool writeSectionFile(SaveManager& s, SaveFile f, SyncSection section, int inc, Json::Value& root) {
+    if (s.path(f).empty()) return false;
     SyncManager::In()->countSave(section, inc, root);
     return s.writeJsonFile(s.path(f), root, 1);
 }

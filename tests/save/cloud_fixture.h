@@ -153,9 +153,9 @@ protected:
         for (int k = 0; k < 2; ++k) {
             eng::RefPtr<MailInfo> mail(new MailInfo());
             mail->release();
-            mail->type = std::uint8_t(k + 1);
+            mail->type = std::int8_t(k + 1);
             mail->id = 99;
-            mail->msg = std::uint16_t(300 + k);
+            mail->msg = std::int16_t(300 + k);
             mail->cnt = 2005;
             mail->flag = 3;
             mail->time = 1'600'000'000'000LL + k;

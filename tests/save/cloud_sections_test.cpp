@@ -370,7 +370,7 @@ TEST_F(CloudSectionsTest, APullResetsAppliesAdoptsTheCounterAndTheLastOneReports
 
     sync()->analyzeMail(R"({"mails":[{"type":2,"id":5,"msg":7,"cnt":30,"time":1,"sender":"s"}]})");
     ASSERT_EQ(mailInfo.size(), 1u) << "the mailbox was reset before the apply";
-    EXPECT_EQ(mailInfo[0]->cnt, 30u);
+    EXPECT_EQ(mailInfo[0]->cnt, 30);
     EXPECT_EQ(sync()->local(SyncSection::Mail), 12);
     EXPECT_EQ(sync()->pullMask, 0x040u);
     EXPECT_EQ(cloudCalls("resultReadSyncUsers"), 0);

@@ -255,7 +255,67 @@ TEST_F(FileStoreTest, AFileOfAnotherIdIsSetAsideBeforeItsFirstSave) {
     Bytes another = enciphered("{\"price\":[\"$7\"]}", ivOf("A"));
     put("price.bin", another);
     start("B")->savePriceInfo();
-    EXPECT_EQ(bytesOf("price.bin.unread"), another) << "an older one is replaced";
+    EXPECT_EQ(bytesOf("price.bin.unread"), aside) << "an earlier copy is never replaced";
+    EXPECT_EQ(bytesOf("price.bin.unread.1"), another);
+}
+
+TEST_F(FileStoreTest, IdsABAInThreeStartsKeepTheFirstFileOfA) {
+    SaveManager* a = start("A");
+    a->priceTexts[0] = "$A";
+    ASSERT_TRUE(a->savePriceInfo());
+    const Bytes first = bytesOf("price.bin");
+    SaveManager* b = start("B");
+    b->priceTexts[0] = "$B";
+    ASSERT_TRUE(b->savePriceInfo());
+    const Bytes second = bytesOf("price.bin");
+    platform::clearLog();
+    ASSERT_TRUE(start("A")->savePriceInfo());
+
+    EXPECT_EQ(bytesOf("price.bin.unread"), first);
+    EXPECT_EQ(bytesOf("price.bin.unread.1"), second);
+    EXPECT_TRUE(platform::logContains("price.bin could not be read at start; kept as price.bin.unread.1"));
+    EXPECT_EQ(deciphered(bytesOf("price.bin.unread"), ivOf("A")).find("{\"price\":[\"$A\""), 0u);
+}
+
+TEST_F(FileStoreTest, AFullSetOfSetAsideCopiesKeepsTheOldestAndTheNewest) {
+    std::vector<Bytes> rejected;
+    for (int k = 0; k < 8; ++k) {
+        rejected.push_back(enciphered("{\"price\":[\"$" + std::to_string(k) + "\"]}", ivOf("other")));
+        put("price.bin", rejected.back());
+        platform::clearLog();
+        ASSERT_TRUE(start("B")->savePriceInfo()) << k;
+        EXPECT_EQ(platform::logContains("every set-aside copy is taken"), k >= 5) << k;
+    }
+    EXPECT_EQ(bytesOf("price.bin.unread"), rejected[0]) << "the oldest";
+    for (int k = 1; k < 4; ++k) {
+        const std::string name = "price.bin.unread." + std::to_string(k);
+        EXPECT_EQ(bytesOf(name.c_str()), rejected[std::size_t(k)]) << name;
+    }
+    EXPECT_EQ(bytesOf("price.bin.unread.4"), rejected[7]) << "the newest";
+    EXPECT_FALSE(has("price.bin.unread.5"));
+}
+
+TEST_F(FileStoreTest, ASetAsideFileOfThisDeviceWinsOverOneWrittenWithoutADeviceId) {
+    // What a start before the device id used to leave: the real file set
+    // aside and a new player's written under the zero IV.
+    const Bytes real = enciphered("{\"price\":[\"$real\"]}", ivOf("A"));
+    const Bytes fresh = enciphered("{\"price\":[\"$new\"]}", std::string(17, '\0'));
+    put("price.bin.unread", real);
+    put("price.bin", fresh);
+    platform::clearLog();
+    SaveManager* a = start("A");
+    EXPECT_EQ(a->priceTexts[0], "$real");
+    EXPECT_TRUE(platform::logContains(
+        "price.bin reads only without a device id but price.bin.unread reads under this device's"));
+    ASSERT_TRUE(a->savePriceInfo());
+    EXPECT_EQ(bytesOf("price.bin.unread"), real);
+    EXPECT_EQ(bytesOf("price.bin.unread.1"), fresh) << "the zero-IV file is kept too";
+    EXPECT_EQ(start("A")->priceTexts[0], "$real");
+
+    // A set-aside file of another device does not win.
+    put("price.bin.unread", enciphered("{\"price\":[\"$other\"]}", ivOf("B")));
+    put("price.bin", fresh);
+    EXPECT_EQ(start("A")->priceTexts[0], "$new");
 }
 
 TEST_F(FileStoreTest, AFileWrittenWithoutADeviceIdIsReadAndRewrittenUnderTheId) {

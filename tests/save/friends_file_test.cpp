@@ -127,6 +127,24 @@ TEST_F(FriendsFileTest, AMissingOrRejectedFileLeavesTheListEmpty) {
     }
 }
 
+TEST_F(FriendsFileTest, AFileThatFailsToReadIsNotWrittenOverThisRun) {
+    add(2002, "kept", false);
+    ASSERT_TRUE(store()->saveFriendsInfo());
+    const platform::Bytes old = bytesOf("1001.bin");
+    platform::FileHook::arm({platform::FileOp::Read, 0, 0, EIO, file("1001.bin")});
+    store()->loadFriendsInfo();
+    platform::FileHook::disarm();
+    EXPECT_TRUE(friends().empty());
+    add(3003, "arrived", false);
+    EXPECT_FALSE(store()->saveFriendsInfo());
+    EXPECT_EQ(bytesOf("1001.bin"), old);
+
+    start("device-1");  // the next run reads it again
+    store()->loadFriendsInfo();
+    ASSERT_EQ(friends().size(), 1u);
+    EXPECT_EQ(friends()[0].name, "kept");
+}
+
 TEST_F(FriendsFileTest, AnotherAccountReadsItsOwnFile) {
     add(2002, "first", false);
     ASSERT_TRUE(store()->saveFriendsInfo());
@@ -159,8 +177,8 @@ TEST_F(FriendsFileTest, AUserIdThatIsNotADecimalIdTouchesNoFile) {
         platform::clearLog();
         EXPECT_FALSE(store()->saveFriendsInfo());
         store()->loadFriendsInfo();
-        EXPECT_EQ(friends().size(), 1u);  // not emptied either
-        EXPECT_EQ(warnings(), 2);         // one for each call
+        EXPECT_TRUE(friends().empty()) << "the last account's friends are not shown under a refused id";
+        EXPECT_EQ(warnings(), 2);  // one for each call
         EXPECT_EQ(files(), before);
         StoreManager::renewFriends();
     }

@@ -48,7 +48,46 @@ TEST_F(MailFileTest, MailsComeBackInListOrderWithTheirOption) {
     mailInfo.clear();
     restart();
     EXPECT_EQ(mails(), saved);
-    EXPECT_EQ(mailInfo[0]->flag, 0x321u) << "the operator mail still names its skills";
+    EXPECT_EQ(mailInfo[0]->flag, 0x321) << "the operator mail still names its skills";
+}
+
+TEST_F(MailFileTest, NegativeNumbersComeBackThroughTheFileAndTheCloud) {
+    SaveManager* s = restart();
+    hMailInsert(-3, -100, -5, -200, 40, "neg", -7);
+    ASSERT_TRUE(s->saveMailInfo(1));
+    const Json::Value o = written("mail.bin")["mailList"][0];
+    EXPECT_EQ(o["type"].asInt(), -3);
+    EXPECT_EQ(o["msg"].asInt(), -200);
+    mailInfo.clear();
+    restart();
+    ASSERT_EQ(mailInfo.size(), 1u);
+    EXPECT_EQ(mailInfo[0]->type, -3);
+    EXPECT_EQ(mailInfo[0]->id, -100);
+    EXPECT_EQ(mailInfo[0]->msg, -200);
+    EXPECT_EQ(mailInfo[0]->cnt, -5);
+    EXPECT_EQ(mailInfo[0]->flag, -7);
+    const std::string fromFile = mails();
+
+    // The cloud's mail section carries the same object.
+    Json::Value cloud(Json::objectValue);
+    SyncManager::In()->combineMail(cloud);
+    mailInfo.clear();
+    ASSERT_TRUE(SyncManager::In()->analyzeMailCore(cloud[syncSection(SyncSection::Mail).cloudKey]));
+    EXPECT_EQ(mails(), fromFile);
+}
+
+TEST_F(MailFileTest, FilesOfTheUnsignedFieldsReadBackAsTheyWereWritten) {
+    // Within the signed ranges nothing changes; above them the bits are kept.
+    startWith("mail.bin", R"({"mailList":[{"type":4,"id":100,"msg":300,"cnt":2005,"time":7,"sender":"s"},)"
+                          R"({"type":200,"id":255,"msg":65535,"cnt":4294967295,"time":8,"sender":"t"}],"coc":3})");
+    ASSERT_TRUE(store()->saveMailInfo(0));
+    const Json::Value list = written("mail.bin")["mailList"];
+    EXPECT_EQ(compactJson(list[0]),
+              R"({"cnt":2005,"id":100,"msg":300,"opt":0,"sender":"s","time":7,"type":4})" "\n");
+    EXPECT_EQ(std::uint8_t(mailInfo[1]->type), 200);
+    EXPECT_EQ(std::uint8_t(mailInfo[1]->id), 255);
+    EXPECT_EQ(std::uint16_t(mailInfo[1]->msg), 65535);
+    EXPECT_EQ(std::uint32_t(mailInfo[1]->cnt), 4294967295u);
 }
 
 TEST_F(MailFileTest, FieldsAreTakenWhenOfTheRightTypeAndCutToTheirWidths) {
@@ -61,13 +100,13 @@ TEST_F(MailFileTest, FieldsAreTakenWhenOfTheRightTypeAndCutToTheirWidths) {
     EXPECT_EQ(mailInfo[0]->type, 44);
     EXPECT_EQ(mailInfo[0]->id, 100);
     EXPECT_EQ(mailInfo[0]->msg, 70000 - 65536);
-    EXPECT_EQ(mailInfo[0]->cnt, 1u);
+    EXPECT_EQ(mailInfo[0]->cnt, 1);
     EXPECT_EQ(mailInfo[0]->time, 5) << "a small number is a 64-bit integer too";
-    EXPECT_EQ(mailInfo[0]->flag, 0u) << "a file without options";
+    EXPECT_EQ(mailInfo[0]->flag, 0) << "a file without options";
     EXPECT_EQ(mailInfo[0]->sender, "s");
     EXPECT_EQ(mails().substr(mails().find(';') + 1, 13), "0/0/0/0/0/0/;") << "wrong types leave the fields";
     EXPECT_EQ(mailInfo[2]->time, INT64_MAX);
-    EXPECT_EQ(mailInfo[2]->flag, 0xFFFFFFFEu);
+    EXPECT_EQ(mailInfo[2]->flag, -2);
     EXPECT_EQ(SyncManager::In()->local(SyncSection::Mail), 12);
 }
 

@@ -5,7 +5,9 @@
 #include <json/json.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "save/json_read.h"
 #include "save_fixture.h"
@@ -87,6 +89,19 @@ TEST_F(SyncManagerTest, EverySectionSaveMovesItsOwnCounter) {
     EXPECT_EQ(SyncManager::In()->localCounters, (std::array<std::int32_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
     SaveManager::resetForTests();
     EXPECT_EQ(SyncManager::In()->localCounters, (std::array<std::int32_t, 9>{})) << "a new start counts from 0";
+}
+
+TEST_F(SyncManagerTest, ASaveBeforeTheLoadWritesNothingAndMovesNoCounter) {
+    SaveManager* s = SaveManager::In();  // load has not run: every path is empty
+    const std::pair<const char*, bool (SaveManager::*)(int)> saves[] = {
+        {"score", &SaveManager::saveScoreInfo},        {"stroke", &SaveManager::saveStrokeInfo},
+        {"achieve", &SaveManager::saveAchievementsInfo}, {"operate", &SaveManager::saveOperatorInfo},
+        {"plane", &SaveManager::savePlaneInfo},        {"item", &SaveManager::saveItemInfo},
+        {"mail", &SaveManager::saveMailInfo},          {"option", &SaveManager::saveOptionInfo},
+    };
+    for (const auto& [name, save] : saves) EXPECT_FALSE((s->*save)(1)) << name;
+    EXPECT_EQ(SyncManager::In()->localCounters, (std::array<std::int32_t, 9>{}));
+    EXPECT_TRUE(std::filesystem::is_empty(writable()));
 }
 
 }  // namespace

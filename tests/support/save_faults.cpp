@@ -93,6 +93,7 @@ std::string errorName(int error) {
         case 0: return "a stop";
         case ENOSPC: return "ENOSPC";
         case EIO: return "EIO";
+        case EACCES: return "EACCES";
         default: return "errno " + std::to_string(error);
     }
 }
@@ -108,21 +109,44 @@ struct Plan {
     std::string where;
 };
 
-class Harness {
+// Syncs are counted, not done, while a harness runs: it makes thousands.
+class CountedSyncs {
 public:
-    explicit Harness(const SaveUnderTest& save) : save_(save) {
-        folder_ = norm(save.folder.empty() ? fs::path(platform::Files::instance().writablePath()) : save.folder);
+    CountedSyncs() { FileHook::setSyncMode(platform::SyncMode::Count); }
+    ~CountedSyncs() { FileHook::setSyncMode(was_); }
+
+private:
+    platform::SyncMode was_ = FileHook::syncMode();
+};
+
+// What both harnesses share: the folder they watch and the findings so far.
+class Findings {
+protected:
+    explicit Findings(const fs::path& folder)
+        : folder_(norm(folder.empty() ? fs::path(platform::Files::instance().writablePath()) : folder)) {}
+
+    void find(SaveCheck check, std::string what) {
+        if (report_.findings.size() < kKeptFindings)
+            report_.findings.push_back({check, std::move(what)});
+        else
+            ++report_.unlisted;
     }
 
+    std::string folder_;
+    SaveFaultReport report_;
+};
+
+class Harness : Findings {
+public:
+    explicit Harness(const SaveUnderTest& save) : Findings(save.folder), save_(save) {}
+
     SaveFaultReport run() {
-        platform::SyncMode mode = FileHook::syncMode();
-        FileHook::setSyncMode(platform::SyncMode::Count);
+        CountedSyncs counted;
         if (learn()) {
             for (const auto& plan : plans()) runOne(plan);
         }
         restore();
         FileHook::stopLog();
-        FileHook::setSyncMode(mode);
         return std::move(report_);
     }
 
@@ -131,13 +155,6 @@ private:
     std::string rel(const std::string& path) const {
         std::string inside = fs::path(path).lexically_relative(folder_).string();
         return inside.empty() || inside.starts_with("..") ? path : inside;
-    }
-
-    void find(SaveCheck check, std::string what) {
-        if (report_.findings.size() < kKeptFindings)
-            report_.findings.push_back({check, std::move(what)});
-        else
-            ++report_.unlisted;
     }
 
     // One spelling per path, looked up once: the loops meet the same few paths.
@@ -341,8 +358,6 @@ private:
     }
 
     const SaveUnderTest& save_;
-    std::string folder_;
-    SaveFaultReport report_;
     std::map<std::string, platform::Bytes> before_;  // the whole folder
     std::map<std::string, Content> beforeByPath_;     // the paths a save changes, missing ones included
     std::unordered_map<std::string, std::string> normed_;
@@ -350,6 +365,103 @@ private:
     std::string loadedBefore_, loadedAfter_;
     Log learned_;
     std::set<std::string> temps_, targets_, dirty_;
+};
+
+// The read side: one start per file and error, each on the folder as it was.
+class ReadHarness : Findings {
+public:
+    explicit ReadHarness(const StartUnderTest& start) : Findings(start.folder), start_(start) {}
+
+    SaveFaultReport run() {
+        CountedSyncs counted;
+        before_ = snapshotFolder(folder_);
+        if (learn()) {
+            for (const auto& file : start_.files) {
+                for (int error : {EIO, EACCES}) runOne(file, error);
+            }
+        }
+        restore();
+        return std::move(report_);
+    }
+
+private:
+    std::string rel(const fs::path& path) const { return fs::path(norm(path)).lexically_relative(folder_).string(); }
+
+    // The folder exactly as the snapshot: files added since go, changed ones are put back.
+    void restore() {
+        for (const auto& [path, bytes] : snapshotFolder(folder_)) {
+            auto it = before_.find(path);
+            if (it == before_.end()) putRaw(path, std::nullopt);
+            else if (it->second != bytes) putRaw(path, it->second);
+        }
+        for (const auto& [path, bytes] : before_) {
+            if (!presentRaw(path)) putRaw(path, bytes);
+        }
+    }
+
+    // The files beside path that a set-aside or a write would have left.
+    std::vector<std::string> besides(const std::string& path) const {
+        std::vector<std::string> out;
+        const std::string name = fs::path(path).filename().string();
+        std::error_code ec;
+        for (auto it = fs::directory_iterator(fs::path(path).parent_path(), ec); !ec && it != fs::directory_iterator();
+             it.increment(ec)) {
+            const std::string other = it->path().filename().string();
+            if (other != name && other.starts_with(name + ".") && !before_.count(norm(it->path())))
+                out.push_back(other);
+        }
+        return out;
+    }
+
+    bool learn() {
+        start_.start();
+        for (const auto& file : start_.files) {
+            const std::string path = norm(file.path);
+            if (!before_.count(path)) find(SaveCheck::Learn, rel(path) + " is not in the folder: its read never fails");
+            sections_[path] = file.section();
+        }
+        start_.saveAll();
+        for (const auto& file : start_.files) {
+            const std::string path = norm(file.path);
+            auto it = before_.find(path);
+            if (it != before_.end() && readRaw(path) == Content(it->second))
+                find(SaveCheck::Learn, "saving every section leaves " + rel(path) +
+                                           " as it was: a held file would look the same");
+        }
+        restore();
+        return !report_.found(SaveCheck::Learn);
+    }
+
+    void runOne(const StartUnderTest::File& file, int error) {
+        restore();
+        ++report_.runs;
+        const std::string path = norm(file.path);
+        const std::string fault = errorName(error) + " on the read of " + rel(path) + " at start";
+
+        FileHook::arm({FileOp::Read, 0, 0, error, path});
+        start_.start();
+        const bool fired = FileHook::fired();
+        FileHook::disarm();
+        if (!fired) find(SaveCheck::Learn, "the " + fault + " never came: the start does not read it");
+
+        start_.saveAll();
+        const Content now = readRaw(path);
+        if (now != Content(before_.at(path)))
+            find(SaveCheck::Held, "after the " + fault + " the saves wrote over it (" +
+                                      (now ? std::to_string(now->size()) + " bytes" : std::string("gone")) + ")");
+        for (const auto& other : besides(path))
+            find(SaveCheck::Held, "after the " + fault + " the saves left " + other + " beside it");
+
+        start_.start();
+        const std::string loaded = file.section();
+        if (loaded != sections_.at(path))
+            find(SaveCheck::Held, "after the " + fault + " the next start loads its section as " + shown(loaded) +
+                                      ", not " + shown(sections_.at(path)));
+    }
+
+    const StartUnderTest& start_;
+    std::map<std::string, platform::Bytes> before_;
+    std::map<std::string, std::string> sections_;  // each file's section after a fault-free start
 };
 
 }  // namespace
@@ -363,6 +475,7 @@ const char* saveCheckName(SaveCheck check) {
         case SaveCheck::Reported: return "reported";
         case SaveCheck::NextSave: return "next save";
         case SaveCheck::ReadsTemp: return "reads temporary";
+        case SaveCheck::Held: return "held";
     }
     return "?";
 }
@@ -385,10 +498,18 @@ std::string SaveFaultReport::summary() const {
 }
 
 SaveFaultReport runSaveFaults(const SaveUnderTest& save) { return Harness(save).run(); }
+SaveFaultReport runReadFaults(const StartUnderTest& start) { return ReadHarness(start).run(); }
 
-::testing::AssertionResult saveSurvivesFaults(const SaveUnderTest& save) {
-    SaveFaultReport report = runSaveFaults(save);
+namespace {
+::testing::AssertionResult asAssertion(const SaveFaultReport& report) {
     return (report.ok() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure()) << report.summary();
+}
+}  // namespace
+
+::testing::AssertionResult saveSurvivesFaults(const SaveUnderTest& save) { return asAssertion(runSaveFaults(save)); }
+
+::testing::AssertionResult startSurvivesReadFaults(const StartUnderTest& start) {
+    return asAssertion(runReadFaults(start));
 }
 
 }  // namespace testing_support

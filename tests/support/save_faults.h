@@ -12,6 +12,12 @@
 //
 // Before each run the folder is put back as it was when the harness started,
 // so a test sets up the state before the save and then calls the harness.
+//
+// The read side (runReadFaults): for each file of a start and each error a
+// read meets on a phone (EIO, EACCES), the folder is put back, a start runs
+// with the read of that file failing, every section is changed and saved, and
+// a fresh start without faults must find the file's old bytes under its name,
+// no copy set aside beside it, and its section loaded as before.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -32,6 +38,18 @@ struct SaveUnderTest {
     std::filesystem::path folder;
 };
 
+// A start of the store over a folder of section files.
+struct StartUnderTest {
+    std::function<void()> start;    // a fresh start of the store on the folder
+    std::function<void()> saveAll;  // changes every section in memory and saves each
+    struct File {
+        std::filesystem::path path;
+        std::function<std::string()> section;  // after a start: the file's section as text
+    };
+    std::vector<File> files;  // each must be in the folder and written by saveAll
+    std::filesystem::path folder;  // empty: the writable folder
+};
+
 enum class SaveCheck {
     Learn,      // the fault-free save failed or changed nothing, a fault was never reached, or a loader wrote
     Order,      // a file written in place, renamed before its sync and close, or its folder not synced after
@@ -40,6 +58,7 @@ enum class SaveCheck {
     Reported,   // a failure reported as success, a target changed by a failed save, a temporary left by it
     NextSave,   // the save without faults after a faulted one failed or left a temporary
     ReadsTemp,  // a loader read a temporary
+    Held,       // a file whose read failed at start was written over or set aside, or did not load again
 };
 const char* saveCheckName(SaveCheck check);
 
@@ -58,8 +77,10 @@ struct SaveFaultReport {
 };
 
 SaveFaultReport runSaveFaults(const SaveUnderTest& save);
+SaveFaultReport runReadFaults(const StartUnderTest& start);
 
 // For EXPECT_TRUE: success when the harness finds nothing, else its findings.
 ::testing::AssertionResult saveSurvivesFaults(const SaveUnderTest& save);
+::testing::AssertionResult startSurvivesReadFaults(const StartUnderTest& start);
 
 }  // namespace testing_support

@@ -7,12 +7,14 @@
 
 #include "platform/engine/ref.h"
 
+// Every number is signed, as the mail sources send them; the file and the
+// cloud carry them at these widths.
 struct MailInfo : public eng::Ref {
-    std::uint8_t type = 0;
-    std::uint8_t id = 0;     // item kind of the attached goods; 99 an operator, 100 a plane
-    std::uint16_t msg = 0;   // message text number
-    std::uint32_t cnt = 0;   // count, or the operator or plane id
-    std::uint32_t flag = 0;  // the mail's option: for an operator mail, skills to give
+    std::int8_t type = 0;    // where the mail came from
+    std::int8_t id = 0;      // item kind of the attached goods; 99 an operator, 100 a plane
+    std::int16_t msg = 0;    // message text number
+    std::int32_t cnt = 0;    // count, or the operator or plane id
+    std::int32_t flag = 0;   // the mail's option: for an operator mail, skills to give
     std::int64_t time = 0;   // send time
     std::string sender;
 };

@@ -63,6 +63,77 @@ TEST_F(FilesTest, WritableFilesRoundTripAndReplaceWhole) {
     EXPECT_EQ(platform::Files::readFile(path), platform::Bytes{});
 }
 
+TEST_F(FilesTest, AReadSaysWhyItFailedAndOnlyNoSuchFileIsMissing) {
+    using platform::FileHook;
+    using platform::FileOp;
+    using platform::Files;
+    const std::filesystem::path file = writable() / "a.bin";
+    ASSERT_TRUE(Files::writeFile(file, platform::Bytes{7, 8}));
+    std::filesystem::create_directories(writable() / "pic");
+
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        platform::FileFault fault;  // armed when its error is set
+        int error;
+    };
+    const Case cases[] = {
+        {"no such file", writable() / "missing.bin", {}, ENOENT},
+        {"a folder", writable() / "pic", {}, EISDIR},
+        {"under a file", file / "x", {}, ENOTDIR},
+        {"an I/O error", file, {FileOp::Read, 0, 0, EIO}, EIO},
+        {"no permission", file, {FileOp::Read, 0, 0, EACCES}, EACCES},
+    };
+    for (const Case& c : cases) {
+        if (c.fault.error) FileHook::arm(c.fault);
+        const platform::ReadResult r = Files::read(c.path);
+        FileHook::disarm();
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(r.missing(), c.error == ENOENT) << c.what;
+    }
+    const platform::ReadResult ok = Files::read(file);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(*ok.bytes, (platform::Bytes{7, 8}));
+    EXPECT_EQ(ok.error, 0);
+    EXPECT_FALSE(ok.missing());
+}
+
+TEST_F(FilesTest, AFaultOnAPathCountsOnlyThatPathsOperations) {
+    using platform::FileHook;
+    using platform::FileOp;
+    using platform::Files;
+    const std::filesystem::path a = writable() / "a.bin", b = writable() / "b.bin";
+    ASSERT_TRUE(Files::writeFile(a, platform::Bytes{1}));
+    ASSERT_TRUE(Files::writeFile(b, platform::Bytes{2}));
+    // The second read of b, spelt another way; reads of a neither count nor fail.
+    FileHook::arm({FileOp::Read, 1, 0, EIO, writable() / "." / "b.bin"});
+    EXPECT_TRUE(Files::read(a));
+    EXPECT_TRUE(Files::read(b));
+    EXPECT_TRUE(Files::read(a));
+    EXPECT_FALSE(FileHook::fired());
+    EXPECT_EQ(Files::read(b).error, EIO);
+    EXPECT_TRUE(FileHook::fired());
+    EXPECT_TRUE(Files::read(b)) << "one fault, once";
+    FileHook::disarm();
+}
+
+TEST_F(FilesTest, ARenameToANewNameNeverReplacesAFileThere) {
+    using platform::Files;
+    const std::filesystem::path from = writable() / "a.bin", taken = writable() / "a.bin.unread";
+    ASSERT_TRUE(Files::writeFile(from, platform::Bytes{1}));
+    ASSERT_TRUE(Files::writeFile(taken, platform::Bytes{2}));
+    errno = 0;
+    EXPECT_FALSE(Files::renameNew(from, taken));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Files::readFile(from), (platform::Bytes{1}));
+    EXPECT_EQ(Files::readFile(taken), (platform::Bytes{2}));
+
+    EXPECT_TRUE(Files::renameNew(from, writable() / "a.bin.unread.1"));
+    EXPECT_FALSE(Files::exists(from));
+    EXPECT_EQ(Files::readFile(writable() / "a.bin.unread.1"), (platform::Bytes{1}));
+}
+
 TEST_F(FilesTest, AWriteIntoAMissingFolderFailsAndSaysSo) {
     EXPECT_FALSE(platform::Files::writeFile(writable() / "no" / "such" / "file.bin", platform::Bytes{1}));
     EXPECT_TRUE(platform::Files::makeDirs(writable() / "pic"));
