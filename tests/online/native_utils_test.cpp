@@ -17,6 +17,7 @@
 #include "save/option_info.h"
 #include "save/progress_fixture.h"
 #include "support/fresh_platform.h"
+#include "support/java_calls.h"
 
 namespace {
 
@@ -93,12 +94,7 @@ TEST_F(NativeUtilsTest, EachCallReachesItsJavaMethod) {
             java().define(ACTIVITY_NAME, r.method, r.sig);
         }
         r.call();
-        const auto calls = java().calls();
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].name, r.method);
-        EXPECT_EQ(calls[0].sig, r.sig);
-        EXPECT_FALSE(calls[0].instance);
-        EXPECT_EQ(calls[0].args, r.args);
+        testing_support::expectOnlyStaticCall(r.method, r.sig, r.args);
     }
 }
 
