@@ -3,7 +3,9 @@
 #include <string>
 
 #include "online/fb_manager.h"
+#include "online/jni_helpers.h"
 #include "online/store_manager.h"
+#include "platform/jni/bridge.h"
 #include "save_harness.h"
 
 namespace {
@@ -24,8 +26,12 @@ std::string friendsText() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace save_fuzz;
     SaveManager* s = store();
-    FBManager::In()->m_bSignedIn = true;
-    FBManager::In()->m_userId = "1001";
+    // The Java side's session of user 1001; its calls are forgotten each round.
+    auto& java = platform::jni::Bridge::instance();
+    java.clearCalls();
+    java.defineActivity();
+    java.answer(ACTIVITY_NAME, "JniFacebookIsSignedIn", "()Z", true, true);
+    java.answer(ACTIVITY_NAME, "JniFacebookUserId", "()Ljava/lang/String;", std::string("1001"), true);
     const std::string path = platform::Files::instance().writablePath() + "1001.bin";
     plantFile(path, data, size, 0);
     s->loadFriendsInfo();

@@ -6,6 +6,7 @@ std::int64_t Call::intArg(std::size_t i) const {
     if (i >= args.size()) return 0;
     if (auto* v = std::get_if<std::int32_t>(&args[i])) return *v;
     if (auto* v = std::get_if<std::int64_t>(&args[i])) return *v;
+    if (auto* v = std::get_if<bool>(&args[i])) return *v ? 1 : 0;
     return 0;
 }
 
@@ -107,19 +108,20 @@ Answer Bridge::call(const MethodId& method, std::vector<Arg> args) {
     return answer.value_or(Answer{});
 }
 
-Ref Bridge::newString(const std::string& text) {
+Ref Bridge::add(Object object) {
     std::lock_guard lock(mutex_);
     std::int64_t id = nextRef_++;
-    objects_[id] = Object{text, 0};
+    objects_[id] = std::move(object);
     return Ref{id};
 }
 
-Ref Bridge::newBytes(Bytes data) {
-    std::lock_guard lock(mutex_);
-    std::int64_t id = nextRef_++;
-    objects_[id] = Object{std::move(data), 0};
-    return Ref{id};
-}
+Ref Bridge::newString(const std::string& text) { return add(Object{text, 0}); }
+
+Ref Bridge::newBytes(Bytes data) { return add(Object{std::move(data), 0}); }
+
+Ref Bridge::newInts(std::vector<std::int32_t> data) { return add(Object{std::move(data), 0}); }
+
+Ref Bridge::newLongs(std::vector<std::int64_t> data) { return add(Object{std::move(data), 0}); }
 
 void Bridge::deleteLocalRef(Ref ref) {
     std::lock_guard lock(mutex_);

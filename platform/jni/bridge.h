@@ -19,8 +19,11 @@ namespace platform::jni {
 
 using Bytes = std::vector<std::uint8_t>;
 using Arg = std::variant<std::int32_t, std::int64_t, std::string, std::vector<std::int32_t>,
-                         std::vector<std::int64_t>>;
-using Answer = std::variant<std::monostate, bool, std::int64_t, std::string, Bytes>;
+                         std::vector<std::int64_t>, bool, float>;
+// A string or array answer is either its content or an int64 reference to a
+// Java object made with newString/newBytes, which the caller deletes; a Java
+// null is monostate.
+using Answer = std::variant<std::monostate, bool, std::int64_t, std::string, Bytes, float>;
 
 inline constexpr const char* kActivityClass = "AppActivity";
 
@@ -30,7 +33,7 @@ struct Call {
     std::vector<Arg> args;
     std::thread::id thread;
 
-    std::int64_t intArg(std::size_t i) const;      // 0 when absent or not a number
+    std::int64_t intArg(std::size_t i) const;      // 0 when absent or not a number; a boolean as 0 or 1
     std::string stringArg(std::size_t i) const;    // empty when absent or not a text
 };
 
@@ -79,6 +82,9 @@ public:
     // Results that are Java objects come back as references the caller must delete.
     Ref newString(const std::string& text);
     Ref newBytes(Bytes data);
+    // Java arrays that native code makes to pass int or long arrays.
+    Ref newInts(std::vector<std::int32_t> data);
+    Ref newLongs(std::vector<std::int64_t> data);
     void deleteLocalRef(Ref ref);
     // Reading an object's content acquires it until the matching release.
     std::optional<std::string> acquireString(Ref ref);
@@ -95,9 +101,10 @@ private:
         Reaction reaction;
     };
     struct Object {
-        std::variant<std::string, Bytes> value;
+        std::variant<std::string, Bytes, std::vector<std::int32_t>, std::vector<std::int64_t>> value;
         int acquired = 0;
     };
+    Ref add(Object object);
 
     mutable std::mutex mutex_;
     std::map<Key, Method> methods_;

@@ -1,7 +1,10 @@
 #pragma once
-// The social-network manager. So far only what the application core calls:
-// the profile requests and the fields the own-profile answer fills in.
-// Engine thread only.
+// The social network as the game asks it, through the Java side: sign-in and
+// out, the own profile, the friend list, one friend's profile, sharing, the
+// invite dialog and the player's score tag. Whether the user is signed in and
+// who they are is the Java side's state, asked each time; only the name and
+// country of the last own-profile answer are kept (also after a sign-out).
+// The answers come back through the AppFacebook entries. Engine thread only.
 #include <cstdint>
 #include <string>
 
@@ -9,22 +12,35 @@ class FBManager {
   public:
     static FBManager* In();
 
-    // Request the own profile and the friends list; the answers come back
-    // through hFetchMe and hFriendsInfo.
+    // The user name of the last own-profile answer; empty until one arrives.
+    std::string cachedName;
+    // The country code word of the last own-profile answer's locale; 0 until one arrives.
+    std::int32_t cachedCountry = 0;
+
+    bool isSignedIn();
+    // The user id as decimal text; empty when signed out.
+    std::string userId();
+    // The cached name, else the Java side's (not kept).
+    std::string userName();
+    std::int32_t userCountry() const { return cachedCountry; }
+
+    void signIn();
+    void signOut();
+    // Signs out without the Java side's answer.
+    void signOutCore();
+    void sharing(const std::string& text1, const std::string& text2, int n);
+    void invite();
+    // Request the own profile, one friend's profile and the friend list; the
+    // answers come back through hFetchMe, hFetchUser and hFriendsInfo.
     void fetchMe();
+    void fetchUser(std::int64_t id);
     void friendsInfo();
-    // The social network's session is open.
-    bool isSignedIn() const { return m_bSignedIn; }
-    bool m_bSignedIn = false;
-
-    // The signed-in user's id (decimal text) and cached name.
-    const std::string& userId() const { return m_userId; }
-    const std::string& userName() const { return m_userName; }
-
-    std::string m_userId;
-    std::string m_userName;
-    // Two lower-case region letters as first + 256 x second; 0 unknown.
-    std::int32_t m_userCountry = 0;
+    // Stores the player's score tag (the total of the stage stars) as the user's score.
+    void scoreTag(int tag);
+    void response();
+    // The app requests by id, read or deleted; nothing gathers any yet.
+    void requestGet();
+    void requestDelete();
 
   private:
     FBManager() = default;

@@ -1,25 +1,19 @@
 #include "online/native_utils.h"
 
-#include <variant>
-
 #include "online/host.h"
 #include "online/jni_helpers.h"
 #include "platform/base/log.h"
 #include "platform/jni/bridge.h"
 
-void NativeUtils::serviceInit() { JniHelpers::jniCommonVoidCall("JniServiceInit", ACTIVITY_NAME); }
-
-void NativeUtils::initVungle() {}
-
-void NativeUtils::initAd() { JniHelpers::jniCommonVoidCall("JniInitAd", ACTIVITY_NAME); }
-
-void NativeUtils::unlockAchievement(const char* id) {
-    if (!id || !*id) return;
-    JniHelpers::jniCommonVoidCall_S("JniGameServicesUnlockAchievement", ACTIVITY_NAME, id);
-}
-
 namespace {
-void record(const char* call) { platform::log(platform::LogLevel::Debug, "NativeUtils", "%s", call); }
+
+constexpr int kOwnPlaneKind = 7;
+
+void call(const char* method) { JniHelpers::jniCommonVoidCall(method, ACTIVITY_NAME); }
+
+bool ask(const char* method) { return JniHelpers::jniCommonBoolCall(method, ACTIVITY_NAME); }
+
+void record(const char* what) { platform::log(platform::LogLevel::Debug, "NativeUtils", "%s", what); }
 
 // True when the Java side has the method and was called.
 bool reached(const char* method) {
@@ -29,41 +23,68 @@ bool reached(const char* method) {
     bridge.call(*id, {});
     return true;
 }
+
+bool hasId(const char* id) { return id && *id; }
+
 }  // namespace
 
-void NativeUtils::requestPermission() { record("requestPermission"); }
+void NativeUtils::serviceInit() { call("JniServiceInit"); }
 
-void NativeUtils::multiMainThread() { record("multiMainThread"); }
+void NativeUtils::initVungle() {}
 
-void NativeUtils::multiSendDone(std::int32_t score) {
-    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiSendDone %d", int(score));
+void NativeUtils::initAd() { call("JniInitAd"); }
+
+void NativeUtils::showAd() { call("JniShowAd"); }
+
+void NativeUtils::hideAd() { call("JniHideAd"); }
+
+bool NativeUtils::isPermission() { return ask("JniIsPermission"); }
+
+void NativeUtils::requestPermission() { call("JniRequestPermission"); }
+
+void NativeUtils::requestPermissionProgress() { call("JniRequestPermissionProgress"); }
+
+bool NativeUtils::isSignedIn() { return ask("JniIsSignedIn"); }
+
+void NativeUtils::signIn() { call("JniGameServicesSignIn"); }
+
+void NativeUtils::signIn(int) {
+    showSignInWait();
+    call("JniGameServicesSignIn");
 }
 
-void NativeUtils::multiSendAlive() { record("multiSendAlive"); }
-
-void NativeUtils::requestPermissionProgress() { record("requestPermissionProgress"); }
-
-void NativeUtils::multiClearInvite() {
-    if (!hasPendingInvitation()) return;
-    // The id lets anyone join the room, so it stays out of the log.
-    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiClearInvite");
-    clearPendingInvitation();
+void NativeUtils::signOut() {
+    call("JniGameServicesSignOut");
+    clearLoginApp();
 }
 
-void NativeUtils::preloadInHouseAd() { JniHelpers::jniCommonVoidCall("JniPreloadInHouseAd", ACTIVITY_NAME); }
-bool NativeUtils::showInterstitialAd() { return reached("JniShowInterstitialAd"); }
-bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
-void NativeUtils::startMultiGame(int mode) {
-    JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
+void NativeUtils::unlockAchievement(const char* id) {
+    if (!hasId(id)) return;
+    JniHelpers::jniCommonVoidCall_S("JniGameServicesUnlockAchievement", ACTIVITY_NAME, id);
 }
 
-bool NativeUtils::isSignedIn() {
-    auto& bridge = platform::jni::Bridge::instance();
-    auto id = bridge.staticMethod(ACTIVITY_NAME, "JniIsSignedIn", "()Z");
-    if (!id) return false;
-    const platform::jni::Answer answer = bridge.call(*id, {});
-    const bool* signedIn = std::get_if<bool>(&answer);
-    return signedIn && *signedIn;
+void NativeUtils::incrementAchievement(const char* id, int steps) {
+    if (!hasId(id)) return;
+    JniHelpers::jniCommonVoidCall_SI("JniGameServicesIncrementAchievement", ACTIVITY_NAME, id, steps);
+}
+
+void NativeUtils::revealAchievement(const char* id) {
+    if (!hasId(id)) return;
+    JniHelpers::jniCommonVoidCall_S("JniGameServicesRevealAchievement", ACTIVITY_NAME, id);
+}
+
+void NativeUtils::showAchievements() { call("JniGameServicesShowAchievements"); }
+
+void NativeUtils::showLeaderboards() { showLeaderboard(leaderboardTotal().c_str()); }
+
+void NativeUtils::showLeaderboard(const char* id) {
+    if (!id) return;
+    JniHelpers::jniCommonVoidCall_S("JniGameServicesShowLeaderboard", ACTIVITY_NAME, id);
+}
+
+void NativeUtils::afterSignIn(int kind, const std::string& text, int value) {
+    JniHelpers::jniCommonVoidCall_SII("JniGameServicesAfterSignIn", ACTIVITY_NAME, text, kind, value);
+    if (kind == kOwnPlaneKind) setOwnMultiPlane(value);
 }
 
 void NativeUtils::submitScore(const char* leaderboard, std::int64_t score) {
@@ -73,3 +94,41 @@ void NativeUtils::submitScore(const char* leaderboard, std::int64_t score) {
     if (!isSignedIn()) return;
     JniHelpers::jniCommonVoidCall_SI("JniGameServicesSubmitScore", ACTIVITY_NAME, leaderboard ? leaderboard : "", low);
 }
+
+void NativeUtils::preloadRewardAd() { call("JniPreloadRewardAd"); }
+
+bool NativeUtils::PlayVungle() {
+    call("JniShowRewardAd");
+    return true;
+}
+
+void NativeUtils::showRewardAd() { call("JniShowRewardAd"); }
+
+bool NativeUtils::IsAdPlayable() { return ask("JniIsPlayable"); }
+
+void NativeUtils::preloadInterstitialAd() { call("JniPreloadInterstitialAd"); }
+
+bool NativeUtils::showInterstitialAd() { return reached("JniShowInterstitialAd"); }
+
+void NativeUtils::preloadInHouseAd() { call("JniPreloadInHouseAd"); }
+
+bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
+
+void NativeUtils::multiClearInvite() {
+    if (!hasPendingInvitation()) return;
+    // The id lets anyone join the room, so it stays out of the log.
+    record("multiClearInvite");
+    clearPendingInvitation();
+}
+
+void NativeUtils::startMultiGame(int mode) {
+    JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
+}
+
+void NativeUtils::multiMainThread() { record("multiMainThread"); }
+
+void NativeUtils::multiSendDone(std::int32_t score) {
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "multiSendDone %d", int(score));
+}
+
+void NativeUtils::multiSendAlive() { record("multiSendAlive"); }

@@ -1,7 +1,10 @@
 #pragma once
+// The outgoing calls to the Java side's platform services: start-up, the
+// storage permission, the game-service account (sign-in, achievements,
+// leaderboards, scores), the advertisements and the multiplayer hooks. No
+// state of its own; every Java method is a static method of the activity.
 #include <cstdint>
-// The developer's bridge to the Java side's services. Only the start-up
-// steps exist so far.
+#include <string>
 
 class NativeUtils {
 public:
@@ -12,36 +15,65 @@ public:
     // The Java side's advertisement services start.
     static void initAd();
 
-    // Asks the game service to unlock an achievement; nothing for a null or
-    // empty id. The service's answer sets the row's unlocked flag.
-    static void unlockAchievement(const char* id);
+    // The Java side's ad view shown or hidden; the message box hides it when it goes.
+    static void showAd();
+    static void hideAd();
 
-    // Ask the Java side for the storage permission, or continue its flow.
-    // Recorded until the permission flow is built.
+    // The storage permission: whether it is granted, asking for it again, and
+    // the next step of its flow.
+    static bool isPermission();
     static void requestPermission();
     static void requestPermissionProgress();
+
+    // Whether the game service's account is signed in (false when the Java
+    // side cannot say).
+    static bool isSignedIn();
+    // Starts the game-service sign-in without any overlay.
+    static void signIn();
+    // Puts up the sign-in wait on the running layer, then starts the sign-in;
+    // the number is not used.
+    static void signIn(int);
+    // Signs out; an account taken as signed in ("login_app" 1) is no longer,
+    // and the options are saved.
+    static void signOut();
+    // Achievements of the game service; nothing for a null or empty id. The
+    // service's answer to an unlock sets the row's unlocked flag.
+    static void unlockAchievement(const char* id);
+    static void incrementAchievement(const char* id, int steps);
+    static void revealAchievement(const char* id);
+    static void showAchievements();
+    // The total-score leaderboard, or the one of id (nothing for a null id).
+    static void showLeaderboards();
+    static void showLeaderboard(const char* id);
+    // Tells the Java side what a sign-in led to; kind 7 also makes value the
+    // own plane of the multiplayer record.
+    static void afterSignIn(int kind, const std::string& text, int value);
+    // Submits a score to the game service's leaderboard `leaderboard`, only
+    // while its account is signed in; otherwise the score is dropped, nothing
+    // queued. The attempt is logged either way.
+    static void submitScore(const char* leaderboard, std::int64_t score);
+
+    // Advertisements. PlayVungle plays a rewarded video (the caller has noted
+    // what it pays) and answers true; the interstitial and in-house ads answer
+    // whether the Java side was reached.
+    static void preloadRewardAd();
+    static bool PlayVungle();
+    static void showRewardAd();
+    static bool IsAdPlayable();
+    static void preloadInterstitialAd();
+    static bool showInterstitialAd();
+    static void preloadInHouseAd();
+    static bool showInHouseAd();
+
     // Declines the stored multiplayer invitation and forgets its id; nothing
     // without one. The Java side's decline is recorded until it is built.
     static void multiClearInvite();
-    // Advertisements: each answers whether the Java side was reached.
-    static void preloadInHouseAd();
-    static bool showInterstitialAd();
-    static bool showInHouseAd();
     // A quick multiplayer game of the mode.
     static void startMultiGame(int mode);
-
     // The multiplayer game's hooks into the Java side, recorded until the
     // multiplayer service is built: the per-frame watch, the final score of a
     // stage and the keep-alive.
     static void multiMainThread();
     static void multiSendDone(std::int32_t score);
     static void multiSendAlive();
-
-    // Submits a score to the game service's leaderboard `leaderboard`, only
-    // while its account is signed in; otherwise the score is dropped, nothing
-    // queued. The attempt is logged either way.
-    static void submitScore(const char* leaderboard, std::int64_t score);
-    // Whether the game service's account is signed in (false when the Java
-    // side cannot say).
-    static bool isSignedIn();
 };

@@ -1,11 +1,14 @@
 #pragma once
-// The platform's game service (achievements and leaderboards). So far only the
-// first automatic sign-in the logo scene asks for.
+// The game service's sign-in as the screens use it, over NativeUtils. Lives
+// from its first use to the end of the process.
 class PlatformManager {
 public:
     static PlatformManager* In();
-    // Asks the Java side for the first automatic sign-in of the run.
+    bool isSignedIn();
+    // The automatic sign-in of the run, asked for once by the logo scene.
     void signInFirst();
+    void signIn();
+    void signOut();
 
 private:
     PlatformManager() = default;

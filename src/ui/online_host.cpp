@@ -1,5 +1,5 @@
 // The toolkit's side of the online services' calls (online/host.h): the kept room
-// invitation.
+// invitation and the sign-in wait.
 #include "online/host.h"
 
 #include "ui/menu_layer.h"
@@ -11,3 +11,5 @@ bool hasPendingInvitation() {
 void clearPendingInvitation() {
     MenuLayer::clearInvitationId();
 }
+
+void showSignInWait() { MenuLayer::signOn(); }

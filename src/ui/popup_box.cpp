@@ -6,6 +6,7 @@
 #include "app/core/plist_registry.h"
 #include "app/text/text_utils.h"
 #include "app/texts/texts.h"
+#include "online/native_utils.h"
 #include "platform/engine/ref.h"
 #include "save/option_info.h"
 
@@ -66,6 +67,8 @@ bool PopupBox::init(int code, int value) {
 }
 
 PopupBox::~PopupBox() {
+    // The Java side's ad view stays hidden once a box has gone.
+    NativeUtils::hideAd();
     if (m_bSheetLoaded) unloadPList(kSheet);
     for (; m_nTermsLoads > 0; --m_nTermsLoads) unloadPList(kTermsSheet);
 }

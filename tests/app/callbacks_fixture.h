@@ -113,9 +113,8 @@ class CallbacksFixture : public CoreFixture {
         mailInfo.clear();
         StoreManager::renewFriends();
         FBManager* fb = FBManager::In();
-        fb->m_userId.clear();
-        fb->m_userName.clear();
-        fb->m_userCountry = 0;
+        fb->cachedName.clear();
+        fb->cachedCountry = 0;
         FirebaseManager::In()->clearUserCache();
         for (auto& c : achievements) c = 0;
         platform::HandoverQueue::instance().clear();

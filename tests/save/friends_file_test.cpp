@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "online/fb_manager.h"
+#include "online/jni_helpers.h"
 #include "online/store_manager.h"
 #include "save/json_read.h"
 #include "save/score_info.h"
@@ -25,14 +26,15 @@ protected:
     }
     void TearDown() override {
         StoreManager::renewFriends();
-        FBManager::In()->m_bSignedIn = false;
-        FBManager::In()->m_userId.clear();
         SaveFixture::TearDown();
     }
+    // The Java side's session, as the social manager asks it.
     static void signIn(const char* id) {
-        FBManager::In()->m_bSignedIn = true;
-        FBManager::In()->m_userId = id;
+        java().defineActivity();
+        java().answer(ACTIVITY_NAME, "JniFacebookIsSignedIn", "()Z", true, true);
+        java().answer(ACTIVITY_NAME, "JniFacebookUserId", "()Ljava/lang/String;", std::string(id), true);
     }
+    static void signOut() { java().answer(ACTIVITY_NAME, "JniFacebookIsSignedIn", "()Z", false, true); }
     static AppFriend& add(long long id, const char* name, bool owner, std::vector<std::uint32_t> words = {}) {
         eng::RefPtr<AppFriend> f = newAppFriend();
         f->id = id;
@@ -158,7 +160,7 @@ TEST_F(FriendsFileTest, AnotherAccountReadsItsOwnFile) {
 }
 
 TEST_F(FriendsFileTest, NotSignedInTouchesNothing) {
-    FBManager::In()->m_bSignedIn = false;
+    signOut();
     put("1001.bin", std::string(R"({"list":[{"id":1}]})"));
     add(55, "kept", false);
     store()->loadFriendsInfo();

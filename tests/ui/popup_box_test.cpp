@@ -161,19 +161,32 @@ TEST_F(PopupBoxTest, TheQuitBoxClosesOnATapOutsideAndLeavesTheStageOnlyOnOk) {
 }
 
 TEST_F(PopupBoxTest, TheRetryPairAloneAnswersAPermissionBox) {
+    defineJava("JniRequestPermission", "()V");
     PopupBox* box = open(0x4417);
     press(kOutside);
     back();
     EXPECT_TRUE(onStack(box));
     EXPECT_TRUE(shown(box));
+    EXPECT_EQ(java().callCount("JniRequestPermission"), 0u);
     press(kOk);
-    EXPECT_EQ(recorded(), (Calls{"NativeUtils.requestPermission"}));
+    EXPECT_EQ(java().callCount("JniRequestPermission"), 1u) << "the permission is asked for again";
     EXPECT_FALSE(shown(box));
     EXPECT_FALSE(eng::Director::getInstance()->isEnded());
 
     open(0x4417);
     press(kCancel);
     EXPECT_TRUE(eng::Director::getInstance()->isEnded()) << "cancel ends the app";
+}
+
+// The Java side's ad view is hidden when a box goes, not while it is shown.
+TEST_F(PopupBoxTest, AGoneBoxHidesTheAdView) {
+    defineJava("JniHideAd", "()V");
+    eng::RefPtr<PopupBox> box(openUnheld(PopupBox::kOk | 25));
+    press(kCentre);
+    EXPECT_FALSE(shown(box.get()));
+    EXPECT_EQ(java().callCount("JniHideAd"), 0u) << "the box still exists";
+    box.reset();
+    EXPECT_EQ(java().callCount("JniHideAd"), 1u);
 }
 
 TEST_F(PopupBoxTest, Texts) {
@@ -343,7 +356,11 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
              EXPECT_EQ(topAs<PopupBox>()->code(), 33045);
              EXPECT_EQ(topAs<PopupBox>()->value(), 20);
          }},
-        {"permission asked", 0xC116, 0, kCentre, nothing, {"NativeUtils.requestPermissionProgress"}, closed},
+        {"permission asked", 0xC116, 0, kCentre, [] { defineJava("JniRequestPermissionProgress", "()V"); }, {},
+         [](PopupBox* box) {
+             EXPECT_EQ(java().callCount("JniRequestPermissionProgress"), 1u);
+             EXPECT_FALSE(shown(box));
+         }},
         {"optional update", 0x220, 0, kOk, nothing, {},
          [](PopupBox* box) {
              EXPECT_EQ(java().callCount("JniOpenMarket"), 1u);

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/entry/running_screens.h"
@@ -95,19 +96,21 @@ std::optional<std::int32_t> localeCountry(std::string_view locale) {
 void fetchMeStep(std::string_view json) {
     FBManager* fb = FBManager::In();
     long long id = parseSocialId(fb->userId()).value_or(0);
-    std::string name = fb->userName();
+    std::optional<std::string> name;
     std::string url;
     if (auto root = parseObject(json, "own profile")) {
         url = pictureUrl(*root);
         if (auto text = textAt(*root, {"name"})) {
             name = *text;
-            fb->m_userName = name;
+            fb->cachedName = *name;
         }
         if (auto locale = textAt(*root, {"locale"})) {
-            if (auto country = localeCountry(*locale)) fb->m_userCountry = *country;
+            if (auto country = localeCountry(*locale)) fb->cachedCountry = *country;
         }
     }
-    StoreManager::putAppFriend(id, name, url, 0, true);
+    // Without a name in the answer, the kept one or the Java side's.
+    if (!name) name = fb->userName();
+    StoreManager::putAppFriend(id, *name, url, 0, true);
     StoreManager::putAppScoresForOwner();
 }
 

@@ -5,9 +5,10 @@
 // keeps the built-in id.
 #include <string>
 
+#include "online/host.h"  // leaderboardTotal(), which the game service's calls ask for too
+
 inline constexpr const char* kLeaderboardAsset = "settings/leaderboard.json";
 inline constexpr const char* kDefaultLeaderboardTotal = "QV_LEADERBOARD_TOTAL";
 
-const std::string& leaderboardTotal();
 // Forgets the id read, so the next use reads the setting again (tests).
 void resetLeaderboard();

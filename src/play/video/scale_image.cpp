@@ -1,8 +1,17 @@
 #include "play/video/scale_image.h"
 
 // Where the machine has them, the two passes also run on wider vectors,
-// picked once at load time; elsewhere the plain build runs.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// picked once at load time; elsewhere the plain build runs. Not under
+// ThreadSanitizer: the load-time pick runs before its runtime starts.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QV_NO_LOAD_TIME_PICK
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define QV_NO_LOAD_TIME_PICK
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QV_NO_LOAD_TIME_PICK)
 #define QV_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #define QV_WIDE_VECTORS

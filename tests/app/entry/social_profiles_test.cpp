@@ -7,6 +7,8 @@
 
 #include "app/callbacks_fixture.h"
 #include "app/entry/platform_callbacks.h"
+#include "online/jni_helpers.h"
+#include "platform/jni/bridge.h"
 #include "shop/popup_friends.h"
 
 namespace {
@@ -32,9 +34,11 @@ class SocialProfilesTest : public testing_support::CallbacksFixture {
     void SetUp() override {
         CallbacksFixture::SetUp();
         FBManager* fb = FBManager::In();
-        fb->m_userId = "1001";
-        fb->m_userName = "cached";
-        fb->m_userCountry = kCachedCountry;
+        auto& java = platform::jni::Bridge::instance();
+        java.defineActivity();
+        java.answer(ACTIVITY_NAME, "JniFacebookUserId", "()Ljava/lang/String;", std::string("1001"), true);
+        fb->cachedName = "cached";
+        fb->cachedCountry = kCachedCountry;
     }
 
     static constexpr std::int32_t kCachedCountry = 'k' + 256 * 'r';
@@ -53,8 +57,8 @@ TEST_F(SocialProfilesTest, TheOwnProfileFillsTheOwnersEntryAndTheCachedNameAndCo
     frame();
     EXPECT_EQ(friends(), (std::vector<Seen>{{1001, "Ann", "u", 0, true}}));
     EXPECT_EQ(calls(), (Calls{"StoreManager.putAppFriend 1001 0 1", "StoreManager.putAppScoresForOwner"}));
-    EXPECT_EQ(FBManager::In()->m_userName, "Ann");
-    EXPECT_EQ(FBManager::In()->m_userCountry, kUS);
+    EXPECT_EQ(FBManager::In()->cachedName, "Ann");
+    EXPECT_EQ(FBManager::In()->cachedCountry, kUS);
 }
 
 TEST_F(SocialProfilesTest, AnOwnProfileWithoutUsableValuesKeepsTheCachedOnes) {
@@ -66,8 +70,8 @@ TEST_F(SocialProfilesTest, AnOwnProfileWithoutUsableValuesKeepsTheCachedOnes) {
         StoreManager::renewFriends();
         fetchMeStep(json);
         EXPECT_EQ(friends(), (std::vector<Seen>{{1001, "cached", "", 0, true}}));
-        EXPECT_EQ(FBManager::In()->m_userName, "cached");
-        EXPECT_EQ(FBManager::In()->m_userCountry, kCachedCountry);
+        EXPECT_EQ(FBManager::In()->cachedName, "cached");
+        EXPECT_EQ(FBManager::In()->cachedCountry, kCachedCountry);
     }
 }
 
