@@ -51,6 +51,9 @@ void NativeUtils::multiClearInvite() {
 }
 
 void NativeUtils::preloadInHouseAd() { JniHelpers::jniCommonVoidCall("JniPreloadInHouseAd", ACTIVITY_NAME); }
+void NativeUtils::preloadInterstitialAd() {
+    platform::log(platform::LogLevel::Debug, "NativeUtils", "preloadInterstitialAd");
+}
 bool NativeUtils::showInterstitialAd() { return reached("JniShowInterstitialAd"); }
 bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
 void NativeUtils::startMultiGame(int mode) {

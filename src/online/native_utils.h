@@ -25,6 +25,8 @@ public:
     static void multiClearInvite();
     // Advertisements: each answers whether the Java side was reached.
     static void preloadInHouseAd();
+    // Readies the next full-screen ad; recorded until the ad service is built.
+    static void preloadInterstitialAd();
     static bool showInterstitialAd();
     static bool showInHouseAd();
     // A quick multiplayer game of the mode.
