@@ -14,6 +14,8 @@
 #include <string>
 
 #include "app/core/game_manager.h"
+#include "app/core/keys.h"
+#include "app/core/price_table.h"
 #include "app/core/records.h"
 #include "app/rules/planes.h"
 #include "map/menu_map.h"
@@ -68,6 +70,8 @@ struct Map {
         eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithRect("bench", eng::Rect(0, 0, 768, 1024)));
         CZEMGrp::AppOn();
         GameManager::reset();
+        buildAllKeys();
+        platform::Files::instance().registerAsset(kPriceTableAsset, priceTableAsset(PriceValues{}));
         InitUserInfo();
         for (int k = 0; k < 3; ++k) {
             frame(named("map_mark_on_%d", k), 60, 60);

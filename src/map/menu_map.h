@@ -8,6 +8,7 @@
 //   menu_map.cpp        scene, tabs, hooks, the plane's motion, the stage hand-over
 //   menu_map_stage.cpp  the stage map: scroll view, marks, islands, fog, friends, taps
 #include <cstdint>
+#include <vector>
 
 #include "map/menu_map_result.h"
 #include "platform/engine/scene.h"
@@ -126,4 +127,16 @@ private:
     // The mark of stage index i, held to the table.
     static eng::Vec2 markAt(int i);
     void touchMap(bool on);
+
+    // The content's children as the per-frame pass sees them, taken once
+    // after the build: each one's vertical extent around its y and the flag
+    // that allows it (marks, overlay, or never). The plane is not among them.
+    struct MapItem {
+        eng::Node* node;  // held by the content
+        float below, above;
+        std::uint8_t group;
+    };
+    std::vector<MapItem> m_aItems;
+    std::size_t m_nItemChildren = 0;  // the content's child count the list was taken at
+    void takeMapItems(CoreLayer* content);
 };

@@ -169,6 +169,8 @@ void MenuMap::addMapView() {
         if (eng::Node* old = getChildByTag(m_nMapView)) old->removeFromParent();
         m_pPlane = nullptr;
     }
+    m_aItems.clear();
+    m_nItemChildren = 0;
     const float m = CZEMGrp::ptMenuCenter.y, r = CZEMGrp::fMenuScaleR;
     // A negative user value: the item call-back runs on every drawn frame.
     m_nMapView = addScrollView(kViewZ, eng::Vec2(-320, (54 - m) / r), eng::Vec2(321, (m + 5) / r), kContentHeight, 0, -1);
@@ -336,35 +338,48 @@ void MenuMap::showMapMark(bool showMarks, bool showOverlay, bool animate) {
     }
 }
 
-void MenuMap::createItem(eng::Node* container, int) {
-    auto* content = dynamic_cast<CoreLayer*>(container);
-    auto* view = content ? content->getOwnerScrollView() : nullptr;
-    if (!view) return;
-    const float o = content->getPositionY(), low = -o, high = view->getViewSize().height - o;
+namespace {
+enum Group : std::uint8_t { kMarks, kOverlay, kNever };
+}  // namespace
+
+void MenuMap::takeMapItems(CoreLayer* content) {
+    m_aItems.clear();
+    m_nItemChildren = content->getChildren().size();
     for (eng::Node* c : content->getChildren()) {
         const int tag = c->getTag();
         if (tag == kTagPlane) continue;
-        const float y = c->getPositionY();
-        bool inside = false, enabled = false;
+        MapItem item{c, 0, 0, kNever};
         if (tag == kTagFriend) {
-            const float h = halfOf(c);
-            inside = y + h >= low && y - h <= high;
-            enabled = m_bShowMarks;
+            item.below = item.above = halfOf(c);
+            item.group = kMarks;
         } else if (tag == kTagFog || tag == kTagTile) {
-            inside = y + heightOf(c, tag == kTagFog ? kFogRow : 0) >= low && y <= high;
-            enabled = m_bShowOverlay;
+            item.above = heightOf(c, tag == kTagFog ? kFogRow : 0);
+            item.group = kOverlay;
         } else if (tag >= 0 && (tag % 10 <= 1 || tag % 10 >= 8)) {
-            const float h = halfOf(c);
-            inside = y + h >= low && y - h <= high;
-            enabled = tag % 10 <= 1 ? m_bShowMarks : m_bShowOverlay;
+            item.below = item.above = halfOf(c);
+            item.group = tag % 10 <= 1 ? kMarks : kOverlay;
         }
-        // Most children stay hidden: their test needs no look at their fades.
-        const bool show = inside && enabled;
-        if (!show && !c->isVisible()) continue;
-        if (show == CoreLayer::isVisibled(c)) continue;
+        m_aItems.push_back(item);
+    }
+}
+
+void MenuMap::createItem(eng::Node* container, int) {
+    auto* content = static_cast<CoreLayer*>(container);
+    eng::ScrollView* view = content ? content->getOwnerScrollView() : nullptr;
+    if (!view) return;
+    // Sizes and tags stay as built; a change of the children takes the list again.
+    if (content->getChildren().size() != m_nItemChildren) takeMapItems(content);
+    const float o = content->getPositionY(), low = -o, high = view->getViewSize().height - o;
+    const bool allowed[3] = {m_bShowMarks, m_bShowOverlay, false};
+    for (const MapItem& item : m_aItems) {
+        eng::Node* c = item.node;
+        const float y = c->getPositionY();
+        const bool show = allowed[item.group] & (y + item.above >= low) & (y - item.below <= high);
+        // At rest every child already is as it should be: one look at its flag.
+        if (show == c->isVisible()) continue;
         if (show)
             fadeIn(c, 0);
-        else
+        else if (!c->getActionByTag(kTagFadeOut))  // a fade-out under way ends by itself
             fadeOut(c, 0, false);
     }
 }

@@ -241,6 +241,28 @@ TEST_F(MenuMapStageTest, TheFramePassShowsWhatIsInTheWindowForTheShownTab) {
     EXPECT_FALSE(CoreLayer::isVisibled(map->m_pPlane));
 }
 
+TEST_F(MenuMapStageTest, AnAnimatedTabChangeFadesTheMarksOutAndTheFramePassLetsTheFadeRun) {
+    scoreInfo[0] = 10;
+    scoreInfo[2] = 3;
+    ASSERT_TRUE(runMap(1));
+    step(30);
+    ASSERT_TRUE(mark(3)->isVisible());
+    map->viewSubLayer(0, true);
+    step(8);
+    EXPECT_TRUE(mark(3)->isVisible());
+    EXPECT_GT(mark(3)->getOpacity(), 0);
+    EXPECT_LT(mark(3)->getOpacity(), 255);
+    step(20);
+    EXPECT_FALSE(mark(3)->isVisible());
+    // And back: the marks in view fade in again.
+    map->viewSubLayer(1, true);
+    step(8);
+    EXPECT_TRUE(mark(3)->isVisible());
+    EXPECT_LT(mark(3)->getOpacity(), 255);
+    step(20);
+    EXPECT_EQ(mark(3)->getOpacity(), 255);
+}
+
 TEST_F(MenuMapStageTest, ARestFrameStartsNoFadeAndChangesNoVisibility) {
     scoreInfo[0] = 13;
     scoreInfo[2] = 10;
