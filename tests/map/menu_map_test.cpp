@@ -251,6 +251,21 @@ TEST_F(MenuMapTest, TheStageTheMarkAlreadyHoldsOpensAtOnceAndBeyondTheLastNothin
     EXPECT_EQ(SaveManager::In()->realStepLoads.back(), 10007);
 }
 
+TEST_F(MenuMapTest, AHopCutShortByASceneChangeOpensNothing) {
+    progress(20, 6);
+    ASSERT_TRUE(runMap(1));
+    map->animatedNext(7);
+    step(30);
+    eng::Scene* other = eng::Scene::create();
+    other->addChild(eng::createAutoreleased<MenuMapResult>(), 0, 0);
+    eng::Director::getInstance()->replaceScene(other);
+    map = nullptr;
+    step(kHopFrames);
+    EXPECT_EQ(topAs<PopupReady2>(), nullptr);
+    EXPECT_TRUE(SaveManager::In()->realStepLoads.empty());
+    EXPECT_EQ(scoreInfo[2], 6);
+}
+
 TEST_F(MenuMapTest, ReturningToRetryOrToTheNextStageOpensItsReadyScreen) {
     progress(20, 6);
     MenuLayer::nextScene = 18;
