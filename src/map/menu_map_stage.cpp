@@ -3,7 +3,6 @@
 // fog over the areas not reached. Everything is made once; afterwards only
 // visibility changes, and only on the children whose state differs.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <random>
