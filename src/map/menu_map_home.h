@@ -1,11 +1,14 @@
 #pragma once
-// The world map's home tab (child 2011). So far only the refreshes that the
-// platform callbacks ask for; each is logged until the tab is built.
+// The world map's home tab (child 2011). So far its id and the refreshes that
+// the platform callbacks ask for; each is logged until the tab is built.
 #include "platform/base/log.h"
 #include "ui/menu_layer.h"
 
 class MenuMapHome : public MenuLayer {
   public:
+    static constexpr int kId = 2011;
+    using MenuLayer::init;
+    bool init() override { return MenuLayer::init(kId, true); }
     // A game-service sign-in change.
     void changePlatformButton(bool signedIn) {
         platform::log(platform::LogLevel::Debug, "MenuMapHome", "changePlatformButton %d", signedIn ? 1 : 0);

@@ -9,6 +9,7 @@ public:
     static PopupTutorialDataManager* In();
 
     int chapter = 0;  // the chapter being shown; 0 none
+    int step = -1;    // the step of that chapter being shown; -1 none
 
     // The row of that chapter and step in the table, or null.
     const TutorialRow* getTutorialData(int chapter, int step) const;

@@ -83,3 +83,9 @@ void FirebaseManager::writeFacebookScore() {
 }
 
 void FirebaseManager::analyticsInRelay() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInRelay"); }
+
+void FirebaseManager::analyticsMapView() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsMapView"); }
+
+void FirebaseManager::readAreasScore(int stageIndex, bool withPopup) {
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readAreasScore %d %d", stageIndex, withPopup ? 1 : 0);
+}

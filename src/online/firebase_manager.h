@@ -1,5 +1,6 @@
 #pragma once
 // The cloud database manager. Only the steps the application core calls are declared so far.
+#include <cstdint>
 #include <string>
 
 class FirebaseManager {
@@ -56,6 +57,16 @@ public:
     // ---- Analytics ----
     // A continue was bought in play; logged until the analytics bridge lands.
     void analyticsInRelay();
+    // The world map was reached: sign-in failures show their box only after it.
+    std::uint8_t mapReached = 0;
+    // The map-view event with the stage the plane stands on; logged until the
+    // analytics bridge lands.
+    void analyticsMapView();
+
+    // ---- Area rankings ----
+    // Reads the area scores of that stage index's area (with the ranking
+    // popup when asked); logged until the ranking reads land.
+    void readAreasScore(int stageIndex, bool withPopup);
 
 private:
     FirebaseManager() = default;

@@ -55,6 +55,7 @@ protected:
         scene->addChild(map, 0, 0);
         eng::Director::getInstance()->runWithScene(scene);
         step();
+        platform::clearLog();  // the map's own entry calls
     }
 
     static void setPrice(int entry, std::int32_t v) { setNMS(initTable[entry], v); }

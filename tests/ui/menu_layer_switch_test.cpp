@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/core/game_manager.h"
+#include "app/core/records.h"
 #include "app/text/text_utils.h"
 #include "infinite/menu_infinite.h"
 #include "map/menu_map.h"
@@ -279,18 +281,20 @@ TEST_F(MenuSwitchTest, NoBackLooksAtTheTopOfWhatShows) {
 }
 
 TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
+    // The map reads the player's progress when it is built.
+    GameManager::reset();
+    InitUserInfo();
     struct Case {
         int tab;
-        bool withResult;
-        std::vector<std::string> map, result;
+        int after;  // the tab shown after the back key
+        std::vector<std::string> result;
         bool exit;
     };
     const Case cases[] = {
-        {0, true, {}, {}, true},
-        {1, true, {"viewSubLayer 0 1"}, {}, false},
-        {3, true, {"setOldViewSubLayer"}, {}, false},
-        {5, true, {}, {"onBackPressed"}, false},
-        {5, false, {}, {}, false},
+        {0, 0, {}, true},
+        {1, 0, {}, false},
+        {3, 0, {}, false},  // back to the home tab, the last of home and stage map made
+        {5, 5, {"onBackPressed"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -300,12 +304,12 @@ TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->layerId(), 2001);
         EXPECT_EQ(map->viewTab(), c.tab);
-        if (c.withResult) map->addChild(eng::createAutoreleased<MenuMapResult>(), 0, MenuMapResult::kTag);
         eng::Director::getInstance()->runWithScene(s);
         step();
         platform::clearLog();
         back();
-        EXPECT_EQ(logged("MenuMap"), c.map);
+        EXPECT_EQ(map->viewTab(), c.after);
+        EXPECT_NE(map->getChildByTag(MenuMap::kTabIds[c.after]), nullptr);
         EXPECT_EQ(logged("MenuMapResult"), c.result);
         auto* exit = MenuLayer::popupArray.empty() ? nullptr : dynamic_cast<PopupExit*>(MenuLayer::popupArray.back().get());
         EXPECT_EQ(exit != nullptr, c.exit);
@@ -313,7 +317,9 @@ TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
             EXPECT_EQ(exit->getParent(), map);
             EXPECT_EQ(exit->getLocalZOrder(), 31997);
         }
+        MenuLayer::clearPopup(true);
     }
+    GameManager::reset();
 }
 
 TEST_F(MenuSwitchTest, TheHubsBackActionReadsMailGoesHomeAndDropsTodaysRankings) {
