@@ -14,6 +14,7 @@
 #include "arcade/color/palette.h"
 #include "arcade/color/vblank.h"
 #include "arcade/game/machine.h"
+#include "arcade/game/machine_3.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/key.h"
@@ -252,11 +253,6 @@ std::int16_t MainLoop() {
 
 void MainLoop_4_() {
     if (SystemMode == 1) SystemMode = std::int16_t(GameLoop_4_());
-}
-
-// Copy 3's own game machine is not built: it leaves at once.
-int GameLoop() {
-    return 0;
 }
 
 void FRC_Init() {}

@@ -44,10 +44,9 @@ void Hi_Score_4_();
 // once the machine has left play); otherwise reported and SystemMode 0.
 void MainLoop_2_();
 // Copy 3's own master loop: while SystemMode is 1, SystemMode = GameLoop()
-// (0 once that machine has left play) and returned; otherwise SystemMode 0
-// and 0, unreported. Copy 3's game loop returns 1 while its machine runs.
+// (machine_3.h; 0 once that machine has left play) and returned; otherwise
+// SystemMode 0 and 0, unreported. Nothing calls it.
 std::int16_t MainLoop();
-int GameLoop();
 // Copy 4's own master loop and game loop (flow_4.h); nothing calls them.
 // GameLoop_4_ returns 1 while its machine runs and -1 once it has left.
 void MainLoop_4_();
