@@ -39,6 +39,14 @@ std::int32_t NowStageCrear = 0;
 std::int16_t Stg6WarpEnd = 0;
 std::int32_t enemyBossSkip = 0;
 std::int32_t enemyZakoSkip = 0;
+std::int32_t HitRegionDisp = 0;
+std::int16_t BombMany = 0;
+std::int16_t SokuTame = 0;
+std::int16_t DebugWrite = 0;
+std::int16_t DisposalBar = 0;
+std::int16_t game_Tmp = 0;
+std::uint8_t CmdHst = 0;
+std::uint8_t CmdHstPos = 0;
 std::int16_t Players = 0;
 std::int16_t Param = 0;
 std::int16_t Modosi_4_ = 0;
@@ -66,5 +74,8 @@ void GameStateClear() {
     NowStageCrear = 0;
     Stg6WarpEnd = 0;
     enemyBossSkip = enemyZakoSkip = 0;
+    HitRegionDisp = 0;
+    BombMany = SokuTame = DebugWrite = DisposalBar = game_Tmp = 0;
+    CmdHst = CmdHstPos = 0;
     Players = Param = Modosi_4_ = PushButtonPosition_4_ = 0;
 }

@@ -81,6 +81,18 @@ inline constexpr unsigned kScreenNoDraw = 0x04;
 extern std::int32_t enemyBossSkip;
 extern std::int32_t enemyZakoSkip;
 
+// Copy 3's own machine: its debug switches (cleared when a game starts; the
+// hit-region display lets Start end a test stage while DebugOk is set), its
+// scratch count and its command history.
+extern std::int32_t HitRegionDisp;
+extern std::int16_t BombMany;
+extern std::int16_t SokuTame;
+extern std::int16_t DebugWrite;
+extern std::int16_t DisposalBar;
+extern std::int16_t game_Tmp;
+extern std::uint8_t CmdHst;
+extern std::uint8_t CmdHstPos;
+
 // Copy 3's and copy 4's game set-up values.
 extern std::int16_t Players;
 extern std::int16_t Param;

@@ -42,8 +42,9 @@ void AddImageEffect(int player, int x, int y);
 // Hook where the arcade board counted its reward bonus: no effect. Defined in
 // play/bridge.cpp.
 void RewardBonus();
-// Only looks the running layer up. Defined in play/bridge.cpp.
+// Only look the running layer up. Defined in play/bridge.cpp.
 void GameReward();
+void GameResult();
 
 // k 0..7 loads stage k's banks of the copy (images already held are kept, a
 // missing one is tried again by the next call); any other k, -1 included,

@@ -21,6 +21,7 @@ std::uint8_t NowCredit2 = 0;
 std::uint8_t NowService = 0;
 std::uint8_t OldCoin1 = 0;
 std::uint8_t OldCoin2 = 0;
+std::uint8_t ServiceCheck = 0;
 
 namespace {
 
@@ -31,14 +32,16 @@ struct Rate {
 };
 
 constexpr Rate kRates2[] = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}};
-constexpr Rate kRates4[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {1, 2}, {1, 3}, {1, 4}};
+// Copies 3 and 4.
+constexpr Rate kRates9[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {1, 2}, {1, 3}, {1, 4}};
 
 struct CopyRules {
     const std::int16_t* settings;
     const Rate* rates;
     int rateCount;
     int coinSound;
-    bool copy4;  // service credits to NowService, coins counted for ever
+    bool serviceCounter;  // with separate credits the service credits go to NowService
+    bool coinCounter;     // every coin is counted for ever (copy 4's bookkeeping)
 };
 
 // What a manager remembers of last frame, per copy.
@@ -50,13 +53,16 @@ struct ManagerMemory {
     std::uint8_t serviceHold;
 };
 
-ManagerMemory g_memory2{}, g_memory4{};
+ManagerMemory g_memory2{}, g_memory3{}, g_memory4{};
 
 CopyRules rules2() {
-    return {EEPROM_Setting_2_, kRates2, 8, 0, false};
+    return {EEPROM_Setting_2_, kRates2, 8, 0, false, false};
 }  // "2_ucredit"
+CopyRules rules3() {
+    return {EEPROM_Setting, kRates9, 9, 166, true, false};
+}
 CopyRules rules4() {
-    return {EEPROM_Setting_4_, kRates4, 9, 457, true};
+    return {EEPROM_Setting_4_, kRates9, 9, 457, true, true};
 }  // "4_t02"
 
 std::uint8_t addCapped(std::uint8_t count, int add) {
@@ -101,7 +107,7 @@ void coinSwitch(const CopyRules& r, std::uint8_t bit, std::uint8_t& old, std::ui
     if (!old) return;
     old = 0;
     coins = addCapped(coins, 1);
-    if (r.copy4) ++CoinCounter_4_;
+    if (r.coinCounter) ++CoinCounter_4_;
     Effect(r.coinSound);
 }
 
@@ -126,7 +132,8 @@ void coinsToCredits(const CopyRules& r, std::uint8_t& coins, std::uint8_t& credi
     }
 }
 
-void keyManager(const CopyRules& r, ManagerMemory& m) {
+// True in the frame the service switch gives its credit.
+bool keyManager(const CopyRules& r, ManagerMemory& m) {
     std::memcpy(Key, IOKey, sizeof Key);
     std::memset(IOKey, 0, sizeof IOKey);
 
@@ -140,7 +147,7 @@ void keyManager(const CopyRules& r, ManagerMemory& m) {
     const bool separate = s[kSettingSeparateCredits] == 1;
     if (s[kSettingCoinMode] != 2) {
         if (service) {
-            if (r.copy4) {
+            if (r.serviceCounter) {
                 if (separate)
                     NowService = addCapped(NowService, 1);
                 else
@@ -162,7 +169,8 @@ void keyManager(const CopyRules& r, ManagerMemory& m) {
 
     NowCredit1 = std::min(NowCredit1, kMaxCredits);
     NowCredit2 = std::min(NowCredit2, kMaxCredits);
-    if (r.copy4) NowService = std::min(NowService, kMaxCredits);
+    if (r.serviceCounter) NowService = std::min(NowService, kMaxCredits);
+    return service;
 }
 
 std::uint8_t& creditsOf(const std::int16_t* s, int player) {
@@ -181,6 +189,9 @@ void take(std::uint8_t& credits, int count) {
 
 void KeyManager_2_() {
     keyManager(rules2(), g_memory2);
+}
+void KeyManager() {
+    ServiceCheck = keyManager(rules3(), g_memory3) ? 1 : 0;
 }
 void KeyManager_4_() {
     keyManager(rules4(), g_memory4);
@@ -205,7 +216,9 @@ void KeyReset() {
     ExKey = 0;
     NowCoin1 = NowCoin2 = NowCredit1 = NowCredit2 = NowService = 0;
     OldCoin1 = OldCoin2 = 0;
+    ServiceCheck = 0;
     g_memory2 = ManagerMemory{};
+    g_memory3 = ManagerMemory{};
     g_memory4 = ManagerMemory{};
 }
 
@@ -240,4 +253,32 @@ void CreditDec_4_(int player, int continuing) {
         return;
     }
     take(own, needed(s, continuing));
+}
+
+// Copy 3 spends service credits first, whichever player starts; with
+// separate credits one of them is enough even for a start in coin mode 1.
+namespace {
+
+std::uint8_t& counter(int player) {
+    return NowService != 0 ? NowService : creditsOf(EEPROM_Setting, player);
+}
+
+}  // namespace
+
+int CreditCheck(int player, int continuing) {
+    const std::int16_t* s = EEPROM_Setting;
+    if (s[kSettingCoinMode] == 2) return 1;
+    const std::uint8_t& c = counter(player);
+    if (s[kSettingCoinMode] == 1 && !continuing) {
+        const int threshold = &c == &NowService && s[kSettingSeparateCredits] == 1 ? 0 : 1;
+        return c > threshold ? 1 : 0;
+    }
+    return c != 0 ? 1 : 0;
+}
+
+void CreditDec(int player, int continuing) {
+    const std::int16_t* s = EEPROM_Setting;
+    if (s[kSettingCoinMode] == 2) return;
+    std::uint8_t& c = counter(player);
+    take(c, s[kSettingCoinMode] == 1 && !continuing && &c != &NowService ? 2 : 1);
 }

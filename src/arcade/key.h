@@ -3,7 +3,7 @@
 // frame taken over from the host's IOKey, menu versions of it with key repeat
 // and edges, coin and service switches that become credits, and the credit
 // tests that gate a start or a continue. Copy 2's manager and credit test are
-// the live ones; copy 4's serve copy 4's own game machine.
+// the live ones; copy 3's and copy 4's serve those copies' own game machines.
 #include <cstdint>
 
 extern std::uint8_t Key[4];   // this frame's keys, taken from IOKey
@@ -24,12 +24,14 @@ extern std::uint8_t NowCoin1;  // coins not yet turned into credits
 extern std::uint8_t NowCoin2;
 extern std::uint8_t NowCredit1;  // player 1's, or shared
 extern std::uint8_t NowCredit2;  // player 2's with separate credits
-extern std::uint8_t NowService;  // copy 4's service credits
+extern std::uint8_t NowService;  // service credits of copies 3 and 4, spent first
+extern std::uint8_t ServiceCheck;  // copy 3: 1 in the frame the service switch gave its credit
 extern std::uint8_t OldCoin1;    // coin switch held last frame
 extern std::uint8_t OldCoin2;
 
 // Once per frame, first thing of every frame driver of the copy.
 void KeyManager_2_();
+void KeyManager();
 void KeyManager_4_();
 
 // Repeat delays 20 and 10; coins, credits and service credits to 0.
@@ -41,6 +43,9 @@ void IOInit_2_();
 int CreditCheck_2_(int player, int continuing);
 // Takes the credits of a start or continue; never below 0.
 void CreditDec_2_(int player, int continuing);
+// Copy 3: NowService while it holds any, else the player's own credits.
+int CreditCheck(int player, int continuing);
+void CreditDec(int player, int continuing);
 int CreditCheck_4_(int player, int continuing);
 void CreditDec_4_(int player, int continuing);
 

@@ -193,6 +193,16 @@ std::uint8_t* DataImageAddressAt(int copy, const std::uint8_t* p) {
     return mapAddress(copy, ReadBE32(p));
 }
 
+const std::uint8_t* DataImageTableEntry(int copy, const std::uint8_t* table, std::int64_t k, const char* where) {
+    if (!table) return nullptr;
+    const std::size_t room = DataImageRoom(copy, table);
+    if (k < 0 || std::uint64_t(k) * 4 + 4 > room) {
+        AssertLog(1, where, "table entry outside the data image", k);
+        return nullptr;
+    }
+    return DataImageAddressAt(copy, table + 4 * k);
+}
+
 std::size_t DataImageRoom(int copy, const void* p) {
     const Image* img = imageHolding(copy, p);
     return img ? img->size - distance(img->data, p) : 0;

@@ -50,6 +50,10 @@ std::uint32_t _OriginPtr_4_(const void* p);
 
 // The big-endian address stored at p, mapped through the copy's windows.
 std::uint8_t* DataImageAddressAt(int copy, const std::uint8_t* p);
+// Entry k of the table of big-endian addresses at `table`, mapped through the
+// copy's windows; null for a null table, and null with a report when the
+// entry lies outside the image that holds the table.
+const std::uint8_t* DataImageTableEntry(int copy, const std::uint8_t* table, std::int64_t k, const char* where);
 // Bytes from p to the end of the image of the copy (2, 3 or 4) that holds p;
 // 0 when p lies in none of them.
 std::size_t DataImageRoom(int copy, const void* p);

@@ -31,6 +31,7 @@ inline constexpr int kVdcFirstPageBank = 10;            // background pages, ban
 inline constexpr int kVdcLastPageBank = 31;
 
 inline constexpr std::size_t kSysRegSize = 256;
+inline constexpr std::size_t kSysRegPreset = 220;       // copy 3 presets it to 0x84
 inline constexpr std::size_t kSysRegFrameDone = 221;    // bit 0: a frame has ended
 inline constexpr std::size_t kVideoRegOffset = 224;     // video register block, 224..255
 inline constexpr std::size_t kVideoRegAlpha = 224;      // eight alpha registers, 224..231

@@ -189,7 +189,10 @@ void ShowShieldPart() {}
 void HideShieldPart() {}
 void FadeOut() { (void)MenuLayer::getLayer(); }
 void GameReward() { (void)MenuLayer::getLayer(); }
-void GameResult() { (void)MenuLayer::getLayer(); }
+void GameResult() {
+    FrameTrace("GameResult");
+    (void)MenuLayer::getLayer();
+}
 
 void BridgeReset() {
     StageBanksReset();

@@ -54,9 +54,8 @@ void ShowShieldHero();
 void HideShieldHero();
 void ShowShieldPart();
 void HideShieldPart();
-// These only look the running layer up.
+// Only looks the running layer up.
 void FadeOut();
-void GameResult();
 
 // Back to the start values (tests).
 void BridgeReset();

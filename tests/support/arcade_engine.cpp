@@ -20,6 +20,7 @@
 #include "arcade/game/flow_4.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game/machine.h"
+#include "arcade/game/machine_3.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/item/item_reset.h"
@@ -47,6 +48,7 @@ void clearArcadeEngine() {
     KeyReset();
     GameStateClear();
     MachineReset();
+    Machine3Reset();
     Flow4Reset();
     FireAllowClear_4_();
     FireManagerInit();

@@ -14,6 +14,7 @@
 #include "arcade/color/palette.h"
 #include "arcade/color/vblank.h"
 #include "arcade/game/machine.h"
+#include "arcade/game/machine_3.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/key.h"
@@ -90,6 +91,8 @@ void videoSetUp_4_() {
     listHead();
 }
 
+// Copy 3's video register block, palette memory and sprite writer; the boot
+// and VDC_Init share it.
 void videoSetUp_3_() {
     if (!videoMemory()) return;
     videoRegisters(0x20, 0x20);
@@ -127,6 +130,13 @@ void VDC_Init_2_() {
     std::memset(VDCPlt_Addr_2_, 0xFF, kPaletteFill);
     blankHeaders(0x03F003F0);
     listHead();
+}
+
+void VDC_Init() {
+    if (!videoMemory()) return;
+    SysReg_Addr[kSysRegPreset] = 0x84;
+    SysReg_Addr[kSysRegFrameDone] |= 0x80;
+    videoSetUp_3_();
 }
 
 void VDC_Init_4_() {
@@ -232,9 +242,21 @@ void MainLoop_2_() {
     SystemMode = 0;
 }
 
+std::int16_t MainLoop() {
+    if (SystemMode != 1) {
+        SystemMode = 0;
+        return 0;
+    }
+    SystemMode = std::int16_t(GameLoop());
+    return SystemMode;
+}
+
 void MainLoop_4_() {
     if (SystemMode == 1) SystemMode = std::int16_t(GameLoop_4_());
 }
+
+void FRC_Init() {}
+void FRC_Set() {}
 
 void NogoDebugerInit_2_() {}
 void NogoDebuger_2_() {}

@@ -27,10 +27,15 @@ extern std::uint8_t HiScoreStage_4_[kHiScores];
 void GameMain_2_();
 void GameMain();
 void GameMain_4_();
-// The played copy's video set-up (copy 3's stands inline in GameMain).
-// VDC_Init_4_ is the same as copy 4's inline one; nothing calls it.
+// The played copy's video set-up. VDC_Init_4_ is the same as copy 4's
+// boot's; VDC_Init writes copy 3's boot's and also registers 220 (0x84) and
+// 221 (bit 7 set). Nothing calls those two.
 void VDC_Init_2_();
+void VDC_Init();
 void VDC_Init_4_();
+// Copy 3's frame-rate hooks: nothing.
+void FRC_Init();
+void FRC_Set();
 // The high-score defaults; the boots set them the same way, nothing calls these.
 void Hi_Score_2_();
 void Hi_Score_4_();
@@ -38,6 +43,10 @@ void Hi_Score_4_();
 // One engine step: while SystemMode is 1, SystemMode = GameLoop_2_() (0
 // once the machine has left play); otherwise reported and SystemMode 0.
 void MainLoop_2_();
+// Copy 3's own master loop: while SystemMode is 1, SystemMode = GameLoop()
+// (machine_3.h; 0 once that machine has left play) and returned; otherwise
+// SystemMode 0 and 0, unreported. Nothing calls it.
+std::int16_t MainLoop();
 // Copy 4's own master loop and game loop (flow_4.h); nothing calls them.
 // GameLoop_4_ returns 1 while its machine runs and -1 once it has left.
 void MainLoop_4_();

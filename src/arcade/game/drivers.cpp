@@ -25,6 +25,7 @@
 #include "arcade/sprite/vdcatb.h"
 #include "arcade/string/string.h"
 #include "arcade/subanm/subanm.h"
+#include "arcade/vram.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ inline void run(const char* name, void (*manager)()) {
 }
 // A manager step under its own name in the trace.
 #define STEP(manager) run(#manager, manager)
+
+// The first thing of every driver call.
+void driverStart() {
+    if (FrameDriverHook) FrameDriverHook();
+}
 
 void emptyList() {
     FrameTrace("Prt_Cnt = 0");
@@ -204,21 +210,75 @@ void ownFrame_4_(bool demo, const std::uint8_t* p1, const std::uint8_t* p2) {
     countFrame_4_();
 }
 
+// Copy 3's own frames tell the video side that the frame is complete.
+void frameReady() {
+    FrameTrace("SysReg_Addr[221] |= 1");
+    if (SysReg_Addr) SysReg_Addr[kSysRegFrameDone] |= 1;
+}
+
+// The end of copy 3's frames after the pages swap: text objects freed, the
+// vblank queue, cycles and blends, then the frame is ready.
+void releasesAndColours_3_() {
+    STEP(StringValueInawake);
+    colours_3_();
+    frameReady();
+}
+
+// Copy 3's plain frame, and with the players, pods and collisions (the _I
+// frame): the backgrounds before the sprite list.
+void ownFrame_3_(bool players) {
+    emptyList();
+    STEP(GetNowFrame);
+    STEP(KeyManager);
+    STEP(PriorityInit);
+    if (players) {
+        STEP(PlayerManager);
+        STEP(OptionManager);
+    }
+    STEP(ActvManager);
+    STEP(SubAnmManager);
+    STEP(ShotManager);
+    STEP(AnmObjManager);
+    STEP(FireManager);
+    if (players) STEP(HitManager);
+    STEP(BgManager);
+    STEP(BgFlip);
+    STEP(StringManager);
+    STEP(PriorityManager);
+    recordsFromTwo();
+    releasesAndColours_3_();
+    countFrame();
+}
+
+// Copy 3's managers from the pods to the collisions, as its in-game and demo
+// frames run them.
+void playField_3_() {
+    copy3AndShared();
+    STEP(HitManager);
+    STEP(StringManager);
+    STEP(PriorityManager);
+    STEP(BgManager);
+}
+
 }  // namespace
 
 int WaitDisplayFrame_G_2_() {
+    driverStart();
     return inGame(InGame::Drawn);
 }
 
 int WaitDisplayFrame_G_Skip_2_() {
+    driverStart();
     return inGame(InGame::Skip);
 }
 
 int WaitDisplayFrame_G_Boss_2_() {
+    driverStart();
     return inGame(InGame::Boss);
 }
 
 int WaitDisplayFrame_2_() {
+    driverStart();
     emptyList();
     STEP(KeyManager_2_);
     STEP(GetNowFrame);
@@ -237,6 +297,7 @@ int WaitDisplayFrame_2_() {
 }
 
 int WaitDisplayFrame_T_2_() {
+    driverStart();
     emptyList();
     STEP(KeyManager_2_);
     STEP(GetNowFrame);
@@ -262,6 +323,7 @@ int WaitDisplayFrame_T_2_() {
 }
 
 int WaitDisplayFrame_D_2_(const std::uint8_t* p1, const std::uint8_t* p2) {
+    driverStart();
     emptyList();
     STEP(KeyManager_2_);
     STEP(GetNowFrame);
@@ -280,16 +342,19 @@ int WaitDisplayFrame_D_2_(const std::uint8_t* p1, const std::uint8_t* p2) {
 }
 
 int WaitDisplayFrame_4_() {
+    driverStart();
     ownFrame_4_(false, nullptr, nullptr);
     return 0;
 }
 
 int WaitDisplayFrame_G_4_() {
+    driverStart();
     inGame_4_(false);
     return 0;
 }
 
 int WaitDisplayFrame_GT_4_() {
+    driverStart();
     FrameTrace("IOKey |= 0x08");
     IOKey[0] |= kIOKeyShot;
     IOKey[1] |= kIOKeyShot;
@@ -298,11 +363,13 @@ int WaitDisplayFrame_GT_4_() {
 }
 
 int WaitDisplayFrame_D_4_(const std::uint8_t* p1, const std::uint8_t* p2) {
+    driverStart();
     ownFrame_4_(true, p1, p2);
     return 0;
 }
 
 int WaitDisplayFrame_T_4_() {
+    driverStart();
     emptyList();
     STEP(GetNowFrame);
     STEP(ActvManager_4_);
@@ -310,5 +377,47 @@ int WaitDisplayFrame_T_4_() {
     STEP(BgManager_4_);
     mergeAndCount_4_();
     STEP(DummyUpdate);
+    return 0;
+}
+
+int WaitDisplayFrame() {
+    driverStart();
+    ownFrame_3_(false);
+    return 0;
+}
+
+int WaitDisplayFrame_I() {
+    driverStart();
+    ownFrame_3_(true);
+    return 0;
+}
+
+int WaitDisplayFrame_G() {
+    driverStart();
+    emptyList();
+    STEP(KeyManager);
+    STEP(GetNowFrame);
+    STEP(PriorityInit);
+    STEP(PlayerManager);
+    playField_3_();
+    countFrame();
+    recordsFromTwo();
+    STEP(BgFlip);
+    releasesAndColours_3_();
+    return 0;
+}
+
+int WaitDisplayFrame_D(const std::uint8_t* key1, const std::uint8_t* key2) {
+    driverStart();
+    emptyList();
+    STEP(KeyManager);
+    STEP(GetNowFrame);
+    withDemoKeys("PlayerManager", PlayerManager, key1, key2);
+    STEP(PriorityInit);
+    playField_3_();
+    recordsFromTwo();
+    STEP(BgFlip);
+    releasesAndColours_3_();
+    countFrame();
     return 0;
 }

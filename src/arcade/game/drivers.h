@@ -11,7 +11,8 @@
 // palette and register changes come last so that they show in this frame.
 //
 // Every driver returns 0 and allocates nothing. Each step goes into the frame
-// trace (frame_trace.h) when it is on.
+// trace (frame_trace.h) when it is on; each call first runs the test hook
+// there when one is set.
 #include <cstdint>
 
 // Copy 2's drivers; the game-mode machine runs exactly one per frame.
@@ -44,3 +45,17 @@ int WaitDisplayFrame_GT_4_();
 int WaitDisplayFrame_D_4_(const std::uint8_t* p1, const std::uint8_t* p2);
 // No input read, no player moved.
 int WaitDisplayFrame_T_4_();
+
+// Copy 3's drivers for its own game machine and its service screens: copy 3
+// alone, each counting SystemTimer once and setting the frame-ready bit
+// (bit 0 of system register 221) after its last manager; RealDrawing is left
+// alone. The plain frame moves no player, pod, item or collision (select
+// screen, stage demo, endings, service screens).
+int WaitDisplayFrame();
+// Players, pods and collisions, no items.
+int WaitDisplayFrame_I();
+// The in-game frame: everything, the backgrounds after the sprite list.
+int WaitDisplayFrame_G();
+// The in-game frame with demo input around the player manager, as
+// WaitDisplayFrame_D_2_.
+int WaitDisplayFrame_D(const std::uint8_t* key1, const std::uint8_t* key2);

@@ -33,7 +33,7 @@
 #include "arcade/vram.h"
 
 std::int32_t NowGameMode_4_ = 0;
-GameFunc GameFunc_4_ = nullptr;
+GameStateFn GameFunc_4_ = nullptr;
 const std::uint8_t* DemoTable_4_ = nullptr;
 std::int16_t PlayResult_4_ = kPlay4Playing;
 std::int32_t StateTimer_4_ = 0;
@@ -86,10 +86,10 @@ constexpr std::uint32_t kTutoFireLength = 22500;
 constexpr std::uint32_t kTutoFireLengthEx = 2304;
 
 // Slot m - 1 holds the state of mode m.
-const GameFunc kModeTable_4_[8] = {G_StageInit_4_, G_Exit_4_,     G_Ending_4_, G_GameInit_4_,
+const GameStateFn kModeTable_4_[8] = {G_StageInit_4_, G_Exit_4_,     G_Ending_4_, G_GameInit_4_,
                                    G_StageDemo_4_, G_Game_4_,     G_Game_4_,   G_Tuto_4_};
 
-GameFunc stateOf(std::int32_t m) {
+GameStateFn stateOf(std::int32_t m) {
     return m >= 1 && m <= 8 ? kModeTable_4_[m - 1] : G_Game_4_;
 }
 
@@ -349,13 +349,7 @@ int tutoStep4() {
 namespace flow4 {
 
 const std::uint8_t* TableEntry(const std::uint8_t* table, std::int64_t k, const char* where) {
-    if (!table) return nullptr;
-    const std::size_t room = DataImageRoom(4, table);
-    if (k < 0 || std::uint64_t(k) * 4 + 4 > room) {
-        AssertLog(1, where, "table entry outside the data image", k);
-        return nullptr;
-    }
-    return DataImageAddressAt(4, table + 4 * k);
+    return DataImageTableEntry(4, table, k, where);
 }
 
 bool FadeFrame(int (*driver)()) {

@@ -15,7 +15,7 @@
 // as they stand when called directly.
 #include <cstdint>
 
-#include "arcade/game/machine.h"  // GameFunc
+#include "arcade/game/machine.h"  // GameStateFn
 
 struct ActvTask;
 
@@ -31,7 +31,7 @@ inline constexpr std::int32_t kMode4Leave = 9;
 
 extern std::int32_t NowGameMode_4_;
 // The state the next step runs; null before the first step and after leaving.
-extern GameFunc GameFunc_4_;
+extern GameStateFn GameFunc_4_;
 
 // The demo table: the address in word 2 of copy 4's sequence directory.
 // Word 0 lists each stage's demo script list, word 4 the ending scripts by

@@ -6,6 +6,7 @@ bool FrameTraceOn = false;
 FrameTraceStep FrameTraceBuf[kFrameTraceSteps];
 int FrameTraceCnt = 0;
 int FrameTraceDropped = 0;
+void (*FrameDriverHook)() = nullptr;
 
 void FrameTraceRecord(const char* name) {
     if (FrameTraceCnt >= kFrameTraceSteps) {
@@ -23,4 +24,5 @@ void FrameTraceClear() {
 void FrameTraceReset() {
     FrameTraceClear();
     FrameTraceOn = false;
+    FrameDriverHook = nullptr;
 }

@@ -23,7 +23,12 @@ void FrameTraceRecord(const char* name);
 inline void FrameTrace(const char* name) {
     if (FrameTraceOn) FrameTraceRecord(name);
 }
+// Called at the start of every frame driver call of the three copies while
+// set (null unless a test sets it): a test feeds IOKey and ExKey frame by
+// frame through it, and ends a screen loop that never ends by itself.
+extern void (*FrameDriverHook)();
+
 // Empties the trace; on or off stays as it is.
 void FrameTraceClear();
-// Off and empty (tests).
+// Off and empty, and no hook (tests).
 void FrameTraceReset();

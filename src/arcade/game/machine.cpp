@@ -29,7 +29,7 @@
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 
-GameFunc GameFunc_2_ = nullptr;
+GameStateFn GameFunc_2_ = nullptr;
 std::int16_t PlayResult_2_ = 0;
 std::int32_t StateTimer_2_ = 0;
 std::int16_t RankCalcTimer_2_ = 0;
@@ -45,14 +45,14 @@ const std::int16_t g_anMapBoss[3 * kMapBossBanks] = {
 namespace {
 
 // Slot m - 1 holds the state of mode m; the masks say which slots are taken.
-const GameFunc kModeTable[9] = {G_StageInit_2_, G_Game_2_, G_Game_2_,   G_Game_2_, G_GameInit_2_,
+const GameStateFn kModeTable[9] = {G_StageInit_2_, G_Game_2_, G_Game_2_,   G_Game_2_, G_GameInit_2_,
                                 G_Game_2_,      G_Game_2_, G_Select_2_, G_Game_2_};
-const GameFunc kModeTableNew[9] = {G_StageInit_2_, G_Exit_2_, G_Game_2_,   G_Game_2_, G_GameInit_2_,
+const GameStateFn kModeTableNew[9] = {G_StageInit_2_, G_Exit_2_, G_Game_2_,   G_Game_2_, G_GameInit_2_,
                                    G_Game_2_,      G_Game_2_, G_Select_2_, G_Game_2_};
 constexpr unsigned kModeMask = 0x191;
 constexpr unsigned kModeMaskNew = 0x193;
 
-GameFunc stateOf(const GameFunc* table, unsigned mask, std::int32_t m, const char* where) {
+GameStateFn stateOf(const GameStateFn* table, unsigned mask, std::int32_t m, const char* where) {
     if (m >= 1 && m <= 9 && ((mask >> (m - 1)) & 1)) return table[m - 1];
     AssertLog(1, where, "Illegual GameMode", m);
     return G_Game_2_;

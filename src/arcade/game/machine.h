@@ -11,11 +11,12 @@
 // after a loss, then 6.
 #include <cstdint>
 
-using GameFunc = int (*)();
+// A state function of a game-mode machine; returns the mode the step ends in.
+using GameStateFn = int (*)();
 
 // The state function the next step runs; null before the first step and
 // after an exit.
-extern GameFunc GameFunc_2_;
+extern GameStateFn GameFunc_2_;
 // 0 still playing, 1 cleared, 2 lost.
 extern std::int16_t PlayResult_2_;
 inline constexpr std::int16_t kPlayCleared = 1;

@@ -23,6 +23,7 @@
 #include "arcade/game/boot.h"
 #include "arcade/game/drivers.h"
 #include "arcade/game/machine.h"
+#include "arcade/game/machine_3.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
@@ -288,6 +289,7 @@ int G_Game_3_() {
     SetSprite2(mapBank());
     NowStageCrear = 0;
     Stg6WarpEnd = 0;
+    ExitWait = RoundOutcome = 0;
     if (multiMode) multiPlayers();
     std::fill(std::begin(GlobalWork), std::end(GlobalWork), 0);
     SetItemColorCicle();

@@ -19,7 +19,8 @@ int G_StageInit_2_();
 int G_StageInit();
 int G_StageInit_4_();
 // Start of play of a map: copy 2's goes on with the lead-in; copy 3's
-// returns 10, copy 4's 6.
+// (which also clears its own machine's exit count and round outcome) returns
+// 10, copy 4's 6.
 int G_Game_2_();
 int G_Game_3_();
 int G_Game_4_();

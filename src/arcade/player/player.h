@@ -83,6 +83,10 @@ struct PlayerRec {
     std::int16_t Invincible = 0;
     std::int16_t JikiState = 0;  // 1 flying, 11 shot down
     std::int16_t OverStage = 0;  // the stage reached
+    std::int8_t StartStage = 0;  // the stage the credit started in, 0..15
+    // Counters a start clears (copy 3's continue clears the 32-bit one too).
+    std::uint16_t CreditCount16 = 0;
+    std::int32_t CreditCount32 = 0;
     std::int8_t PlayerNo = 0;    // the record's own index
     std::uint16_t BodySprite = 0xFFFF;  // animation object of the body; 0xFFFF none
     std::int16_t HitOwner = -1;         // collision owner; -1 none

@@ -100,7 +100,7 @@ class Flow4Test : public testing_support::ArcadeEngineTest {
     }
 
     // Copy 4's machine started in a state, as its own loop would run it.
-    static void enter(std::int32_t mode, GameFunc state) {
+    static void enter(std::int32_t mode, GameStateFn state) {
         SystemMode = 1;
         NowGameMode_4_ = mode;
         GameFunc_4_ = state;
@@ -173,7 +173,7 @@ TEST_F(Flow4Test, AStepInTheSameModeKeepsItsStateAndPostsNoSound) {
 TEST_F(Flow4Test, ModesPickTheirStates) {
     const struct {
         std::int32_t mode;
-        GameFunc state;
+        GameStateFn state;
     } rows[] = {{1, G_StageInit_4_}, {2, G_Exit_4_}, {3, G_Ending_4_}, {4, G_GameInit_4_},
                 {5, G_StageDemo_4_}, {6, G_Game_4_}, {7, G_Game_4_},   {8, G_Tuto_4_},
                 {0, G_Game_4_},      {9, G_Game_4_}, {-1, G_Game_4_},  {100, G_Game_4_}};

@@ -155,7 +155,7 @@ TEST_F(MachineTest, ModesAreTakenFromTheTableOnlyWhenTheyChange) {
         ++calls;
         return kModeSelect;
     };
-    const GameFunc same = GameFunc_2_;
+    const GameStateFn same = GameFunc_2_;
     Step();
     EXPECT_EQ(GameFunc_2_, same) << "the current mode keeps its state";
 
