@@ -221,6 +221,7 @@ void PlayerStartInit(int n, int full) {
     if (n < 0 || n >= kPlayers || !(Player[n].PlayFlags & kPlayInGame)) return;
     PlayerRec* p = &Player[n];
     Place(p, n, false, 0, 0, p->ShipData);
+    ClearShotCounts(p);
     StartGuard(p, invincibleFrames());
     SetOptionWork(p, 0);
     InitNowStatus(p, kStatusNormal, kStatusNormal);

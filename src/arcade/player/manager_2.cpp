@@ -152,6 +152,7 @@ void PlayerStartInit_2_(int n, int given, int x, int y, int full) {
     if (n < 0 || n >= kPlayers || !(Player[n].PlayFlags & kPlayInGame)) return;
     PlayerRec* p = &Player[n];
     Place(p, n, given, x, y, p->ShipData2);
+    ClearShotCounts(p);
     StartGuard(p, invincibleFrames());
     p->Copy = 2;
     if (full) sprites(p, n);

@@ -152,6 +152,7 @@ void PlayerStartInit_4_(int n, int given, int x, int y, int full) {
     if (n < 0 || n >= kPlayers || !(Player[n].PlayFlags & kPlayInGame)) return;
     PlayerRec* p = &Player[n];
     Place(p, n, given, x, y, p->ShipData4);
+    ClearShotCounts(p);
     StartGuard(p, invincibleFrames());
     InitNowStatus(p, kStatusNormal_4_, kStatusNormal_4_);
     p->Copy = 4;
