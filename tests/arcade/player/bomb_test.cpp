@@ -28,11 +28,7 @@ class BombTest : public ManagerTest {
   protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        ownPool_ = ActvBlank == nullptr;
-        if (ownPool_) ActvBlankAlloc();
-        ActvInit();
-        ActvInit_4_();
-        ActvInit_2_();
+        UseActorPool();
         GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
         GlobalWork[19] = 0;
         AnmObjInit();
@@ -42,10 +38,8 @@ class BombTest : public ManagerTest {
     }
     void TearDown() override {
         starVal[kStarBombs] = 0;
-        if (ownPool_) ActvBlankFree();
         ManagerTest::TearDown();
     }
-    bool ownPool_ = false;
     // Player 1 on ship `ship` holding `bombs`, the bomb key pressed this frame.
     PlayerRec& Ready(int ship, int bombs = 2, std::int16_t wait = 45) {
         Put16(Record(3, ship), kBombWaitAt, wait);

@@ -214,14 +214,7 @@ class LossActorsTest : public ManagerTest {
   protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        ownPool_ = ActvBlank == nullptr;
-        if (ownPool_) ActvBlankAlloc();
-        ActvInit();
-        ActvInit_4_();
-    }
-    void TearDown() override {
-        if (ownPool_) ActvBlankFree();
-        ManagerTest::TearDown();
+        UseActorPool();
     }
     // Points the address field at `to` of the record at the script of field
     // `from`, and makes that script wait 100 frames.
@@ -239,7 +232,6 @@ class LossActorsTest : public ManagerTest {
         for (ActvTask* a = top; a; a = a->next) v.push_back(a);
         return v;
     }
-    bool ownPool_ = false;
 };
 
 // Copy 3: the ship's shot-down actor at the ship and one at each pod, each
