@@ -429,6 +429,7 @@ ActvTask* NewChargeShot_2_(PlayerRec* p) {
     }
     if (p->Ship == 2) {
         p->ChargeActor = a;
+        p->ChargeSerial = a->serial;
         s->Work[2] = s->Work[3] = s->Work[4] = 0;
         p->ChargeHold = 0;
         p->JikiFlags |= kJikiNoCharge;
