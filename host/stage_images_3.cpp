@@ -80,10 +80,9 @@ void ship(Build& b, std::size_t rec) {
     s.put32(rec + 96, 5);  // pods' interval
     for (std::size_t at : {148u, 152u, 156u, 160u}) s.putAddress(rec + at, b.idle);
     // Shot down, the wreck drifts to the right for half a second.
-    s.putAddress(rec + 164, b.script("AngleCode 64\n"
-                                     "SpeedCode " + std::to_string(kWreckSpeed) + "\n"
-                                     "wait 30\n"
-                                     "EndCode\n"));
+    const std::string wreck =
+        "AngleCode 64\nSpeedCode " + std::to_string(kWreckSpeed) + "\nwait 30\nEndCode\n";
+    s.putAddress(rec + 164, b.script(wreck));
     for (std::size_t at = 168; at < kShipRecordBytes; at += 4) s.put32(rec + at, b.picture(0));
 }
 

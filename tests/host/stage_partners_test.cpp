@@ -98,7 +98,8 @@ TEST(StagePartners, PartnersFireAgainAfterThePoolsAreEmptiedAndTheNextStageStart
     int fired[kPlayers] = {};
     for (int f = 0; f < 60; ++f) {
         run.step();
-        for (int i = 0; i < MainShotBlankPtr; ++i) ++fired[MainShotBuf[MainShotBlank[i]].player & (kPlayers - 1)];
+        for (int i = 0; i < MainShotBlankPtr; ++i)
+            ++fired[MainShotBuf[MainShotBlank[i]].player & (kPlayers - 1)];
     }
     for (int n : partners) EXPECT_GT(fired[n], 0) << "player " << n + 1 << " never fired in the new stage";
 }

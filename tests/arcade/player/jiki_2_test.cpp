@@ -100,7 +100,8 @@ TEST_F(Jiki2Test, IllegalChargePowerDrawsNothingButCounts) {
         p.ChargeFunc(0);
         ASSERT_EQ(AssertLogCount(), 1);
         EXPECT_STREQ(AssertLogLast()->message, "Illegal Charge Power");
-        EXPECT_STREQ(AssertLogLast()->location, "jiki  Jiki0Charge_2_()") << "both planes report under one name";
+        EXPECT_STREQ(AssertLogLast()->location, "jiki  Jiki0Charge_2_()")
+            << "both planes report under one name";
         EXPECT_EQ(Code2(p.ChargeSprite), before);
         EXPECT_EQ(p.ChargeFrame, 1);
         DispJikiClean_2_(&p);

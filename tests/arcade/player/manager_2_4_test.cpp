@@ -21,7 +21,6 @@
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
 #include "save/option_info.h"
 #include "support/manager_fixture.h"

@@ -24,6 +24,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "support/arcade_image.h"
+#include "support/bound_draw.h"
 #include "support/shot_data_2.h"
 
 namespace {
@@ -412,6 +413,15 @@ namespace {
 // Plane 2's charge attack stays on the ship as it moves and carries its
 // child and grandchild by the same step; once its slot holds another actor
 // the ship leaves that one alone.
+// Offsets scale by zoom / 64 as in the other copies; a damaged picture is
+// reported once and not drawn.
+TEST_F(Copy2ShotTest, BoundObjectsScaleByTheirZoomAndSkipDamagedPictures) {
+    const std::int16_t n = AnmObjAwake_2_();
+    ASSERT_GE(n, 0);
+    testing_support::CheckBoundZoomAndDamage(AnmObjBuf_2_[n], Picture(0), res2.data(), res2.size(),
+                                             [n] { ShotAttributeSet_2_(n, 0); });
+}
+
 TEST_F(Copy2ShotTest, PlaneTwosChargeActorFollowsTheShipWithItsChildren) {
     const std::uint8_t wait[] = {0xFF, 0x9C, 0x00, 0x01};  // wait 100, end
     std::memcpy(res2.data() + seqScriptAt, wait, sizeof wait);
