@@ -96,6 +96,7 @@ TEST_F(Jiki2Test, IllegalChargePowerDrawsNothingButCounts) {
         p.ChargeFrame = 0;
         p.ChargeFrameWait = 1;
         AssertLogClear();
+        AnmObjBuf_2_[p.ChargeSprite].data = AnmObjBuf_2_[p.BodySprite].data;  // a picture of this test
         const std::uint16_t before = Code2(p.ChargeSprite);
         p.ChargeFunc(0);
         ASSERT_EQ(AssertLogCount(), 1);
