@@ -78,7 +78,11 @@ void ship(Build& b, std::size_t rec) {
     };
     for (const auto& w : words) s.put16(rec + std::size_t(w[0]), std::uint16_t(w[1]));
     s.put32(rec + 96, 5);  // pods' interval
-    for (std::size_t at : {148u, 152u, 156u, 160u, 164u}) s.putAddress(rec + at, b.idle);
+    for (std::size_t at : {148u, 152u, 156u, 160u}) s.putAddress(rec + at, b.idle);
+    // Shot down, the wreck drifts to the right for half a second.
+    const std::string wreck =
+        "AngleCode 64\nSpeedCode " + std::to_string(kWreckSpeed) + "\nwait 30\nEndCode\n";
+    s.putAddress(rec + 164, b.script(wreck));
     for (std::size_t at = 168; at < kShipRecordBytes; at += 4) s.put32(rec + at, b.picture(0));
 }
 

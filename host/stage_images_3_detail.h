@@ -50,6 +50,9 @@ inline constexpr int kFireWait = 150;  // frames before its bullet, past the sta
 inline constexpr int kBattleEndWait = 240;  // frames from the death to the battle's end
 inline constexpr int kStageEndWait = 30;
 
+// The shot-down ship's wreck: sixteenths of a pixel a frame, to the right.
+inline constexpr int kWreckSpeed = 16;
+
 // The stage definition's auto-fire speed and the mission's target score.
 inline constexpr int kAutoFireSpeed = 100;
 inline constexpr int kMissionScore = 500;

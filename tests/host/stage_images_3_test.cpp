@@ -167,15 +167,35 @@ TEST_F(Copy3StageTest, TheEnemysBulletDownsAOneHitShipThenTheContinueScreenOrGam
         ASSERT_GT(loss.stepUntil([&] { return p.JikiState == kJikiDown; }, 400), 0) << "never hit";
         EXPECT_EQ(testing_support::StageEnemy() != nullptr, true) << "the enemy was not fired at";
         EXPECT_GT(SubBlankPtr, effects) << "the ship's explosion";
+        // The loss starts the ship's shot-down actor where the ship was hit,
+        // with its owner, and the wreck drifts right from there.
+        const int shipX = whole(p.PosX), shipY = whole(p.PosY);
+        std::vector<const ActvTask*> before;
+        for (const ActvTask* a = ActivityTop; a; a = a->next) before.push_back(a);
         // The HUD has read the hit (HitPlayer 3): it shakes the screen for 0.33 s.
         int shaken = 0;
         loss.step();
+        ActvTask* wreck = nullptr;
+        for (ActvTask* a = ActivityTop; a; a = a->next)
+            if (std::find(before.begin(), before.end(), a) == before.end() &&
+                SeqWorkOf(a, 0)->speed == stage3::kWreckSpeed * 4096)
+                wreck = a;
+        ASSERT_NE(wreck, nullptr) << "no shot-down actor";
+        const SeqActv* w = SeqActvOf(wreck);
+        EXPECT_EQ(w->Work[0], p.PlayerNo);
+        EXPECT_EQ(w->Work[3], p.ShipAnti);
+        EXPECT_EQ(w->playerMade, 1);
+        EXPECT_EQ(w->x, shipX + 1) << "one step right of the ship";
+        EXPECT_EQ(w->y, shipY);
         EXPECT_EQ(p.PlayFlags, 5);
         EXPECT_EQ(RetryTimer[0], 90);
         EXPECT_EQ(p.LifeTime, 899);
         // 90 frames of waiting from the one that set the timer.
         for (int f = 1; f <= 90; ++f) {
             loss.step();
+            if (f == 10) {
+                EXPECT_EQ(w->x, shipX + 11) << "the wreck keeps drifting";
+            }
             if (CZEMGrp::shakeX != 0.0f || CZEMGrp::shakeY != 0.0f) ++shaken;
             ASSERT_EQ(continueScreen(), nullptr) << "frame " << f;
             ASSERT_EQ(GameOver, 0) << "frame " << f;

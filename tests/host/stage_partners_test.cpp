@@ -9,9 +9,11 @@
 
 #include <cstdint>
 
+#include "arcade/dispatch.h"
 #include "arcade/player/player.h"
 #include "arcade/shot/shot.h"
 #include "arcade/shot/shot_2.h"
+#include "arcade/shot/shot_reset.h"
 #include "host/builtin_assets.h"
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
@@ -58,6 +60,48 @@ TEST(StagePartners, EachPartnerFiresMainShotsOfItsOwnCopy) {
     EXPECT_GT(seen[0], 0);
     EXPECT_TRUE(run.sounded(kCopy2ShipOneSound));
     EXPECT_EQ(copy2Pool, 0);
+}
+
+// The shot pools are emptied at every stage start and exit while the
+// partners' shots still fly; the next stage's placing clears each ship's
+// counts again, so every partner fires in the new stage as it did before.
+TEST(StagePartners, PartnersFireAgainAfterThePoolsAreEmptiedAndTheNextStageStarts) {
+    StageRun run;
+    run.beforeLaunch = [] { registerGeneratedImages(stage3::StageImages3Bench()); };
+    ASSERT_TRUE(run.start(kGeneratedStage_3_, kPlane3)) << run.failure();
+    const int partners[] = {1, 2, 3};
+    const auto allHaveLiveShots = [&] {
+        for (int n : partners)
+            if (Player[n].LiveMain <= 0) return false;
+        return true;
+    };
+    ASSERT_GT(run.stepUntil(allHaveLiveShots, kFrames), 0) << "the partners never fired";
+
+    // As G_Exit and G_StageInit do, then the stage start's placing.
+    ShotManagerInit();
+    ShotManagerInit_2_();
+    ShotManagerInit_4_();
+    SetPlayerInit(1);
+    for (int n : partners) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Player[n].LiveMain, 0);
+        EXPECT_EQ(Player[n].MainPhase, 0);
+        EXPECT_EQ(Player[n].LiveSub, 0);
+        EXPECT_EQ(Player[n].LiveSpecial, 0);
+    }
+    const auto arrived = [&] {
+        for (int n : partners)
+            if (Player[n].PlayFlags != kPlayPlaying) return false;
+        return true;
+    };
+    ASSERT_GT(run.stepUntil(arrived, kFrames), 0) << "the run-in never ended";
+    int fired[kPlayers] = {};
+    for (int f = 0; f < 60; ++f) {
+        run.step();
+        for (int i = 0; i < MainShotBlankPtr; ++i)
+            ++fired[MainShotBuf[MainShotBlank[i]].player & (kPlayers - 1)];
+    }
+    for (int n : partners) EXPECT_GT(fired[n], 0) << "player " << n + 1 << " never fired in the new stage";
 }
 
 }  // namespace

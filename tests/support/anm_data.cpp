@@ -1,5 +1,7 @@
 #include "support/anm_data.h"
 
+#include <algorithm>
+
 #include "arcade/bigendian.h"
 
 namespace testing_support {
@@ -31,6 +33,23 @@ std::vector<std::uint8_t> AnmCodes(int count, std::uint16_t first) {
     std::vector<AnmPatternDesc> patterns;
     for (int i = 0; i < count; ++i) patterns.push_back({AnmPartDesc{.code = std::uint16_t(first + i)}});
     return AnmData(patterns);
+}
+
+const std::uint8_t* AnmPartAtEnd(std::uint8_t* image, std::size_t size, int parts) {
+    std::uint8_t* part = image + size - 12;
+    const std::vector<std::uint8_t> one = AnmData({{AnmPartDesc{.code = 0x7777}}});
+    std::copy(one.begin(), one.end(), part);
+    WriteHost16(part + 2, std::uint16_t(parts << 10));  // y offset 0
+    return part;
+}
+
+std::vector<DamagedPictureRow> DamagedPictureRows(std::uint8_t* image, std::size_t size) {
+    static const std::vector<std::uint8_t> outside = AnmData({{AnmPartDesc{.code = 0x7778}}});
+    return {
+        {"its parts pass the image's end", AnmPartAtEnd(image, size, 3), 0},
+        {"its second pattern starts at the image's end", image + size - 12, 1},
+        {"it lies in no image", outside.data(), 0},
+    };
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include "app/core/multi_mode.h"
 #include "app/core/values.h"
 #include "app/rules/endless.h"
+#include "arcade/actv.h"
 #include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
@@ -43,8 +44,18 @@ void ManagerTest::SetUp() {
 }
 
 void ManagerTest::TearDown() {
+    if (ownPool_) ActvBlankFree();
+    ownPool_ = false;
     clearAround();
     PlayerDataTest::TearDown();
+}
+
+void ManagerTest::UseActorPool() {
+    ownPool_ = ownPool_ || ActvBlank == nullptr;
+    if (!ActvBlank) ActvBlankAlloc();
+    ActvInit_2_();
+    ActvInit();
+    ActvInit_4_();
 }
 
 int ManagerTest::Traced(const std::string& name) {

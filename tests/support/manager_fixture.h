@@ -14,10 +14,17 @@ class ManagerTest : public PlayerDataTest {
     void SetUp() override;
     void TearDown() override;
 
+    // The task pool for a test that starts actors, the three run lists
+    // empty; made here when none exists and then freed at the tear-down.
+    void UseActorPool();
+
     // How often `name` is in the frame trace.
     static int Traced(const std::string& name);
     // The slots of player n: lives, sub power and power.
     static void SetSlots(int n, int lives, int subPower, int power);
+
+  private:
+    bool ownPool_ = false;
 };
 
 }  // namespace testing_support

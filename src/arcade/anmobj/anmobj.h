@@ -200,3 +200,11 @@ void AnmInvSet_4_(std::int16_t n, std::uint8_t flips);
 void AnmTypeSet_4_(std::int16_t n, std::uint16_t mask, std::uint16_t bits);
 void AnmPatSet_4_(std::int16_t n, std::int16_t count);
 void AnmObjManager_4_();
+
+// For drawers that write an object's pattern themselves: pattern `pattern`
+// of the picture `data` and its part count, walked inside the loaded image
+// of the copy that holds it. Null, with the fault's text, when the picture
+// lies in none of the copy's images or its pattern list or parts run past
+// the image's end.
+const std::uint8_t* AnmPatternInImage(int copy, const std::uint8_t* data, int pattern, int& parts,
+                                      const char*& fault);

@@ -42,12 +42,24 @@ bool pressed(const PlayerRec* p, std::uint16_t key) {
 
 }  // namespace
 
-ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a) {
+ActvTask* PlaceActorAt(ActvTask* a, std::int16_t x, std::int16_t y) {
     if (!a) return nullptr;
     SeqActv* s = SeqActvOf(a);
-    s->x = s->frameX = std::int16_t(p->PosX >> 16);
-    s->y = s->frameY = std::int16_t(p->PosY >> 16);
-    s->playerMade = 1;
+    // Block 0 holds the position the script moves from; the position is
+    // what others read until the actor's first step. The frame's own sum
+    // starts at 0, or the first step would count the point twice.
+    SeqWork* w = SeqWorkOf(a, 0);
+    w->x = std::int32_t(std::uint32_t(std::uint16_t(x)) << 16);
+    w->y = std::int32_t(std::uint32_t(std::uint16_t(y)) << 16);
+    s->x = x;
+    s->y = y;
+    s->frameX = s->frameY = 0;
+    return a;
+}
+
+ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a) {
+    if (!PlaceActorAt(a, std::int16_t(p->PosX >> 16), std::int16_t(p->PosY >> 16))) return nullptr;
+    SeqActvOf(a)->playerMade = 1;
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/values.h"
 #include "app/rules/bombs.h"
 #include "app/rules/purse.h"
+#include "arcade/actv.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/ship_rec.h"
@@ -35,20 +36,31 @@ void JikiBomb_2_(PlayerRec* p) {
     if ((p->JikiFlags & kJikiNoBomb) || p->JikiState == kJikiDown || !p->ShipData2) return;
     const int n = p->PlayerNo;
     if (n < 0 || n >= kPlayers) return;
-    // The bomb is paid and counted only when its actor runs.
+    // The bomb is paid and counted only when its actor runs. Ships 1, 3 and
+    // 5 start their pre-bomb actor first; it goes again when the bomb's own
+    // actor cannot start.
     const std::uint8_t* script = ShipAddress(2, p->ShipData2, kRecBombScript);
-    ActvTask* bomb = script ? PlayerActionPlace(p, SequenceAwake_2_(kSeqKindBomb_2_, script)) : nullptr;
-    if (!bomb) return;
+    if (!script) return;
+    const bool pre = p->Ship == 1 || p->Ship == 3 || p->Ship == 5;
+    const std::uint16_t guard = p->Guard;
+    const std::int16_t roll = p->Roll;
+    ActvTask* before = nullptr;
+    if (pre) {
+        p->Guard = 1;
+        p->Roll = 0;
+        if (const std::uint8_t* at = ShipAddress(2, p->ShipData2, kRecPreBombScript))
+            before = PlayerActionPlace(p, SequenceAwake_2_(kSeqKindBomb_2_, at));
+    }
+    ActvTask* bomb = PlayerActionPlace(p, SequenceAwake_2_(kSeqKindBomb_2_, script));
+    if (!bomb) {
+        if (before) dismiss_2_(before);
+        if (pre) p->Guard = guard, p->Roll = roll;
+        return;
+    }
     SeqActv* s = SeqActvOf(bomb);
     SeqParamWord(s) = (Player[n ^ 1].PlayFlags & kPlayBody) ? 2 : 1;
     s->Work[1] = fastNMS(p->PowerSlot);
     BombPlayerNo_2_ = std::int16_t(n);
-    if (p->Ship == 1 || p->Ship == 3 || p->Ship == 5) {
-        p->Guard = 1;
-        p->Roll = 0;
-        if (const std::uint8_t* pre = ShipAddress(2, p->ShipData2, kRecPreBombScript))
-            PlayerActionPlace(p, SequenceAwake_2_(kSeqKindBomb_2_, pre));
-    }
     fBombUsed(n);
     ++starVal[kStarBombs];
     p->BombWait = ShipWord16(p->ShipData2, kRecBombWait);

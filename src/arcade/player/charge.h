@@ -14,8 +14,11 @@ struct ActvTask;
 // ShipAnti (a charge attack adds ChargeLevel in register 4). The actor, or
 // null when none could start.
 ActvTask* PlayerActionAwake(PlayerRec* p, int kind, const std::uint8_t* script);
-// Puts a started action actor at the ship and marks it as the player's
+// Puts a started actor at (x, y): its position and its main script's
 // (null passes through).
+ActvTask* PlaceActorAt(ActvTask* a, std::int16_t x, std::int16_t y);
+// Puts a started action actor at the ship's integer position and marks it
+// as the player's (null passes through).
 ActvTask* PlayerActionPlace(PlayerRec* p, ActvTask* a);
 
 // The player whose copy-2 bomb ran last.

@@ -11,6 +11,7 @@
 #include "arcade/hit/hit.h"
 #include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
+#include "arcade/player/charge.h"
 #include "arcade/player/jiki_common.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/sequence_awake.h"
@@ -128,9 +129,8 @@ void stageSixSmoke(const PlayerRec* p) {
     if (!NowFrame31 || stepData[97] != kModeSmoke || !SysGraph) return;
     const std::uint8_t* at = SysGraph + 4 * kSmokeEntry;
     if (!DataImageHolds(3, at, 4)) return;
-    (void)p;
-    // The actor takes its place from the ship once actors carry a position.
-    SequenceAwake(kSmokeKind, DataImageAddressAt(3, at));
+    PlaceActorAt(SequenceAwake(kSmokeKind, DataImageAddressAt(3, at)), std::int16_t(p->PosX >> 16),
+                 std::int16_t(p->PosY >> 16));
 }
 
 }  // namespace

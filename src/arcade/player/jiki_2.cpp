@@ -54,7 +54,8 @@ constexpr Aura kAuras[6] = {
     {"jiki  Jiki2Charge_2_()", false, false, {5, 5, 5}, {9, 9, 9}, {6, 6, 6}},
     {"jiki  Jiki3Charge_2_()", true, true, {5, 5, 5}, {7, 7, 7}, {6, 6, 6}},
     {"jiki  Jiki4Charge_2_()", false, false, {2, 2, 2}, {6, 6, 6}, {3, 3, 3}},
-    {"jiki  Jiki5Charge_2_()", true, true, {4, 4, 5}, {6, 6, 7}, {5, 5, 6}},
+    // Plane 6 reports under plane 1's routine name, as the logs have it.
+    {"jiki  Jiki0Charge_2_()", true, true, {4, 4, 5}, {6, 6, 7}, {5, 5, 6}},
 };
 
 void aura(int n, const Aura& a) {

@@ -22,8 +22,6 @@
 #include "arcade/player/rank.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/seq/seq_work.h"
-#include "arcade/seq/sequence_awake.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
 #include "save/step_data.h"
@@ -70,8 +68,8 @@ void writeHitAtb(std::uint8_t* atb) {
     WriteHost16(atb + 6, 0);
 }
 
-// The shot-down scripts of the ship's pods, one per pod the sub power counts
-// (four slots at most).
+// The shot-down scripts of the ship's pods, one at each pod the sub power
+// counts (four slots at most), with the ship's owner registers.
 void podScripts(PlayerRec* p, std::int32_t& word) {
     if (p->Ship == kShips || p->OptDispStatus == kOptHidden) return;
     const int pods = PowerIndex(p->SubPowerSlot, 0, kOptions);
@@ -79,14 +77,17 @@ void podScripts(PlayerRec* p, std::int32_t& word) {
     if (p->OptData && DataImageHolds(3, p->OptData, kOptDownScript + 4))
         script = DataImageAddressAt(3, p->OptData + kOptDownScript);
     for (int i = 0; i < pods; ++i) {
-        if (script) SequenceAwake(kSeqKindShip, script);
+        const OptSlot& o = p->Opt[i];
+        if (script)
+            PlaceActorAt(PlayerActionAwake(p, kSeqKindShip, script), std::int16_t(o.OptX >> 16),
+                         std::int16_t(o.OptY >> 16));
         ++word;
     }
 }
 
 void loss(PlayerRec* p, int n) {
     if (const std::uint8_t* script = ShipAddress(3, p->ShipData, kRecDownScript))
-        SequenceAwake(kSeqKindShip, script);
+        PlayerActionAwake(p, kSeqKindShip, script);
     std::int32_t& word = GlobalWork[kDownWordFirst + (n == 0 ? 0 : 1)];
     word = 1;
     podScripts(p, word);
@@ -221,6 +222,7 @@ void PlayerStartInit(int n, int full) {
     if (n < 0 || n >= kPlayers || !(Player[n].PlayFlags & kPlayInGame)) return;
     PlayerRec* p = &Player[n];
     Place(p, n, false, 0, 0, p->ShipData);
+    ClearShotCounts(p);
     StartGuard(p, invincibleFrames());
     SetOptionWork(p, 0);
     InitNowStatus(p, kStatusNormal, kStatusNormal);

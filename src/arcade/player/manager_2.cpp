@@ -15,6 +15,7 @@
 #include "arcade/player/player_reset.h"
 #include "arcade/player/rank.h"
 #include "arcade/player/ship_rec.h"
+#include "arcade/seq/seq.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
@@ -105,6 +106,32 @@ void alive(PlayerRec* p, int n) {
     if (!NoHit && p->JikiState == kJikiDown) loss(p, n);
 }
 
+bool isActor_2_(ActvTask* a) {
+    if (!a || a->serial == 0 || a->taskCount == 0) return false;
+    const ActvFunc f = ActvEntry(a, 0)->func;
+    return f == OnD_Sequence_2_ || f == OnE_Sequence_2_ || f == OnB_Sequence_2_ || f == OnG_Sequence_2_;
+}
+
+// The running charge actor stays on the ship; a plain one carries its child,
+// and that child's child, by the same step. A slot that was freed or taken
+// by another activity since is not written.
+void followShip(PlayerRec* p) {
+    ActvTask* a = p->ChargeActor;
+    if (!a || a->serial != p->ChargeSerial || !isActor_2_(a)) return;
+    SeqWork* w = SeqWorkOf(a, 0);
+    const std::uint32_t dx = std::uint32_t(p->PosX) - std::uint32_t(w->x);
+    const std::uint32_t dy = std::uint32_t(p->PosY) - std::uint32_t(w->y);
+    w->x = p->PosX;
+    w->y = p->PosY;
+    if (SeqActvOf(a)->kind != kSeqKindPlain) return;
+    ActvTask* c = a->child;
+    for (int depth = 0; depth < 2 && isActor_2_(c); ++depth, c = c->child) {
+        SeqWork* cw = SeqWorkOf(c, 0);
+        cw->x = std::int32_t(std::uint32_t(cw->x) + dx);
+        cw->y = std::int32_t(std::uint32_t(cw->y) + dy);
+    }
+}
+
 std::int16_t invincibleFrames() {
     return std::int16_t(ConstWord(2, kInvincibleWord) + kInvincibleExtra);
 }
@@ -152,6 +179,7 @@ void PlayerStartInit_2_(int n, int given, int x, int y, int full) {
     if (n < 0 || n >= kPlayers || !(Player[n].PlayFlags & kPlayInGame)) return;
     PlayerRec* p = &Player[n];
     Place(p, n, given, x, y, p->ShipData2);
+    ClearShotCounts(p);
     StartGuard(p, invincibleFrames());
     p->Copy = 2;
     if (full) sprites(p, n);
@@ -206,6 +234,7 @@ void PlayerManager_2_() {
                 PlayerReturnInit_2_(n);
             }
         }
+        followShip(p);
         HideWhenOut(p);
     }
     DispJiki_2_();

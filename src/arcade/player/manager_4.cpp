@@ -19,8 +19,6 @@
 #include "arcade/player/rank.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_work.h"
-#include "arcade/seq/seq_work.h"
-#include "arcade/seq/sequence_awake.h"
 #include "arcade/settings.h"
 #include "arcade/shot/new_shot.h"
 
@@ -40,7 +38,6 @@ constexpr std::uint16_t kBackWithoutInvincible = 0x10;
 constexpr std::uint16_t kPauseActions = 20;
 constexpr std::uint16_t kPauseBlink = 34;
 constexpr std::uint16_t kStatusNormal_4_ = 3;
-constexpr int kSeqKindBound = 3;
 constexpr int kDownWordFirst = 17;
 constexpr std::int32_t kWaitLast = 899;
 constexpr int kTalkAsked = 2;
@@ -66,8 +63,7 @@ std::int16_t subWait(const PlayerRec* p, std::int32_t sub) {
 const VolleyOps kVolleys4 = {NewMainShot_4_, NewSubShot_4_, mainWait, subWait};
 
 void loss(PlayerRec* p, int n) {
-    if (const std::uint8_t* script = ShipAddress(4, p->ShipData4, kRecDownScript))
-        SequenceAwake_4_(kSeqKindBound, script);
+    if (const std::uint8_t* script = ShipAddress(4, p->ShipData4, kRecDownScript)) SeqAwakeSet_4_(n, script);
     GlobalWork_4_[kDownWordFirst + (n == 0 ? 0 : 1)] = 1;
     ++p->LifeNo;
     ++p->MissCount;
@@ -152,6 +148,7 @@ void PlayerStartInit_4_(int n, int given, int x, int y, int full) {
     if (n < 0 || n >= kPlayers || !(Player[n].PlayFlags & kPlayInGame)) return;
     PlayerRec* p = &Player[n];
     Place(p, n, given, x, y, p->ShipData4);
+    ClearShotCounts(p);
     StartGuard(p, invincibleFrames());
     InitNowStatus(p, kStatusNormal_4_, kStatusNormal_4_);
     p->Copy = 4;

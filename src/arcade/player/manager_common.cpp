@@ -17,6 +17,7 @@
 #include "arcade/player/player_reset.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/settings.h"
+#include "arcade/shot/shot.h"
 #include "save/step_data.h"
 
 namespace manager_detail {
@@ -160,6 +161,11 @@ void Place(PlayerRec* p, int n, bool given, int x, int y, const std::uint8_t* re
     }
     ClearLife(p);
     NormalSpeeds(p, rec);
+}
+
+void ClearShotCounts(PlayerRec* p) {
+    pl_shotwork_init(p);
+    for (OptSlot& o : p->Opt) o.OptShotLive = 0;
 }
 
 void StartGuard(PlayerRec* p, std::int16_t frames) {

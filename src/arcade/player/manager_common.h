@@ -47,6 +47,10 @@ void ClearLife(PlayerRec* p);
 // The start point (or, `given`, (x, y) playing), the per-life state
 // cleared and the record's normal speeds.
 void Place(PlayerRec* p, int n, bool given, int x, int y, const std::uint8_t* rec);
+// A placed ship's shot phases and live counts, its pods' too: the pools
+// were emptied at the stage start, and a count left at its most would never
+// let the ship fire again.
+void ClearShotCounts(PlayerRec* p);
 // A start's ship flags and invincibility: the stage-6 warp's, else none and
 // `frames`.
 void StartGuard(PlayerRec* p, std::int16_t frames);

@@ -126,6 +126,7 @@ struct PlayerRec {
     std::uint16_t ChargeSprite = 0xFFFF;
     std::int16_t ChargeCount = 0;
     ActvTask* ChargeActor = nullptr;  // the running charge attack, or null
+    std::uint16_t ChargeSerial = 0;   // its slot's serial when it started
     std::int16_t ChargeFrameWait = 0;
     std::int16_t SideCount = 0;
 

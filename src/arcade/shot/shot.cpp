@@ -37,7 +37,9 @@ void freeMain(int index) {
         OptSlot& o = p->Opt[(s.kind >> 8) & (kOptions - 1)];
         if (o.OptShotLive > 0) --o.OptShotLive;
     } else if ((s.kind & 0xFF) == kShotMain) {
-        --p->LiveMain;
+        // A ship placed again while its shots fly starts from 0: those shots
+        // must not take the count below it.
+        if (p->LiveMain > 0) --p->LiveMain;
     }
     ShotPoolFree(MainShotBlank, MainShotBlankPtr, index);
 }

@@ -121,9 +121,9 @@ inline constexpr int kShotPriority = 66;
 
 // --- Bound sprites -------------------------------------------------------------
 // Writes a bound actor's animation object into the player-shot layer (copy 2
-// with its picture class 0..2, copy 4 with its layer class 256, 272 or 288).
-// Copy 2's and copy 4's layers do not exist yet: those calls go into the
-// frame trace.
+// into its list 0..2, copy 4 into the list of code 256, 272 or 288), its
+// pattern walked inside its data image: a damaged picture is reported once
+// and not drawn.
 void ShotAttributeSet_2_(std::int16_t object, int pictureClass);
 void ShotAttributeSet(std::int16_t object);
 void ShotAttributeSet_4_(std::int16_t object, int layerClass);

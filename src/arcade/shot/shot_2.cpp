@@ -429,6 +429,7 @@ ActvTask* NewChargeShot_2_(PlayerRec* p) {
     }
     if (p->Ship == 2) {
         p->ChargeActor = a;
+        p->ChargeSerial = a->serial;
         s->Work[2] = s->Work[3] = s->Work[4] = 0;
         p->ChargeHold = 0;
         p->JikiFlags |= kJikiNoCharge;
@@ -523,10 +524,11 @@ int SeqShotFnc_2_(int index) {
 
 // --- Bound objects ----------------------------------------------------------------
 namespace {
-const shot_detail::BoundForm kBound2 = {2, 0, kAnmStill, true, false, ListRecord};
+const shot_detail::BoundForm kBound2 = {
+    2, "shot_2.cpp ShotAttributeSet_2_", 0, kAnmStill, true, false, ListRecord};
 }  // namespace
 
 void ShotAttributeSet_2_(std::int16_t object, int list) {
     if (object < 0 || object >= kAnmObjs) return;
-    shot_detail::DrawBoundObject(AnmObjBuf_2_[object], kBound2, list);
+    shot_detail::DrawBoundObject(AnmObjBuf_2_[object], object, kBound2, list);
 }

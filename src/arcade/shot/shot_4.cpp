@@ -310,10 +310,11 @@ int SeqShotFunc_4_(ShotWork* s) {
 
 // --- Bound objects ----------------------------------------------------------------
 namespace {
-const shot_detail::BoundForm kBound4 = {4, kCopyField4, kAnmHeld, false, true, ListRecord};
+const shot_detail::BoundForm kBound4 = {
+    4, "shot_4.cpp ShotAttributeSet_4_", kCopyField4, kAnmHeld, false, true, ListRecord};
 }  // namespace
 
 void ShotAttributeSet_4_(std::int16_t object, int code) {
     if (object < 0 || object >= kAnmObjs) return;
-    shot_detail::DrawBoundObject(AnmObjBuf_4_[object], kBound4, code);
+    shot_detail::DrawBoundObject(AnmObjBuf_4_[object], object, kBound4, code);
 }

@@ -4,12 +4,14 @@
 #include "arcade/game/frame_trace.h"
 #include "arcade/now_frame.h"
 #include "arcade/shot/shot.h"
+#include "arcade/shot/shot_bound.h"
 #include "arcade/sprite/anm_part.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcobjatbreg.h"
 
 namespace {
 
+constexpr const char* kWhere = "shot_attribute.cpp ShotAttributeSet";
 constexpr std::uint16_t kFlipX = 0x8000;
 constexpr std::uint16_t kFlipY = 0x0080;
 
@@ -37,12 +39,7 @@ void stepHeld(AnmObjRec3& r) {
     }
 }
 
-int scaled(int offset, int zoom) {
-    return offset * zoom / 64;
-}
-
 }  // namespace
-
 
 void ShotAttributeSet(std::int16_t object) {
     FrameTrace("ShotAttributeSet");
@@ -51,12 +48,12 @@ void ShotAttributeSet(std::int16_t object) {
     if (r.state == kAnmHeldAnimating) stepHeld(r);
     if (!(r.flags & (NowFrame2 ? kAnmShowOdd : kAnmShowEven))) return;
     if (!r.data) {
-        AssertLog(1, "shot_attribute.cpp ShotAttributeSet", "bound object without data", object);
+        AssertLog(1, kWhere, "bound object without data", object);
         return;
     }
-    const std::uint8_t* pattern = r.data;
-    for (int k = 0; k < r.pattern; ++k) pattern = AnmNextPattern(pattern);
-    const int n = AnmPatternParts(pattern);
+    int n = 0;
+    const std::uint8_t* pattern = shot_detail::BoundPattern(3, object, r.data, r.pattern, n, kWhere);
+    if (!pattern) return;
     SetPriority(r.level, n);
     const bool fx = (r.flip & kFlipX) != 0;
     const bool fy = (r.flip & kFlipY) != 0;
@@ -68,8 +65,8 @@ void ShotAttributeSet(std::int16_t object) {
         if (fx) dx = -(dx + AnmSizePixels(p[4]));
         if (fy) dy = -(dy + AnmSizePixels(p[6]));
         if (zoomed) {
-            dx = scaled(dx, r.zoomX);
-            dy = scaled(dy, r.zoomY);
+            dx = shot_detail::BoundZoomed(dx, r.zoomX);
+            dy = shot_detail::BoundZoomed(dy, r.zoomY);
         }
         VdcAtbSource src;
         src.part = p;

@@ -1,9 +1,9 @@
 #include "arcade/shot/shot_bound.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "arcade/actv.h"
+#include "arcade/assert_log.h"
 #include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
 #include "arcade/sprite/anm_part.h"
@@ -36,8 +36,8 @@ VdcAtb record(const AnmObjRec& r, const std::uint8_t* piece, std::uint16_t copyF
     if (fx) dx = -(dx + AnmSizePixels(piece[4]));
     if (fy) dy = -(dy + AnmSizePixels(piece[6]));
     if (r.zoomX != kAnmZoom1 || r.zoomY != kAnmZoom1) {
-        dx = dx * (r.zoomX + 1) / 64;
-        dy = dy * (r.zoomY + 1) / 64;
+        dx = BoundZoomed(dx, r.zoomX);
+        dy = BoundZoomed(dy, r.zoomY);
     }
     VdcAtb rec;
     rec.x = std::uint16_t(((r.x + dx) & kVdcPosMask) | copyField);
@@ -52,18 +52,40 @@ VdcAtb record(const AnmObjRec& r, const std::uint8_t* piece, std::uint16_t copyF
     return rec;
 }
 
+// The picture and pattern of each copy's objects as last reported.
+struct Fault {
+    const std::uint8_t* data;
+    int pattern;
+};
+Fault g_faults[3][kAnmObjs];
+
 }  // namespace
 
-void DrawBoundObject(AnmObjRec& r, const BoundForm& form, int code) {
+const std::uint8_t* BoundPattern(int copy, int object, const std::uint8_t* data, int pattern, int& parts,
+                                 const char* where) {
+    const char* fault = nullptr;
+    const std::uint8_t* p = AnmPatternInImage(copy, data, pattern, parts, fault);
+    if (p) return p;
+    parts = 0;
+    if (copy < 2 || copy > 4 || object < 0 || object >= kAnmObjs) {
+        AssertLog(1, where, fault, object);
+        return nullptr;
+    }
+    Fault& last = g_faults[copy - 2][object];
+    if (last.data != data || last.pattern != pattern) {
+        last = Fault{data, pattern};
+        AssertLog(1, where, fault, object);
+    }
+    return nullptr;
+}
+
+void DrawBoundObject(AnmObjRec& r, int object, const BoundForm& form, int code) {
     stepHeld(r, form.forwardEnd);
     const bool paused = form.showsWhilePaused && NowPause > 20;
     if (!paused && !(r.flags & (NowFrame2 ? kAnmShowOdd : kAnmShowEven))) return;
-    const std::uint8_t* pattern = r.data;
-    for (int k = 0; pattern && k < r.pattern; ++k)
-        pattern = DataImageHolds(form.copy, pattern, kAnmPartSize) ? AnmNextPattern(pattern) : nullptr;
-    if (!pattern || !DataImageHolds(form.copy, pattern, kAnmPartSize)) return;
-    const int parts = AnmPatternParts(pattern);
-    if (!DataImageHolds(form.copy, pattern, kAnmPartSize * std::size_t(std::max(parts, 1)))) return;
+    int parts = 0;
+    const std::uint8_t* pattern = BoundPattern(form.copy, object, r.data, r.pattern, parts, form.where);
+    if (!pattern) return;
     for (int k = 0; k < parts; ++k) {
         if (!form.list(code, -1)) return;
         const int i = form.lastPieceFirst ? parts - 1 - k : k;

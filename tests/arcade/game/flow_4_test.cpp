@@ -12,6 +12,7 @@
 #include "app/core/values.h"
 #include "app/sound/sound.h"
 #include "arcade/actv.h"
+#include "arcade/anmobj/anmobj.h"
 #include "arcade/assert_log.h"
 #include "arcade/bg/bg_layers.h"
 #include "arcade/boot_state.h"
@@ -611,8 +612,15 @@ TEST_F(Flow4PlayTest, ARetryStartsTheStageAgain) {
     G_GameLoop3_4_();
     G_GameLoop5_4_();
     EXPECT_EQ(GetPause_4_(), 40);
+    PlayerRec& p = Player[0];
+    p.Copy = 4;
+    for (std::uint16_t* n : {&p.BodySprite, &p.EffSprite1, &p.EffSprite2, &p.MarkSprite})
+        *n = std::uint16_t(AnmObjAwake_4_());
     EXPECT_EQ(runPlay(), kMode4StageDemo) << "the stage set-up's answer in the first round";
     EXPECT_EQ(traced("DispJikiClean_4_"), 1);
+    for (std::uint16_t n : {p.BodySprite, p.EffSprite1, p.EffSprite2, p.MarkSprite})
+        EXPECT_EQ(n, 0xFFFF) << "the ship's sprites are freed, not left to the pool's reset";
+    EXPECT_EQ(p.HitOwner, -1);
 }
 
 TEST_F(Flow4PlayTest, AClearedStageGoesOnToTheNext) {

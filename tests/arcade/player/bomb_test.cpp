@@ -9,8 +9,10 @@
 #include "arcade/fire/fire_allow_4.h"
 #include "arcade/game_state.h"
 #include "arcade/player/charge.h"
+#include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
+#include "arcade/seq/sequence_awake.h"
 #include "arcade/star_val.h"
 #include "support/manager_fixture.h"
 
@@ -26,11 +28,7 @@ class BombTest : public ManagerTest {
   protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        ownPool_ = ActvBlank == nullptr;
-        if (ownPool_) ActvBlankAlloc();
-        ActvInit();
-        ActvInit_4_();
-        ActvInit_2_();
+        UseActorPool();
         GlobalWork_4_[kGlobalWorkTalk_4_] = 0;
         GlobalWork[19] = 0;
         AnmObjInit();
@@ -40,10 +38,8 @@ class BombTest : public ManagerTest {
     }
     void TearDown() override {
         starVal[kStarBombs] = 0;
-        if (ownPool_) ActvBlankFree();
         ManagerTest::TearDown();
     }
-    bool ownPool_ = false;
     // Player 1 on ship `ship` holding `bombs`, the bomb key pressed this frame.
     PlayerRec& Ready(int ship, int bombs = 2, std::int16_t wait = 45) {
         Put16(Record(3, ship), kBombWaitAt, wait);
@@ -253,6 +249,12 @@ TEST_F(BombTest, Copy2BombsCarryThePairAndThePowerAndNeedTheirScript) {
     const int actors = ActvCnt_2_;
     JikiBomb_2_(&p);
     ASSERT_EQ(ActvCnt_2_, actors + 2) << "the pre-bomb script and the bomb";
+    // The pre-bomb actor is the older of the two; the bomb carries the pair.
+    ActvTask* older = ActivityBottom_2_->prev;
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(SeqWorkOf(older, 0)->cursor, ShipAddress(2, Record(2, 1), 20));
+    EXPECT_EQ(SeqWorkOf(ActivityBottom_2_, 0)->cursor, ShipAddress(2, Record(2, 1), 52));
+    EXPECT_EQ(SeqParamWord(SeqActvOf(ActivityBottom_2_)), 2);
     EXPECT_EQ(p.Guard, 1);
     EXPECT_EQ(p.Roll, 0);
     EXPECT_EQ(BombPlayerNo_2_, 0);
@@ -273,6 +275,28 @@ TEST_F(BombTest, Copy2BombsCarryThePairAndThePowerAndNeedTheirScript) {
     EXPECT_EQ(getNMS(q.BombsSlot), 1) << "no bomb script: nothing booked";
     EXPECT_EQ(starVal[kStarBombs], 1);
     EXPECT_EQ(q.BombWait, 0);
+}
+
+// Room for one actor only: the pre-bomb actor starts, the bomb's cannot, and
+// the ship is left as it was, the pre-bomb actor gone and nothing booked.
+TEST_F(BombTest, Copy2PreBombGoesAgainWhenTheBombCannotStart) {
+    PlayerRec& p = Fly(0, 2, 3, 60, 90);
+    p.PlayerNo = 0;
+    p.BombWait = 0;
+    p.Roll = 12;
+    p.Guard = 0;
+    setNMS(p.BombsSlot, 1);
+    p.KeyOld = 0;
+    p.KeyNow = kKeyBomb;
+    while (ActvCnt_2_ < kActvCopyLimit - 1)
+        ASSERT_NE(SequenceAwake_2_(kSeqKindNoParent, ShipAddress(2, Record(2, 3), 52)), nullptr);
+    const int actors = ActvCnt_2_;
+    JikiBomb_2_(&p);
+    EXPECT_EQ(ActvCnt_2_, actors);
+    EXPECT_EQ(p.Guard, 0);
+    EXPECT_EQ(p.Roll, 12);
+    EXPECT_EQ(getNMS(p.BombsSlot), 1);
+    EXPECT_EQ(starVal[kStarBombs], 0);
 }
 
 }  // namespace

@@ -88,16 +88,25 @@ TEST_F(Jiki2Test, ChargeAurasRunTheirStartThenLoop) {
 }
 
 TEST_F(Jiki2Test, IllegalChargePowerDrawsNothingButCounts) {
-    PlayerRec& p = Fly(0, 2, 1);
-    DispJikiInit_2_(0);
-    p.ChargeLevel = 4;
-    p.ChargeFrameWait = 1;
-    AssertLogClear();
-    const std::uint16_t before = Code2(p.ChargeSprite);
-    p.ChargeFunc(0);
-    EXPECT_TRUE(AssertLogHas("Illegal Charge Power"));
-    EXPECT_EQ(Code2(p.ChargeSprite), before);
-    EXPECT_EQ(p.ChargeFrame, 1);
+    for (int plane : {1, 6}) {
+        SCOPED_TRACE(plane);
+        PlayerRec& p = Fly(0, 2, plane);
+        DispJikiInit_2_(0);
+        p.ChargeLevel = 4;
+        p.ChargeFrame = 0;
+        p.ChargeFrameWait = 1;
+        AssertLogClear();
+        AnmObjBuf_2_[p.ChargeSprite].data = AnmObjBuf_2_[p.BodySprite].data;  // a picture of this test
+        const std::uint16_t before = Code2(p.ChargeSprite);
+        p.ChargeFunc(0);
+        ASSERT_EQ(AssertLogCount(), 1);
+        EXPECT_STREQ(AssertLogLast()->message, "Illegal Charge Power");
+        EXPECT_STREQ(AssertLogLast()->location, "jiki  Jiki0Charge_2_()")
+            << "both planes report under one name";
+        EXPECT_EQ(Code2(p.ChargeSprite), before);
+        EXPECT_EQ(p.ChargeFrame, 1);
+        DispJikiClean_2_(&p);
+    }
 }
 
 TEST_F(Jiki2Test, ChargeStartsWhenTheHoldReachesTheDelay) {

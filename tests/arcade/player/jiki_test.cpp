@@ -15,6 +15,7 @@
 #include "arcade/now_frame.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
+#include "arcade/seq/seq_actv.h"
 #include "save/step_data.h"
 #include "support/player_data.h"
 
@@ -409,7 +410,10 @@ TEST_F(JikiTest, ShipsOneToFiveFlashAtTheStartOfTheGather) {
 }
 
 TEST_F(JikiTest, StageModeSixStartsPlayerOnesSmoke) {
-    PlayerRec& p = Fly(0, 3, 1);
+    const bool ownPool = ActvBlank == nullptr;
+    if (ownPool) ActvBlankAlloc();
+    ActvInit();
+    PlayerRec& p = Fly(0, 3, 1, 70, 130);
     DispJkInit(0);
     PlayerRec& q = Fly(1, 3, 1);
     DispJkInit(1);
@@ -426,9 +430,17 @@ TEST_F(JikiTest, StageModeSixStartsPlayerOnesSmoke) {
     DispJiki(&p);
     DispJiki(&q);
     EXPECT_EQ(smokes(), 1);
+    ASSERT_EQ(ActvCnt, 1);
+    const SeqActv* s = SeqActvOf(ActivityTop);
+    EXPECT_EQ(s->kind, kSeqKindPlain);
+    EXPECT_EQ(s->x, 70) << "at the ship";
+    EXPECT_EQ(s->y, 130);
+    EXPECT_EQ(SeqWorkOf(ActivityTop, 0)->x, 70 << 16) << "its script moves from the ship";
+    EXPECT_EQ(SeqWorkOf(ActivityTop, 0)->y, 130 << 16);
     SetModeByte(0, 0);
     DispJiki(&p);
     EXPECT_EQ(smokes(), 1);
+    if (ownPool) ActvBlankFree();
 }
 
 TEST_F(JikiTest, CleanAndUnsetTheSprites) {

@@ -10,13 +10,16 @@
 #include "arcade/assert_log.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "arcade/hit/hit.h"
+#include "arcade/hit/hit_reset.h"
 #include "arcade/key.h"
 #include "arcade/player/jiki_2.h"
+#include "arcade/player/jiki_4.h"
 #include "arcade/player/manager.h"
+#include "arcade/player/player_4.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/player/ship_rec.h"
 #include "arcade/seq/seq_actv.h"
-#include "arcade/seq/seq_work.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
 #include "save/option_info.h"
@@ -302,6 +305,29 @@ TEST_F(Manager24Test, StartupOfCopies2And4) {
         EXPECT_EQ(p.EffSprite2, 0xFFFF);
         EXPECT_EQ(p.ShipData4, nullptr);
     }
+}
+
+// Copy 4's own flow cleans its ships through the record: the four sprite
+// objects and the hit owner go back to their pools; a record that is not one
+// of the four players changes nothing.
+TEST_F(Manager24Test, Copy4ShipsAreCleanedThroughTheirRecord) {
+    HitManagerInit();
+    static const std::uint8_t area[8] = {0xFF, 0xF8, 0xFF, 0xF8, 2, 16, 1, 16};
+    PlayerRec& p = Fly(0, 4, 1);
+    const int sprites = AnmObjCnt_4_;
+    const int owners = HitPointaBlankPtr;
+    DispJikiInit_4_(0);
+    p.HitOwner = std::int16_t(JikiHitAwake(area, Player_HitAtb_4_, &p, &p.PosX, &p.PosY));
+    ASSERT_GT(p.HitOwner, 0);
+    ASSERT_EQ(AnmObjCnt_4_, sprites + 4);
+    PlayerRec stranger = p;
+    DispJikiClean_4_(&stranger);
+    EXPECT_EQ(AnmObjCnt_4_, sprites + 4) << "not a player's record";
+    DispJikiClean_4_(&p);
+    EXPECT_EQ(AnmObjCnt_4_, sprites);
+    EXPECT_EQ(HitPointaBlankPtr, owners);
+    EXPECT_EQ(p.HitOwner, -1);
+    for (std::uint16_t n : {p.BodySprite, p.EffSprite1, p.EffSprite2, p.MarkSprite}) EXPECT_EQ(n, 0xFFFF);
 }
 
 }  // namespace

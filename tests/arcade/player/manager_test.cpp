@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/core/multi_mode.h"
 #include "app/core/records.h"
@@ -17,10 +18,12 @@
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
 #include "arcade/now_frame.h"
+#include "arcade/phoneptr.h"
 #include "arcade/player/jiki.h"
+#include "arcade/player/option.h"
 #include "arcade/player/player_reset.h"
 #include "arcade/player/ship_rec.h"
-#include "arcade/seq/seq_work.h"
+#include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/settings.h"
 #include "play/bridge.h"
@@ -204,6 +207,87 @@ TEST_F(ManagerTest, TheLastShipLostStartsTheContinueWait) {
         EXPECT_EQ(YesNoPosi, -1);
         EXPECT_EQ(p.DispFlag, 0) << "hidden";
     }
+}
+
+// The script actors a loss starts, with the pool their own.
+class LossActorsTest : public ManagerTest {
+  protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        UseActorPool();
+    }
+    // Points the address field at `to` of the record at the script of field
+    // `from`, and makes that script wait 100 frames.
+    static void WaitingScript(std::uint8_t* rec, std::size_t from, std::size_t to, int copy) {
+        std::memcpy(rec + to, rec + from, 4);
+        Wait100(const_cast<std::uint8_t*>(DataImageAddressAt(copy, rec + to)));
+    }
+    static void Wait100(std::uint8_t* at) {
+        const std::uint8_t words[] = {0xFF, 0x9C, 0x00, 0x01};  // wait 100, end
+        std::memcpy(at, words, sizeof words);
+    }
+    // The actors of a run list, oldest first.
+    static std::vector<ActvTask*> Actors(ActvTask* top) {
+        std::vector<ActvTask*> v;
+        for (ActvTask* a = top; a; a = a->next) v.push_back(a);
+        return v;
+    }
+};
+
+// Copy 3: the ship's shot-down actor at the ship and one at each pod, each
+// with the owner's registers; they stay there through their first step.
+TEST_F(LossActorsTest, Copy3ShotDownActorsStartAtTheShipAndItsPods) {
+    PlayerRec& p = Fly(0, 3, 1, 100, 150);
+    WaitingScript(Record(3, 1), 160, 164, 3);
+    Wait100(const_cast<std::uint8_t*>(DataImageAddressAt(3, OptDat(1) + 12)));
+    p.PlayerNo = 0;
+    p.ShipAnti = 1;
+    p.OptData = OptDat(1);
+    p.OptDispStatus = kOptShown;
+    p.Opt[0].OptX = 80 * kOne, p.Opt[0].OptY = 140 * kOne;
+    p.Opt[1].OptX = 120 * kOne, p.Opt[1].OptY = 141 * kOne;
+    downed(this, 0, 2, 2);
+    PlayerManager();
+    const auto actors = Actors(ActivityTop);
+    ASSERT_EQ(actors.size(), 3u) << "the ship's and two pods'";
+    const std::int16_t at[3][2] = {{100, 150}, {80, 140}, {120, 141}};
+    for (int frame = 0; frame < 2; ++frame) {
+        for (std::size_t i = 0; i < actors.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " actor " << i);
+            const SeqActv* s = SeqActvOf(actors[i]);
+            EXPECT_EQ(s->kind, kSeqKindPlain);
+            EXPECT_EQ(s->x, at[i][0]);
+            EXPECT_EQ(s->y, at[i][1]);
+            EXPECT_EQ(s->Work[0], 0) << "PlayerNo";
+            EXPECT_EQ(s->Work[3], 1) << "ShipAnti";
+            EXPECT_EQ(s->playerMade, 1);
+        }
+        ActvManager();
+    }
+    EXPECT_EQ(GlobalWork[17], 3);
+}
+
+// Copy 4: one bound actor at the ship with PlayerNo and LifeNo; no pods.
+TEST_F(LossActorsTest, Copy4ShotDownActorStartsAtTheShip) {
+    PlayerRec& p = Fly(1, 4, 1, 90, 120);
+    WaitingScript(Record(4, 1), 120, 136, 4);
+    p.PlayerNo = 1;
+    p.LifeNo = 3;
+    downed(this, 1, 2, 2);
+    PlayerManager_4_();
+    const auto actors = Actors(ActivityTop_4_);
+    ASSERT_EQ(actors.size(), 1u);
+    const SeqActv* s = SeqActvOf(actors[0]);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(s->kind, kSeqKindBound);
+        EXPECT_EQ(s->x, 90);
+        EXPECT_EQ(s->y, 120);
+        EXPECT_EQ(s->Work[0], 1) << "PlayerNo";
+        EXPECT_EQ(s->Work[1], 3) << "LifeNo before the loss counts";
+        ActvManager_4_();
+    }
+    EXPECT_EQ(p.LifeNo, 4);
 }
 
 TEST_F(ManagerTest, ThePartnerSharesTheCountdownOnlyWhenNotPlaying) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/rules/skill_value.h"
@@ -13,6 +14,7 @@
 #include "arcade/gamedata.h"
 #include "arcade/now_frame.h"
 #include "arcade/player/charge.h"
+#include "arcade/player/manager.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/seq/seq_work.h"
 #include "arcade/seq/sequence_awake.h"
@@ -22,6 +24,7 @@
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
 #include "support/arcade_image.h"
+#include "support/bound_draw.h"
 #include "support/shot_data_2.h"
 
 namespace {
@@ -406,6 +409,60 @@ TEST_F(Copy2ShotTest, BoundObjectsStepAndGoToTheListAsked) {
 }  // namespace
 
 namespace {
+
+// Plane 2's charge attack stays on the ship as it moves and carries its
+// child and grandchild by the same step; once its slot holds another actor
+// the ship leaves that one alone.
+// Offsets scale by zoom / 64 as in the other copies; a damaged picture is
+// reported once and not drawn.
+TEST_F(Copy2ShotTest, BoundObjectsScaleByTheirZoomAndSkipDamagedPictures) {
+    const std::int16_t n = AnmObjAwake_2_();
+    ASSERT_GE(n, 0);
+    testing_support::CheckBoundZoomAndDamage(AnmObjBuf_2_[n], Picture(0), res2.data(), res2.size(),
+                                             [n] { ShotAttributeSet_2_(n, 0); });
+}
+
+TEST_F(Copy2ShotTest, PlaneTwosChargeActorFollowsTheShipWithItsChildren) {
+    const std::uint8_t wait[] = {0xFF, 0x9C, 0x00, 0x01};  // wait 100, end
+    std::memcpy(res2.data() + seqScriptAt, wait, sizeof wait);
+    PlayerRec& p = Fly(0, 2, 1, 1, 100, 150);
+    p.ChargeLevel = 1;
+    ActvTask* a = NewChargeShot_2_(&p);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(p.ChargeActor, a);
+    NowActv_2_ = a;
+    ActvTask* child = PlaceActorAt(SequenceAwake_2_(0, At(seqScriptAt)), 90, 160);
+    NowActv_2_ = child;
+    ActvTask* grandchild = PlaceActorAt(SequenceAwake_2_(0, At(seqScriptAt)), 80, 170);
+    NowActv_2_ = nullptr;
+    ASSERT_NE(grandchild, nullptr);
+    ASSERT_EQ(grandchild->parent, child);
+    ASSERT_EQ(child->parent, a);
+    PlayerManager_2_();
+    ActvManager_2_();
+    p.PosX += 30 << 16;
+    PlayerManager_2_();
+    ActvManager_2_();
+    EXPECT_EQ(SeqActvOf(a)->x, 130);
+    EXPECT_EQ(SeqActvOf(a)->y, 150);
+    EXPECT_EQ(SeqActvOf(child)->x, 120);
+    EXPECT_EQ(SeqActvOf(child)->y, 160);
+    EXPECT_EQ(SeqActvOf(grandchild)->x, 110);
+    EXPECT_EQ(SeqActvOf(grandchild)->y, 170);
+    p.PosY -= 5 << 16;
+    PlayerManager_2_();
+    ActvManager_2_();
+    EXPECT_EQ(SeqActvOf(a)->y, 145);
+    EXPECT_EQ(SeqActvOf(child)->y, 155);
+    EXPECT_EQ(SeqActvOf(grandchild)->y, 165);
+
+    // Freed and taken by another actor: the ship no longer moves that slot.
+    dismiss_2_(a);
+    ActvTask* other = PlaceActorAt(SequenceAwake_2_(kSeqKindNoParent, At(seqScriptAt)), 10, 20);
+    ASSERT_EQ(other, a) << "the same slot again";
+    PlayerManager_2_();
+    EXPECT_EQ(SeqWorkOf(other, 0)->x, 10 << 16);
+}
 
 TEST_F(Copy2ShotTest, ChargeAttackStartsItsScriptAndShip2TakesTheChargeSpeeds) {
     std::int32_t table[kConstWords_2_] = {};

@@ -18,6 +18,7 @@
 #include "arcade/shot/shot_3_sub.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/vdcatb.h"
+#include "support/anm_data.h"
 #include "support/shot_data.h"
 
 namespace {
@@ -541,6 +542,23 @@ TEST_F(BoundDrawTest, DrawsPartsLastFirstWithFlipsZoomAndColours) {
     EXPECT_EQ(Draw()[0].palette, 9);
     NowFrame2 = 1;
     EXPECT_TRUE(Draw().empty()) << "not shown on odd frames";
+}
+
+TEST_F(BoundDrawTest, ADamagedPictureIsReportedOnceAndNotDrawn) {
+    for (const auto& row : testing_support::DamagedPictureRows(seq3.data(), seq3.size())) {
+        SCOPED_TRACE(row.name);
+        AnmObjRec3& r = AnmObjBuf[obj];
+        r.data = row.data;
+        r.pattern = std::int16_t(row.pattern);
+        r.patternCount = 2;
+        AssertLogClear();
+        EXPECT_TRUE(Draw().empty());
+        EXPECT_TRUE(Draw().empty());
+        EXPECT_EQ(AssertLogCount(), 1) << "once, not on every frame it stays set";
+    }
+    AnmObjBuf[obj].data = seq3.data() + pairAt;
+    AnmObjBuf[obj].pattern = 0;
+    EXPECT_EQ(Draw().size(), 2u) << "a sound picture draws again";
 }
 
 TEST_F(BoundDrawTest, StepsForwardBackwardAndLoops) {

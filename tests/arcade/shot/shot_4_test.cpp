@@ -18,6 +18,7 @@
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/prt_lists.h"
 #include "arcade/sprite/vdcatb.h"
+#include "support/bound_draw.h"
 #include "support/shot_data_4.h"
 
 namespace {
@@ -348,6 +349,13 @@ TEST_F(Copy4ShotTest, BoundObjectsDrawLastPieceFirstIntoTheListOfTheirCode) {
     ShotAttributeSet_4_(n, 0x999);
     EXPECT_EQ(Atb_Cnt, before + 1);
     EXPECT_EQ(InfoPrtCnt_4_ + ShotPrtCnt_4_ + FirePrtCnt_4_, 2);
+}
+
+TEST_F(Copy4ShotTest, BoundObjectsScaleByTheirZoomAndSkipDamagedPictures) {
+    const std::int16_t n = AnmObjAwake_4_();
+    ASSERT_GE(n, 0);
+    testing_support::CheckBoundZoomAndDamage(AnmObjBuf_4_[n], Picture(0), seq4.data(), seq4.size(),
+                                             [n] { ShotAttributeSet_4_(n, 0x110); });
 }
 
 TEST_F(Copy4ShotTest, AShotTableOutsideTheImageIsReportedAndFiresNothing) {

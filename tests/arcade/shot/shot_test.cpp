@@ -157,6 +157,18 @@ TEST_F(ShotTest, SoundIsThinnedUnderSteadyFireAtPowersTwoAndThree) {
     EXPECT_TRUE(Sounded(179));
 }
 
+// The ship was placed again (its counts cleared) while a shot still flew:
+// that shot leaving the field keeps the count at 0.
+TEST_F(ShotTest, AShotOfAClearedCountLeavesItAtZero) {
+    ShotManagerInit();
+    NextFrame();
+    Place(241, 100, 0, 0);
+    Player[0].LiveMain = 0;
+    ShotManager();
+    EXPECT_EQ(MainShotBlankPtr, 0);
+    EXPECT_EQ(Player[0].LiveMain, 0);
+}
+
 TEST_F(ShotTest, ShiplessRowSounds166) {
     PlayerRec& p = Fly(0, 1, 0);
     p.Ship = 0;  // no ship: no shot table, nothing fired
