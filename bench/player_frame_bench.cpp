@@ -40,6 +40,7 @@
 
 #include "anm_load.h"
 #include "counting_new.h"
+#include "time_target.h"
 
 namespace {
 
@@ -100,12 +101,13 @@ void records(Images& im) {
     for (int l = 0; l < 3; ++l) WriteBE32(pod + 4 * l, kSeqBase + kPodListAt);
     const std::uint8_t podBytes[][2] = {{16, 6}, {17, 2}, {18, 2}, {19, 3}, {21, 2}};
     for (const auto& b : podBytes) pod[b[0]] = b[1];
-    WriteHost32(pod + 24, 2);  // as the sub power the ships had before the pods came
+    // The pod data's words stay big-endian, as the image holds them.
+    WriteBE32(pod + 24, 2);  // as the sub power the ships had before the pods came
     for (int j = 0; j < 4; ++j) {
-        WriteHost32(pod + 28 + 8 * j, std::uint32_t((j - 2) * 16 * kOne));
-        WriteHost32(pod + 32 + 8 * j, std::uint32_t(-12 * kOne));
-        WriteHost32(pod + 60 + 8 * j, std::uint32_t((j - 2) * 24 * kOne));
-        WriteHost32(pod + 64 + 8 * j, std::uint32_t(20 * kOne));
+        WriteBE32(pod + 28 + 8 * j, std::uint32_t((j - 2) * 16 * kOne));
+        WriteBE32(pod + 32 + 8 * j, std::uint32_t(-12 * kOne));
+        WriteBE32(pod + 60 + 8 * j, std::uint32_t((j - 2) * 24 * kOne));
+        WriteBE32(pod + 64 + 8 * j, std::uint32_t(20 * kOne));
     }
     patterns(im.seq3.data() + kPodListAt, 24);
 
@@ -260,6 +262,20 @@ void baselineFrame() {
     ++SystemTimer;
 }
 
+// What each scenario must still show after its frames; null when it does.
+const char* flyingFault() {
+    for (const PlayerRec& p : Player)
+        if (p.PlayFlags != kPlayPlaying || p.BodySprite == 0xFFFF) return "a ship left the play";
+    return nullptr;
+}
+
+const char* actionsFault() {
+    const PlayerRec& p = Player[0];
+    const bool pods = p.OptDispStatus == kOptShown && p.Opt[1].OptSprite != 0xFFFF && p.Opt[1].OptShown;
+    if (!pods || !(Player[3].NowStatus & kStatusCharge)) return "the pods or the charge shot stopped";
+    return nullptr;
+}
+
 void BM_PlayerFrame(benchmark::State& state) {
     Images im;
     setUpPlayers(im);
@@ -272,9 +288,7 @@ void BM_PlayerFrame(benchmark::State& state) {
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    bool flying = true;
-    for (const PlayerRec& p : Player) flying = flying && p.PlayFlags == kPlayPlaying && p.BodySprite != 0xFFFF;
-    if (!flying) state.SkipWithError("a ship left the play");
+    if (const char* fault = flyingFault()) state.SkipWithError(fault);
     tearDownPlayers();
 }
 
@@ -289,9 +303,7 @@ void BM_PlayerFrameActions(benchmark::State& state) {
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    const PlayerRec& p = Player[0];
-    const bool pods = p.OptDispStatus == kOptShown && p.Opt[1].OptSprite != 0xFFFF && p.Opt[1].OptShown;
-    if (!pods || !(Player[3].NowStatus & kStatusCharge)) state.SkipWithError("the pods or the charge shot stopped");
+    if (const char* fault = actionsFault()) state.SkipWithError(fault);
     tearDownPlayers();
 }
 
@@ -316,10 +328,12 @@ double secondsOf(void (*body)(), int frames) {
 }
 
 // Both in one run: each iteration times 100 frames of each, each over its
-// own set-up.
-void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)()) {
+// own set-up. The frames timed must pass the checks of their own case, or
+// the ratio measures another scenario.
+void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)(), const char* (*fault)()) {
     double players = 0, base = 0;
     long allocated = 0;
+    const char* stopped = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         setUpBaseline();
@@ -335,20 +349,23 @@ void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)()) {
         players += secondsOf(frame, 100);
         state.PauseTiming();
         allocated += g_news.load() - before;
+        if (!stopped) stopped = fault();
         tearDownPlayers();
         state.ResumeTiming();
     }
     state.counters["allocs"] = double(allocated);
     state.counters["players/baseline"] = players / base;
     if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (stopped) state.SkipWithError(stopped);
+    TimeTarget(state, players <= 0.1 * base, "the players' frame takes more than 0.1 times the baseline");
 }
 
 void BM_PlayerFrameRatio(benchmark::State& state) {
-    ratio(state, setUpPlayers, playerFrame);
+    ratio(state, setUpPlayers, playerFrame, flyingFault);
 }
 
 void BM_PlayerFrameActionsRatio(benchmark::State& state) {
-    ratio(state, setUpActions, actionFrame);
+    ratio(state, setUpActions, actionFrame, actionsFault);
 }
 
 }  // namespace
