@@ -5,9 +5,9 @@
 // The baseline is the three copies' animation-object managers over 3 x 256
 // objects, as the animation-object benchmark sets them up; the ratio case
 // times both in the same run (target: at most 0.1). The action case flies
-// the same ships with player 1's pods shown during a running bomb and the
-// partner's charge shot burning, and runs the pod manager too; it has the
-// same baseline and ratio. A frame must allocate nothing: every operator new
+// the same ships (copy 4's holding no charge) with player 1's pods shown
+// during a running bomb and the partner's charge shot burning, and runs the
+// pod manager too; it has the same baseline and ratio. A frame must allocate nothing: every operator new
 // of the program is counted.
 #include <benchmark/benchmark.h>
 
@@ -26,6 +26,7 @@
 #include "arcade/key.h"
 #include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
+#include "arcade/player/charge_common.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
@@ -220,17 +221,21 @@ void armActions() {
     }
 }
 
-void setUpActions(Images& im) {
-    setUpPlayers(im);
+void actionFrame() {
     armActions();
     playerFrame();
     OptionManager();
 }
 
-void actionFrame() {
-    armActions();
-    playerFrame();
-    OptionManager();
+// Flown until the pods have come in (their appearing takes some frames), so
+// that every timed frame has them shown. Copy 4's ship holds no charge here:
+// its release would end every copy-3 ship's pods with a charge attack.
+void setUpActions(Images& im) {
+    setUpPlayers(im);
+    Player[2].JikiFlags |= charge_detail::kJikiNoCharge;
+    int frames = 0;
+    do actionFrame();
+    while (Player[0].OptDispStatus != kOptShown && ++frames < 120);
 }
 
 std::vector<std::uint8_t> g_anm;
