@@ -122,6 +122,7 @@ void BM_StageDefinitionRatio(benchmark::State& state) {
         loaded += secondsOf(load, 200);
     }
     state.counters["load/parse"] = loaded / parsed;
+    if (stepPatterns().size() != 200) state.SkipWithError("the load did not give 200 patterns");
     TimeTarget(state, loaded <= 1.5 * parsed, "the load takes more than 1.5 times the parse");
 }
 
