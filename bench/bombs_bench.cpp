@@ -22,6 +22,7 @@
 #include "arcade/player/player.h"
 
 #include "counting_new.h"
+#include "time_target.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void compare(benchmark::State& state, double mostOfReference, const char* tooSlo
     state.counters["allocs"] = double(allocated);
     state.counters["vs_reference"] = reference > 0 ? measured / reference : 0;
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (reference > 0 && measured / reference > mostOfReference) state.SkipWithError(tooSlow);
+    TimeTarget(state, reference <= 0 || measured / reference <= mostOfReference, tooSlow);
 }
 
 void BM_BombCheck(benchmark::State& state) {

@@ -49,6 +49,7 @@
 #include "bg_load.h"
 #include "counting_new.h"
 #include "text_load.h"
+#include "time_target.h"
 
 namespace {
 
@@ -278,6 +279,13 @@ void drawnStep() {
     for (int i = 0; i < 450; ++i) frame();
 }
 
+// What a run of frames must still show; null when it does.
+const char* framesFault() {
+    if (MapVer == 3 && BgBuff[bg_load::kLayers - 1].lineMode != 1) return "copy 3's line-mode layer is not in line mode";
+    if (Prt_Cnt <= 2) return "nothing was listed";
+    return nullptr;
+}
+
 template <void (*Body)()>
 void runFrames(benchmark::State& state) {
     if (!setUp(state)) return tearDown();
@@ -291,10 +299,8 @@ void runFrames(benchmark::State& state) {
     benchmark::DoNotOptimize(g_sink);
     state.counters["allocs"] = double(allocated);
     state.counters["entries"] = double(Prt_Cnt);
-    if (MapVer == 3 && BgBuff[bg_load::kLayers - 1].lineMode != 1)
-        state.SkipWithError("copy 3's line-mode layer is not in line mode");
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (Prt_Cnt <= 2) state.SkipWithError("nothing was listed");
+    if (const char* fault = framesFault()) state.SkipWithError(fault);
     tearDown();
 }
 
@@ -316,14 +322,19 @@ void baselineStep() {
 }
 
 // Both ratios from one run: each iteration times 450 frames of each kind.
+// Each kind's frames must pass the checks of its own case, or a ratio
+// measures another scenario.
 void BM_KernelFrameRatios(benchmark::State& state) {
     if (!setUp(state)) return tearDown();
     drawnStep();
     double drawn = 0, base = 0, boss = 0;
+    const char* stopped = nullptr;
     const long before = g_news.load();
     for (auto _ : state) {
         base += secondsOf(baselineStep);
+        if (!stopped) stopped = framesFault();
         drawn += secondsOf(drawnStep);
+        if (!stopped) stopped = framesFault();
         boss += secondsOf(bossStep);
     }
     const long allocated = g_news.load() - before;
@@ -331,6 +342,9 @@ void BM_KernelFrameRatios(benchmark::State& state) {
     state.counters["frame/baseline"] = drawn / base;
     state.counters["boss/frame"] = boss / drawn;
     if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (stopped) state.SkipWithError(stopped);
+    TimeTarget(state, drawn <= 2 * base && boss <= 1.1 * drawn,
+               "the frame takes over 2 times the baseline, or the boss step over 1.1 times 450 frames");
     tearDown();
 }
 

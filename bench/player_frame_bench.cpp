@@ -5,9 +5,9 @@
 // The baseline is the three copies' animation-object managers over 3 x 256
 // objects, as the animation-object benchmark sets them up; the ratio case
 // times both in the same run (target: at most 0.1). The action case flies
-// the same ships with player 1's pods shown during a running bomb and the
-// partner's charge shot burning, and runs the pod manager too; it has the
-// same baseline and ratio. A frame must allocate nothing: every operator new
+// the same ships (copy 4's holding no charge) with player 1's pods shown
+// during a running bomb and the partner's charge shot burning, and runs the
+// pod manager too; it has the same baseline and ratio. A frame must allocate nothing: every operator new
 // of the program is counted.
 #include <benchmark/benchmark.h>
 
@@ -26,6 +26,7 @@
 #include "arcade/key.h"
 #include "arcade/now_frame.h"
 #include "arcade/phoneptr.h"
+#include "arcade/player/charge_common.h"
 #include "arcade/player/jiki.h"
 #include "arcade/player/jiki_2.h"
 #include "arcade/player/jiki_4.h"
@@ -40,6 +41,7 @@
 
 #include "anm_load.h"
 #include "counting_new.h"
+#include "time_target.h"
 
 namespace {
 
@@ -100,12 +102,13 @@ void records(Images& im) {
     for (int l = 0; l < 3; ++l) WriteBE32(pod + 4 * l, kSeqBase + kPodListAt);
     const std::uint8_t podBytes[][2] = {{16, 6}, {17, 2}, {18, 2}, {19, 3}, {21, 2}};
     for (const auto& b : podBytes) pod[b[0]] = b[1];
-    WriteHost32(pod + 24, 2);  // as the sub power the ships had before the pods came
+    // The pod data's words stay big-endian, as the image holds them.
+    WriteBE32(pod + 24, 2);  // as the sub power the ships had before the pods came
     for (int j = 0; j < 4; ++j) {
-        WriteHost32(pod + 28 + 8 * j, std::uint32_t((j - 2) * 16 * kOne));
-        WriteHost32(pod + 32 + 8 * j, std::uint32_t(-12 * kOne));
-        WriteHost32(pod + 60 + 8 * j, std::uint32_t((j - 2) * 24 * kOne));
-        WriteHost32(pod + 64 + 8 * j, std::uint32_t(20 * kOne));
+        WriteBE32(pod + 28 + 8 * j, std::uint32_t((j - 2) * 16 * kOne));
+        WriteBE32(pod + 32 + 8 * j, std::uint32_t(-12 * kOne));
+        WriteBE32(pod + 60 + 8 * j, std::uint32_t((j - 2) * 24 * kOne));
+        WriteBE32(pod + 64 + 8 * j, std::uint32_t(20 * kOne));
     }
     patterns(im.seq3.data() + kPodListAt, 24);
 
@@ -218,17 +221,21 @@ void armActions() {
     }
 }
 
-void setUpActions(Images& im) {
-    setUpPlayers(im);
+void actionFrame() {
     armActions();
     playerFrame();
     OptionManager();
 }
 
-void actionFrame() {
-    armActions();
-    playerFrame();
-    OptionManager();
+// Flown until the pods have come in (their appearing takes some frames), so
+// that every timed frame has them shown. Copy 4's ship holds no charge here:
+// its release would end every copy-3 ship's pods with a charge attack.
+void setUpActions(Images& im) {
+    setUpPlayers(im);
+    Player[2].JikiFlags |= charge_detail::kJikiNoCharge;
+    int frames = 0;
+    do actionFrame();
+    while (Player[0].OptDispStatus != kOptShown && ++frames < 120);
 }
 
 std::vector<std::uint8_t> g_anm;
@@ -260,6 +267,20 @@ void baselineFrame() {
     ++SystemTimer;
 }
 
+// What each scenario must still show after its frames; null when it does.
+const char* flyingFault() {
+    for (const PlayerRec& p : Player)
+        if (p.PlayFlags != kPlayPlaying || p.BodySprite == 0xFFFF) return "a ship left the play";
+    return nullptr;
+}
+
+const char* actionsFault() {
+    const PlayerRec& p = Player[0];
+    const bool pods = p.OptDispStatus == kOptShown && p.Opt[1].OptSprite != 0xFFFF && p.Opt[1].OptShown;
+    if (!pods || !(Player[3].NowStatus & kStatusCharge)) return "the pods or the charge shot stopped";
+    return nullptr;
+}
+
 void BM_PlayerFrame(benchmark::State& state) {
     Images im;
     setUpPlayers(im);
@@ -272,9 +293,7 @@ void BM_PlayerFrame(benchmark::State& state) {
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    bool flying = true;
-    for (const PlayerRec& p : Player) flying = flying && p.PlayFlags == kPlayPlaying && p.BodySprite != 0xFFFF;
-    if (!flying) state.SkipWithError("a ship left the play");
+    if (const char* fault = flyingFault()) state.SkipWithError(fault);
     tearDownPlayers();
 }
 
@@ -289,9 +308,7 @@ void BM_PlayerFrameActions(benchmark::State& state) {
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    const PlayerRec& p = Player[0];
-    const bool pods = p.OptDispStatus == kOptShown && p.Opt[1].OptSprite != 0xFFFF && p.Opt[1].OptShown;
-    if (!pods || !(Player[3].NowStatus & kStatusCharge)) state.SkipWithError("the pods or the charge shot stopped");
+    if (const char* fault = actionsFault()) state.SkipWithError(fault);
     tearDownPlayers();
 }
 
@@ -316,10 +333,12 @@ double secondsOf(void (*body)(), int frames) {
 }
 
 // Both in one run: each iteration times 100 frames of each, each over its
-// own set-up.
-void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)()) {
+// own set-up. The frames timed must pass the checks of their own case, or
+// the ratio measures another scenario.
+void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)(), const char* (*fault)()) {
     double players = 0, base = 0;
     long allocated = 0;
+    const char* stopped = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         setUpBaseline();
@@ -335,20 +354,23 @@ void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)()) {
         players += secondsOf(frame, 100);
         state.PauseTiming();
         allocated += g_news.load() - before;
+        if (!stopped) stopped = fault();
         tearDownPlayers();
         state.ResumeTiming();
     }
     state.counters["allocs"] = double(allocated);
     state.counters["players/baseline"] = players / base;
     if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (stopped) state.SkipWithError(stopped);
+    TimeTarget(state, players <= 0.1 * base, "the players' frame takes more than 0.1 times the baseline");
 }
 
 void BM_PlayerFrameRatio(benchmark::State& state) {
-    ratio(state, setUpPlayers, playerFrame);
+    ratio(state, setUpPlayers, playerFrame, flyingFault);
 }
 
 void BM_PlayerFrameActionsRatio(benchmark::State& state) {
-    ratio(state, setUpActions, actionFrame);
+    ratio(state, setUpActions, actionFrame, actionsFault);
 }
 
 }  // namespace

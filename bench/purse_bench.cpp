@@ -15,6 +15,7 @@
 #include "app/text/dates.h"
 
 #include "counting_new.h"
+#include "time_target.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void compare(benchmark::State& state) {
     state.counters["allocs"] = double(allocated);
     state.counters["fast_vs_locked"] = locked > 0 ? fast / locked : 0;
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (locked > 0 && fast / locked > kMostOfLocked) state.SkipWithError("the unlocked reads are not fast enough");
+    TimeTarget(state, locked <= 0 || fast / locked <= kMostOfLocked, "the unlocked reads are not fast enough");
     if (getNMS(itemInfo[kItemWings]) != 3) state.SkipWithError("the refill changed the wings");
     exitNMS();
 }

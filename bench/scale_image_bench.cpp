@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/counting_new.h"
+#include "bench/time_target.h"
 #include "play/video/scale_image.h"
 
 namespace {
@@ -103,10 +104,7 @@ void BM_ScaleImageAgainstPlainCopy(benchmark::State& state) {
     state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (ratio > 8) {
-        std::fprintf(stderr, "doubling / plain copy: %.2f\n", ratio);
-        state.SkipWithError("the doubling takes more than 8x the plain copy");
-    }
+    TimeTarget(state, ratio <= 8, "the doubling takes more than 8x the plain copy");
 }
 
 }  // namespace

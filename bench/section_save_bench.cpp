@@ -22,6 +22,8 @@
 #include "platform/base/log.h"
 #include "save/save_manager.h"
 
+#include "time_target.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -104,7 +106,7 @@ void ratio(benchmark::State& state, SaveFile f, const std::string& text, bool (S
     }
     state.counters["save/write"] = saved / written;
     state.counters["syncs"] = double(platform::FileHook::syncCount() - syncs);
-    if (saved > 3 * written) state.SkipWithError("the save takes more than 3 times the write of its text");
+    TimeTarget(state, saved <= 3 * written, "the save takes more than 3 times the write of its text");
 }
 
 void BM_ItemSave(benchmark::State& state) {

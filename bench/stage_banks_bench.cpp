@@ -16,6 +16,8 @@
 #include "play/video/gfx_windows.h"
 #include "save/step_data.h"
 
+#include "time_target.h"
+
 namespace {
 
 constexpr std::size_t kImageBytes = 4u << 20;
@@ -72,7 +74,7 @@ void BM_StageBankRatio(benchmark::State& state) {
         loaded += secondsOf(bankLoad, 20);
     }
     state.counters["load/read"] = loaded / read;
-    if (loaded > 1.2 * read) state.SkipWithError("the bank load takes more than 1.2 times the plain read");
+    TimeTarget(state, loaded <= 1.2 * read, "the bank load takes more than 1.2 times the plain read");
 }
 
 void BM_StageRulesFrame(benchmark::State& state) {

@@ -20,6 +20,8 @@
 #include "save/save_manager.h"
 #include "save/step_data.h"
 
+#include "time_target.h"
+
 namespace {
 
 constexpr int kNumber = 10001;
@@ -120,7 +122,8 @@ void BM_StageDefinitionRatio(benchmark::State& state) {
         loaded += secondsOf(load, 200);
     }
     state.counters["load/parse"] = loaded / parsed;
-    if (loaded > 1.5 * parsed) state.SkipWithError("the load takes more than 1.5 times the parse");
+    if (stepPatterns().size() != 200) state.SkipWithError("the load did not give 200 patterns");
+    TimeTarget(state, loaded <= 1.5 * parsed, "the load takes more than 1.5 times the parse");
 }
 
 void BM_PatternRead(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "ui/cr_streak.h"
 
 #include "counting_new.h"
+#include "time_target.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void BM_StreakFrameRatio(benchmark::State& state) {
     state.counters["allocs"] = double(allocated);
     state.counters["streak/baseline"] = ratio;
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (ratio > kTargetRatio) state.SkipWithError("the streaks' frame is over 3 times the baseline");
+    TimeTarget(state, ratio <= kTargetRatio, "the streaks' frame is over 3 times the baseline");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "counting_new.h"
 #include "text_load.h"
+#include "time_target.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ void baseline() {
     PriorityInit();
 }
 
+int glyphs() {
+    return g_glyphs[0] + g_glyphs[1] + g_glyphs[2];
+}
+
 template <void (*Body)()>
 void runFrames(benchmark::State& state) {
     setUp();
@@ -93,11 +98,10 @@ void runFrames(benchmark::State& state) {
         benchmark::DoNotOptimize(VDCAtb_Addr[16 * 2]);
     }
     const long allocated = g_news.load() - before;
-    const int glyphs = g_glyphs[0] + g_glyphs[1] + g_glyphs[2];
     state.counters["allocs"] = double(allocated);
-    state.counters["glyphs"] = double(glyphs);
+    state.counters["glyphs"] = double(glyphs());
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (glyphs < 290) state.SkipWithError("the load laid out too few glyphs");
+    if (glyphs() < 290) state.SkipWithError("the load laid out too few glyphs");
     tearDown();
 }
 
@@ -127,6 +131,8 @@ void BM_TextFrameRatio(benchmark::State& state) {
     state.counters["allocs"] = double(allocated);
     state.counters["text/baseline"] = text / base;
     if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (glyphs() < 290) state.SkipWithError("the load laid out too few glyphs");
+    TimeTarget(state, text <= 3 * base, "the texts take more than 3 times the baseline");
     tearDown();
 }
 

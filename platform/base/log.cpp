@@ -1,15 +1,36 @@
 #include "platform/base/log.h"
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kMaxLines = 4096;  // keeps a long run from growing without bound
+constexpr std::size_t kTextBytes = 1024;
+constexpr std::size_t kTagBytes = 64;
+
+// The kept lines, a fixed ring of fixed-size lines: a line is formatted and
+// kept without touching the heap, as a report that repeats every frame of the
+// engine's thread must not allocate. Only the readers below build strings.
+struct Kept {
+    LogLevel level;
+    char tag[kTagBytes];
+    char text[kTextBytes];
+};
 
 std::mutex g_mutex;
-std::vector<LogLine> g_lines;
+Kept g_ring[kMaxLines];
+std::size_t g_next = 0;   // where the next line goes
+std::size_t g_count = 0;  // how many lines the ring holds
+
+template <typename Visit>
+void eachKept(Visit visit) {
+    const std::size_t first = (g_next + kMaxLines - g_count) % kMaxLines;
+    for (std::size_t i = 0; i < g_count; ++i) visit(g_ring[(first + i) % kMaxLines]);
+}
+
 // Lines at this level and above are echoed; above Error echoes nothing.
 int g_echoFrom = int(LogLevel::Error) + 1;
 
@@ -26,12 +47,14 @@ const char* levelName(LogLevel level) {
 }  // namespace
 
 void vlog(LogLevel level, const char* tag, const char* fmt, va_list args) {
-    char buffer[1024];
-    std::vsnprintf(buffer, sizeof buffer, fmt, args);
     std::lock_guard lock(g_mutex);
-    if (g_lines.size() >= kMaxLines) g_lines.erase(g_lines.begin(), g_lines.begin() + kMaxLines / 2);
-    g_lines.push_back({level, tag ? tag : "", buffer});
-    if (int(level) >= g_echoFrom) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", buffer);
+    Kept& line = g_ring[g_next];
+    line.level = level;
+    std::snprintf(line.tag, sizeof line.tag, "%s", tag ? tag : "");
+    std::vsnprintf(line.text, sizeof line.text, fmt, args);
+    g_next = (g_next + 1) % kMaxLines;
+    if (g_count < kMaxLines) ++g_count;
+    if (int(level) >= g_echoFrom) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), line.tag, line.text);
 }
 
 void log(LogLevel level, const char* tag, const char* fmt, ...) {
@@ -43,20 +66,23 @@ void log(LogLevel level, const char* tag, const char* fmt, ...) {
 
 std::vector<LogLine> logLines() {
     std::lock_guard lock(g_mutex);
-    return g_lines;
+    std::vector<LogLine> lines;
+    lines.reserve(g_count);
+    eachKept([&](const Kept& k) { lines.push_back({k.level, k.tag, k.text}); });
+    return lines;
 }
 
 bool logContains(const std::string& text) {
     std::lock_guard lock(g_mutex);
-    for (const auto& line : g_lines) {
-        if (line.text.find(text) != std::string::npos) return true;
-    }
-    return false;
+    bool found = false;
+    eachKept([&](const Kept& k) { found = found || std::strstr(k.text, text.c_str()) != nullptr; });
+    return found;
 }
 
 void clearLog() {
     std::lock_guard lock(g_mutex);
-    g_lines.clear();
+    g_next = 0;
+    g_count = 0;
 }
 
 void setLogEcho(bool on) {

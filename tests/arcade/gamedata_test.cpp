@@ -42,6 +42,12 @@ std::vector<std::int32_t> Array(const std::int32_t (&a)[N]) {
 
 class GameDataTest : public ArcadeDataTest {
   protected:
+    // The region flag is the engine's own, seen by every later test: leave it
+    // as the boot found it.
+    void TearDown() override {
+        National = 0;
+        ArcadeDataTest::TearDown();
+    }
     // Copy 2's image ending `words` words (k = k) into its constant table, turned.
     void BuildCopy2(std::size_t words) {
         res2_.resize(kArcadeSeqHeader2 + 52);

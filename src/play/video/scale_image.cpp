@@ -1,20 +1,11 @@
 #include "play/video/scale_image.h"
 
 // Where the machine has them, the two passes also run on wider vectors,
-// picked once at load time; elsewhere the plain build runs. Not under
-// ThreadSanitizer: the load-time pick runs before its runtime starts.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define QV_NO_LOAD_TIME_PICK
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define QV_NO_LOAD_TIME_PICK
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QV_NO_LOAD_TIME_PICK)
-#define QV_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define QV_WIDE_VECTORS
+// picked once on the first call; elsewhere the plain build runs. The pick is
+// a plain pointer, not a load-time resolver, so the program's start runs no
+// code of ours before the runtime (a sanitizer's included) is ready.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QV_WIDE_VECTORS 1
 #endif
 #define QV_INLINE inline __attribute__((always_inline))
 
@@ -93,12 +84,32 @@ QV_INLINE void smoothCorners(const std::uint32_t* frame, std::uint32_t* out) {
     }
 }
 
-// Cloned here, behind the plain entry point, so that callers need not know.
-QV_WIDE_VECTORS void keyDoubleAndSmooth(std::uint32_t* frame, std::uint32_t* out) {
+// Built twice here, behind the plain entry point, so that callers need not know.
+void keyDoubleAndSmooth(std::uint32_t* frame, std::uint32_t* out) {
     keyAndDouble(frame, out);
     smoothCorners(frame, out);
 }
 
+#ifdef QV_WIDE_VECTORS
+__attribute__((target("avx2"))) void keyDoubleAndSmoothWide(std::uint32_t* frame, std::uint32_t* out) {
+    keyAndDouble(frame, out);
+    smoothCorners(frame, out);
+}
+#endif
+
+using Pass = void (*)(std::uint32_t*, std::uint32_t*);
+
+Pass pickPass() {
+#ifdef QV_WIDE_VECTORS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return keyDoubleAndSmoothWide;
+#endif
+    return keyDoubleAndSmooth;
+}
+
 }  // namespace
 
-void scaleImage(std::uint32_t* frame, std::uint32_t* out) { keyDoubleAndSmooth(frame, out); }
+void scaleImage(std::uint32_t* frame, std::uint32_t* out) {
+    static const Pass pass = pickPass();
+    pass(frame, out);
+}

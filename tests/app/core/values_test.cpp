@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,36 @@ TEST_F(ValuesTest, ASlotOutsideTheStoreIsRefusedAndReported) {
         EXPECT_TRUE(platform::logContains("no value slot")) << bad;
     }
     EXPECT_EQ(getNMS(s), 5) << "nothing was written elsewhere";
+}
+
+// A per-frame reader of a missing slot must not log (and allocate) every
+// frame: each operation reports each missing slot once, until the store is
+// made again.
+TEST_F(ValuesTest, AMissingSlotIsReportedOncePerOperationUntilTheStoreIsMadeAgain) {
+    auto reports = [] {
+        int n = 0;
+        for (const auto& line : platform::logLines()) n += line.text.find("no value slot") != std::string::npos;
+        return n;
+    };
+    platform::clearLog();
+    for (int frame = 0; frame < 100; ++frame) {
+        EXPECT_EQ(fastNMS(7), 0);
+        EXPECT_EQ(fastNMS(-3), 0);
+        EXPECT_EQ(getNMS(7), 0);
+    }
+    EXPECT_EQ(reports(), 3);
+    EXPECT_TRUE(platform::logContains("fastNMS: no value slot 7"));
+    EXPECT_TRUE(platform::logContains("fastNMS: no value slot -3"));
+    EXPECT_TRUE(platform::logContains("getNMS: no value slot 7"));
+    EXPECT_EQ(fastNMS(8), 0);
+    EXPECT_EQ(fastNMS(-4), 0) << "every negative number is one report";
+    EXPECT_EQ(reports(), 4);
+
+    exitNMS();
+    initNMS();
+    platform::clearLog();
+    EXPECT_EQ(fastNMS(7), 0);
+    EXPECT_EQ(reports(), 1) << "a new store reports again";
 }
 
 TEST_F(ValuesTest, TheStoreIsFullAtFiveHundredSlots) {

@@ -340,6 +340,11 @@ TEST_F(SubKindsTest, Ship4HitMakesAnUncountedBurstEvenWhenThePoolIsFullTheMissil
         const int used = ExShotBlankPtr;
         ShotWork& m = Shot(0);
         const int mx = m.x, my = m.y;
+        // The burst blinks in step with the counter of its 16-pixel band (by x),
+        // which runs on from whatever drew in the band before: start it where
+        // the band's next object shows on the odd frames.
+        while (BlinkCheckV(std::int16_t(mx >> 16)) != 1) {
+        }
         m.hit = 1;
         FrameTraceReset();
         FrameTraceOn = true;

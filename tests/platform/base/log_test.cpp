@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/fresh_platform.h"
 
 namespace {
@@ -25,6 +27,18 @@ TEST_F(LogTest, ALongRunKeepsTheNewestLinesOnly) {
     auto lines = platform::logLines();
     EXPECT_LE(lines.size(), 4096u);
     EXPECT_EQ(lines.back().text, "line 9999");
+}
+
+TEST_F(LogTest, AnOverlongLineIsKeptCutNotLost) {
+    const std::string longText(3000, 'x');
+    platform::log(platform::LogLevel::Error, "t", "%s!", longText.c_str());
+    platform::log(platform::LogLevel::Info, "t", "after");
+    auto lines = platform::logLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GE(lines[0].text.size(), 512u);
+    EXPECT_LT(lines[0].text.size(), longText.size());
+    EXPECT_EQ(lines[0].text.find_first_not_of('x'), std::string::npos) << "cut at the end";
+    EXPECT_EQ(lines[1].text, "after");
 }
 
 TEST_F(LogTest, TheEchoPrintsTheLinesFromItsLevelUp) {
