@@ -14,6 +14,7 @@
 #include "save/save_manager.h"
 #include "shop/popup_cash_buy.h"
 #include "shop/popup_cash_starter.h"
+#include "shop/shop_popups.h"
 #include "shop/shop_prices.h"
 
 namespace {
@@ -24,14 +25,15 @@ constexpr int kKorean = 1;
 constexpr int kNoticeText = 186;  // a purchase cannot be withdrawn once received or after seven days
 
 constexpr int kBoxZ = 301, kTitleZ = 302, kNoticeZ = 898, kHomeZ = 499, kStarterZ = 601, kLuckyZ = 602;
-constexpr float kFrameScale = 1, kButtonScale = 1.01f;
+using shop::kButtonScale;
+using shop::kCentred;
+using shop::kFrameScale;
 const eng::Rect kBoxAdjust(-25, -25, 50, 50);
 constexpr float kFilmTime = 0.24f;
 constexpr std::uint8_t kFilmOpacity = 124;
 constexpr int kFilmZ = 1;
 constexpr int kOpenStyle = 3, kTurnStyle = 2;
 
-constexpr int kCentred = 5;  // a label anchored and aligned at its centre both ways
 constexpr float kPriceSize = 22;
 const eng::Vec2 kPriceAt(63, -88);
 constexpr float kNoticeSize = 22;

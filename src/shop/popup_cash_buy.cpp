@@ -1,6 +1,5 @@
 #include "shop/popup_cash_buy.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/core/game_manager.h"
@@ -11,6 +10,7 @@
 #include "platform/base/log.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
+#include "shop/shop_popups.h"
 #include "shop/shop_prices.h"
 
 namespace {
@@ -19,16 +19,6 @@ constexpr const char* kSheet = "ihd/41_popup";
 
 constexpr int kGoldQuestion = 36, kWingQuestion = 37;  // "Purchase %d Gold for %d Ruby?" and the wings'
 constexpr int kGoldToast = 32, kWingToast = 33;        // "Purchase completed and gained %d Gold." and the wings'
-
-constexpr int kBoxZ = 301, kButtonZ = 401, kCloseZ = 501;
-constexpr float kFrameScale = 1, kButtonScale = 1.01f;
-const eng::Rect kBoxAdjust(-25, -25, 50, 50);
-constexpr float kQuestionSize = 26;
-const eng::Size kQuestionBox(495, 265);
-constexpr int kCentred = 5;
-constexpr int kOpenStyle = 4;
-constexpr std::uint8_t kFilmOpacity = 124;
-constexpr int kFilmZ = 1;
 
 // Languages whose question names the price before the amount.
 bool priceFirst(int language) {
@@ -92,27 +82,16 @@ void PopupCashBuy::onEnterTransitionDidFinish() {
     loadPList(kSheet);
     m_bSheet = true;
     initCashBuy();
-    Popping(kOpenStyle, true);
-    addFilm(0, kFilmOpacity, kFilmZ);
+    shop::popIn(this);
     initOff();
 }
 
 void PopupCashBuy::initCashBuy() {
-    addButtonWhole(crButton(&MenuLayer::onClose_B), crButton(&MenuLayer::onClose_P));
-    CRSprite::m_scaleBigger = kFrameScale;
-    const int box = addButtonCenter("popup_box_s", kBoxZ, nullptr, nullptr, false, kBoxAdjust);
-    CRSprite::m_scaleBigger = kButtonScale;
-    addLabelCenter(question(), kQuestionSize, box, kCentred, eng::Vec2::ZERO, kQuestionBox, kCentred);
-    m_nCancel = addButtonCenter("popup_btn_cancel_s", kButtonZ, nullptr, crButton(&PopupCashBuy::onCashBuy_B));
-    addButtonCenter("popup_btn_ok_s", kButtonZ, nullptr, crButton(&PopupCashBuy::onCashBuy_B));
-    addButtonCenter("popup_btn_close_s", kCloseZ, crButton(&MenuLayer::onClose_B), crButton(&MenuLayer::onClose_P));
+    m_nCancel = shop::addQuestion(this, question(), false, crButton(&PopupCashBuy::onCashBuy_B)).cancel;
+    shop::addCloseButton(this);
 }
 
-void PopupCashBuy::close() {
-    eng::RefPtr<PopupCashBuy> self(this);
-    onClose_B(nullptr);
-    onClose_P(nullptr);
-}
+void PopupCashBuy::close() { shop::closePopup(this); }
 
 void PopupCashBuy::onCashBuy_B(CRSprite* button) {
     const int n = pushButton(m_nCancel, button);
@@ -138,6 +117,5 @@ void PopupCashBuy::credit(int goods) {
     if (wings) SaveManager::In()->saveItemInfo(1);
     GameManager::In()->toast(strFormat(messageText(wings ? kWingToast : kGoldToast), goods));
     // A touch outside may have closed the confirmation meanwhile: the goods are credited all the same.
-    const auto& stack = popupArray;
-    if (std::any_of(stack.begin(), stack.end(), [this](const auto& p) { return p.get() == this; })) close();
+    if (shop::onPopupStack(this)) close();
 }

@@ -12,6 +12,7 @@
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "shop/popup_termsof_use.h"
+#include "shop/shop_popups.h"
 #include "shop/shop_prices.h"
 
 namespace {
@@ -41,14 +42,13 @@ constexpr int kLuckyReceipt = 252;   // "Received purchased Lucky Pack product."
 constexpr int kGainedText = 160;     // "Gained x%d!"
 
 constexpr int kPictureZ = 201, kCheckZ = 301, kCloseZ = 302, kBuyZ = 303, kNoticeZ = 598, kMoreZ = 599;
-constexpr int kBoxZ = 301, kBoughtZ = 302, kRowZ = 302, kOkZ = 401, kReceiptCloseZ = 601;
-constexpr float kFrameScale = 1, kButtonScale = 1.01f;
+constexpr int kBoughtZ = 302, kRowZ = 302, kOkZ = 401, kReceiptCloseZ = 601;
 const eng::Rect kFrameAdjust(-25, -25, 50, 50);
-constexpr int kCentred = 5;
-constexpr int kLeftCentred = 1;  // anchored and aligned at the left, centred vertically
-constexpr int kOpenStyle = 4;
-constexpr std::uint8_t kFilmOpacity = 124;
-constexpr int kFilmZ = 1;
+using shop::kBoxZ;
+using shop::kButtonScale;
+using shop::kCentred;
+using shop::kFrameScale;
+using shop::kLeftCentred;
 
 const eng::Vec2 kOnceAt(270, -270), kCountAt(-230, 180), kGoldAt(0, -40), kPriceAt(50, -110);
 constexpr float kOnceSize = 18, kTextSize = 22;
@@ -108,8 +108,7 @@ void PopupCashStarter::onEnterTransitionDidFinish() {
         initBuyNotOkInfo();
         initBuyNotOkCloseNBuy();
     }
-    Popping(kOpenStyle, true);
-    addFilm(0, kFilmOpacity, kFilmZ);
+    shop::popIn(this);
 }
 
 void PopupCashStarter::initBuyNotOkInfo() {
@@ -181,11 +180,7 @@ void PopupCashStarter::initBuyOkClose() {
                     crButton(&PopupCashStarter::onClose));
 }
 
-void PopupCashStarter::onClose(CRSprite* button) {
-    eng::RefPtr<PopupCashStarter> self(this);
-    onClose_B(button);
-    onClose_P(button);
-}
+void PopupCashStarter::onClose(CRSprite*) { shop::closePopup(this); }
 
 void PopupCashStarter::onBuy_B(CRSprite* button) {
     eng::RefPtr<PopupCashStarter> self(this);
