@@ -97,7 +97,7 @@ protected:
         step();
     }
 
-    // The world map running with its home tab and its currency bar, entered by one frame.
+    // The world map running with its home tab and its currency bar, entered by one frame, the log cleared.
     struct MapScreen {
         MenuMap* map;
         MenuMapHome* home;
@@ -111,6 +111,7 @@ protected:
         scene->addChild(s.map, 0, 0);
         eng::Director::getInstance()->runWithScene(scene);
         step();
+        platform::clearLog();  // the map's own entry calls
         return s;
     }
 
