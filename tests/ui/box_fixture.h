@@ -21,6 +21,9 @@
 #include "app/core/game_manager.h"
 #include "app/core/records.h"
 #include "app/texts/texts.h"
+#include "map/menu_map.h"
+#include "map/menu_map_cash.h"
+#include "map/menu_map_home.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine_fixture.h"
@@ -92,6 +95,24 @@ protected:
         eng::input::keyPressed(eng::KeyCode::Back);
         eng::input::keyReleased(eng::KeyCode::Back);
         step();
+    }
+
+    // The world map running with its home tab and its currency bar, entered by one frame, the log cleared.
+    struct MapScreen {
+        MenuMap* map;
+        MenuMapHome* home;
+        MenuMapCash* bar;
+    };
+    MapScreen runMapScreen() {
+        MapScreen s{eng::createAutoreleased<MenuMap>(), eng::createAutoreleased<MenuMapHome>(), MenuMapCash::create()};
+        s.map->addChild(s.home, 0, MenuMap::kTagHome);
+        s.map->addChild(s.bar, 0, MenuLayer::kIdCashBar);
+        scene = eng::Scene::create();
+        scene->addChild(s.map, 0, 0);
+        eng::Director::getInstance()->runWithScene(scene);
+        step();
+        platform::clearLog();  // the map's own entry calls
+        return s;
     }
 
     static MenuLayer* top() { return MenuLayer::popupArray.empty() ? nullptr : MenuLayer::popupArray.back().get(); }

@@ -46,16 +46,10 @@ protected:
 
     // The world map running with its home tab and its currency bar.
     void runMap() {
-        map = eng::createAutoreleased<MenuMap>();
-        home = eng::createAutoreleased<MenuMapHome>();
-        bar = MenuMapCash::create();
-        map->addChild(home, 0, MenuMap::kTagHome);
-        map->addChild(bar, 0, MenuLayer::kIdCashBar);
-        scene = eng::Scene::create();
-        scene->addChild(map, 0, 0);
-        eng::Director::getInstance()->runWithScene(scene);
-        step();
-        platform::clearLog();  // the map's own entry calls
+        const MapScreen s = runMapScreen();
+        map = s.map;
+        home = s.home;
+        bar = s.bar;
     }
 
     static void setPrice(int entry, std::int32_t v) { setNMS(initTable[entry], v); }
@@ -179,6 +173,9 @@ TEST_F(CashTest, TheLuckyPacksDrawTheirGold) {
 
 TEST_F(CashTest, TheStarterPackOverTheShopRefreshesBothSetsOfPackButtons) {
     map->onGold_B(nullptr);
+    auto* shop = topAs<PopupCash>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->isVisibled(shop->starterTag()));
     SaveManager* save = SaveManager::In();
     const int optionSaves = save->optionSaves, optionChanges = save->optionChanges, itemChanges = save->itemChangeCount;
     platform::clearLog();
@@ -189,7 +186,8 @@ TEST_F(CashTest, TheStarterPackOverTheShopRefreshesBothSetsOfPackButtons) {
     EXPECT_EQ(save->itemChangeCount - itemChanges, 1);
     // The items saved, the flag saved, then both sets of pack buttons; the plane saves itself.
     EXPECT_EQ(recorded(), (Calls{"SaveManager.savePlaneInfo", "SaveManager.saveItemInfo", "SaveManager.saveOptionInfo",
-                                 "MenuMapHome.setPacks", "PopupCash.setPacks", "SaveManager.saveDataStruct"}));
+                                 "MenuMapHome.setPacks", "SaveManager.saveDataStruct"}));
+    EXPECT_FALSE(shop->isVisibled(shop->starterTag())) << "the shop's starter button follows the flag";
     step(2);
 
     // The goods: a plane, a ticket, gold, wings and five of each pre-stage item.

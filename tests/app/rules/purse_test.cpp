@@ -470,12 +470,14 @@ TEST_F(PurseTest, ShortfallOpensTheShopOnTheShortCurrency) {
     EXPECT_EQ(MenuLayer::popupArray.size(), 2u);
 
     // With the shop on top it only switches its tab.
-    platform::clearLog();
-    fCostLack(-5);
+    PopupCash* shop = topShop();
     fCostLack(5);
-    EXPECT_EQ(logged("changeRuby"), 1);
-    EXPECT_EQ(logged("changeGold"), 1);
+    EXPECT_EQ(shop->tab(), 1) << "gold";
+    fCostLack(-5);
+    EXPECT_EQ(shop->tab(), 2) << "rubies";
+    EXPECT_EQ(userInfo[PopupCash::kTabCell], 2);
     EXPECT_EQ(MenuLayer::popupArray.size(), 2u) << "no second shop";
+    EXPECT_EQ(topShop(), shop);
 }
 
 TEST_F(PurseTest, CountersAreRefreshedOnlyOnTheRunningMapsBar) {
