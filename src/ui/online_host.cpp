@@ -1,8 +1,13 @@
 // The toolkit's side of the online services' calls (online/host.h): the kept room
-// invitation and the sign-in wait.
+// invitation, the sign-in wait, the transition test and the failed-exchange box.
 #include "online/host.h"
 
 #include "ui/menu_layer.h"
+#include "ui/popup_box.h"
+
+namespace {
+constexpr int kNetworkFailedBox = 362;  // message 106, OK
+}  // namespace
 
 bool hasPendingInvitation() {
     return MenuLayer::getInvitationId()[0] != '\0';
@@ -13,3 +18,10 @@ void clearPendingInvitation() {
 }
 
 void showSignInWait() { MenuLayer::signOn(); }
+
+bool sceneInTransition() { return MenuLayer::getLayerNoTransition() == nullptr; }
+
+void showNetworkFailure() {
+    MenuLayer::networkOff();
+    MenuLayer::addPopup(PopupBox::create(kNetworkFailedBox, 0), MenuLayer::kIdBox);
+}
