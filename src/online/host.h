@@ -22,8 +22,6 @@ std::vector<std::uint32_t> stageWordsOfText(std::string_view text);
 // save/online_host.cpp.
 const char* stageWordText(std::int32_t word);
 
-// True while a room invitation's id is kept. Defined in ui/online_host.cpp.
-bool hasPendingInvitation();
 // Forgets the kept room invitation's id. Defined in ui/online_host.cpp.
 void clearPendingInvitation();
 
@@ -81,3 +79,18 @@ const std::string& serviceAccountName();
 std::string legacySectionText(LegacySection section);
 bool legacyLoadSection(LegacySection section, const std::string& text);
 void legacyResetSection(LegacySection section);
+
+// ---- the multiplayer room ----
+// The pending invitation's id ("" none). Defined in ui/online_host.cpp.
+std::string pendingInvitationId();
+// The network wait over the running layer while a room opens. Defined in ui/online_host.cpp.
+void showRoomWait();
+// The room's key schedule and start, the own country taken now; the own
+// play's messages to the room; a received Active or Done applied (nothing
+// unless msg holds nine words). Defined in app/core/multi_room.cpp.
+void openMultiRoom(std::int32_t plane);
+void sendMultiActive(std::int32_t score, std::uint32_t position, std::uint32_t events);
+void sendMultiDone(std::int32_t score);
+void sendMultiAlive();
+void applyMultiActive(const char* id, const std::vector<std::int32_t>& msg);
+void applyMultiDone(const char* id, const std::vector<std::int32_t>& msg);

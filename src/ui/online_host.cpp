@@ -9,10 +9,6 @@ namespace {
 constexpr int kNetworkFailedBox = 362;  // message 106, OK
 }  // namespace
 
-bool hasPendingInvitation() {
-    return MenuLayer::getInvitationId()[0] != '\0';
-}
-
 void clearPendingInvitation() {
     MenuLayer::clearInvitationId();
 }
@@ -25,3 +21,7 @@ void showNetworkFailure() {
     MenuLayer::networkOff();
     MenuLayer::addPopup(PopupBox::create(kNetworkFailedBox, 0), MenuLayer::kIdBox);
 }
+
+std::string pendingInvitationId() { return MenuLayer::getInvitationId(); }
+
+void showRoomWait() { MenuLayer::networkOn(); }
