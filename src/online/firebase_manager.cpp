@@ -82,6 +82,11 @@ void FirebaseManager::writeFacebookScore() {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeFacebookScore");
 }
 
+void FirebaseManager::readFacebookScore(long long) {
+    // Logged until the friends' score reads land; the id names a player and stays out of the log.
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readFacebookScore");
+}
+
 void FirebaseManager::analyticsInRelay() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInRelay"); }
 
 void FirebaseManager::analyticsMapView() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsMapView"); }

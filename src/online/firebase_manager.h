@@ -53,6 +53,9 @@ public:
     // ---- Friends' scores ----
     // Writes the player's score record for the friends' lists.
     void writeFacebookScore();
+    // Reads one friend's score record; its answer reaches
+    // StoreManager::putAppScores. Logged until the ranking reads land.
+    void readFacebookScore(long long id);
 
     // ---- Analytics ----
     // A continue was bought in play; logged until the analytics bridge lands.

@@ -115,20 +115,47 @@ void NativeUtils::preloadInHouseAd() { call("JniPreloadInHouseAd"); }
 bool NativeUtils::showInHouseAd() { return reached("JniShowInHouseAd"); }
 
 void NativeUtils::multiClearInvite() {
-    if (!hasPendingInvitation()) return;
+    const std::string id = pendingInvitationId();
+    if (id.empty()) return;
     // The id lets anyone join the room, so it stays out of the log.
     record("multiClearInvite");
+    JniHelpers::jniCommonVoidCall_S("JniClearInvite", ACTIVITY_NAME, id);
     clearPendingInvitation();
 }
 
-void NativeUtils::startMultiGame(int mode) {
-    JniHelpers::jniCommonVoidCall_SI("JniStartMultiGame", ACTIVITY_NAME, "", mode);
+void NativeUtils::startMultiGame(int plane, int mode) {
+    showRoomWait();
+    if (mode == 0) {
+        JniHelpers::jniCommonVoidCall("startQuickGame", ACTIVITY_NAME);
+    } else if (mode == 1) {
+        JniHelpers::jniCommonVoidCall("startFriendsGame", ACTIVITY_NAME);
+    } else if (const std::string id = pendingInvitationId(); !id.empty()) {
+        JniHelpers::jniCommonVoidCall_S("startInvitationFriend", ACTIVITY_NAME, id);
+        clearPendingInvitation();
+    } else {
+        JniHelpers::jniCommonVoidCall("startInvitationGame", ACTIVITY_NAME);
+    }
+    openMultiRoom(plane);
 }
 
-void NativeUtils::multiMainThread() { record("multiMainThread"); }
+void NativeUtils::multiSendActive(std::int32_t score, std::uint32_t position, std::uint32_t events) {
+    sendMultiActive(score, position, events);
+}
 
 void NativeUtils::multiSendDone(std::int32_t score) {
     platform::log(platform::LogLevel::Debug, "NativeUtils", "multiSendDone %d", int(score));
+    sendMultiDone(score);
 }
 
-void NativeUtils::multiSendAlive() { record("multiSendAlive"); }
+void NativeUtils::multiSendAlive() {
+    record("multiSendAlive");
+    sendMultiAlive();
+}
+
+void NativeUtils::multiCloseRoom() { JniHelpers::jniCommonVoidCall("JniCloseRoom", ACTIVITY_NAME); }
+
+void NativeUtils::multiMainThread() {}
+
+void NativeUtils::multiRecvActive(const char* id, const std::vector<std::int32_t>& msg) { applyMultiActive(id, msg); }
+
+void NativeUtils::multiRecvDone(const char* id, const std::vector<std::int32_t>& msg) { applyMultiDone(id, msg); }

@@ -5,6 +5,7 @@
 // state of its own; every Java method is a static method of the activity.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class NativeUtils {
 public:
@@ -65,15 +66,24 @@ public:
     static void preloadInHouseAd();
     static bool showInHouseAd();
 
-    // Declines the stored multiplayer invitation and forgets its id; nothing
-    // without one. The Java side's decline is recorded until it is built.
+    // ---- the multiplayer room ----
+    // Declines the pending invitation ("JniClearInvite" with its id) and
+    // forgets it; nothing without one.
     static void multiClearInvite();
-    // A quick multiplayer game of the mode.
-    static void startMultiGame(int mode);
-    // The multiplayer game's hooks into the Java side, recorded until the
-    // multiplayer service is built: the per-frame watch, the final score of a
-    // stage and the keep-alive.
-    static void multiMainThread();
+    // Opens a room for the plane: mode 0 a quick game, 1 with friends, else
+    // the pending invitation (consumed) or an invitation of the player's own;
+    // then the room starts afresh.
+    static void startMultiGame(int plane, int mode);
+    // The own play's messages to the whole room: the score with the movement
+    // target and events, the final score, the keep-alive; the pending emote
+    // goes with Active and Alive.
+    static void multiSendActive(std::int32_t score, std::uint32_t position, std::uint32_t events);
     static void multiSendDone(std::int32_t score);
     static void multiSendAlive();
+    static void multiCloseRoom();
+    // A per-frame hook of the in-play scene: nothing to do.
+    static void multiMainThread();
+    // A received Active or Done (the nine words as received) applied to its sender.
+    static void multiRecvActive(const char* id, const std::vector<std::int32_t>& msg);
+    static void multiRecvDone(const char* id, const std::vector<std::int32_t>& msg);
 };

@@ -1,7 +1,10 @@
 #pragma once
 // The friends popups of the world map (its children 10101 and 10102). So far
-// only the refresh once a friend's profile arrived, logged until they are built.
+// only the refreshes once a friend's profile or picture arrived, logged until
+// they are built.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "ui/menu_layer.h"
@@ -12,6 +15,9 @@ class PopupFriends : public MenuLayer {
         platform::log(platform::LogLevel::Debug, "PopupFriends", "changeFriendLocale %lld %s %d", id,
                       name.c_str(), country);
     }
+    void changeFriendPicture(long long id, const std::vector<std::uint8_t>& bytes) {
+        platform::log(platform::LogLevel::Debug, "PopupFriends", "changeFriendPicture %lld %zu", id, bytes.size());
+    }
 };
 
 class PopupFriendInfo : public MenuLayer {
@@ -19,5 +25,8 @@ class PopupFriendInfo : public MenuLayer {
     void changeFriendLocale(long long id, std::string& name, int country) {
         platform::log(platform::LogLevel::Debug, "PopupFriendInfo", "changeFriendLocale %lld %s %d", id,
                       name.c_str(), country);
+    }
+    void changeFriendPicture(long long id, const std::vector<std::uint8_t>& bytes) {
+        platform::log(platform::LogLevel::Debug, "PopupFriendInfo", "changeFriendPicture %lld %zu", id, bytes.size());
     }
 };

@@ -152,5 +152,5 @@ void LogoTitle::showTitle() {
 }
 
 void LogoTitle::onMulti_B(CRSprite*) {
-    NativeUtils::startMultiGame(0);
+    NativeUtils::startMultiGame(0, 0);
 }

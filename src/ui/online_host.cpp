@@ -1,15 +1,27 @@
 // The toolkit's side of the online services' calls (online/host.h): the kept room
-// invitation and the sign-in wait.
+// invitation, the sign-in wait, the transition test and the failed-exchange box.
 #include "online/host.h"
 
 #include "ui/menu_layer.h"
+#include "ui/popup_box.h"
 
-bool hasPendingInvitation() {
-    return MenuLayer::getInvitationId()[0] != '\0';
-}
+namespace {
+constexpr int kNetworkFailedBox = 362;  // message 106, OK
+}  // namespace
 
 void clearPendingInvitation() {
     MenuLayer::clearInvitationId();
 }
 
 void showSignInWait() { MenuLayer::signOn(); }
+
+bool sceneInTransition() { return MenuLayer::getLayerNoTransition() == nullptr; }
+
+void showNetworkFailure() {
+    MenuLayer::networkOff();
+    MenuLayer::addPopup(PopupBox::create(kNetworkFailedBox, 0), MenuLayer::kIdBox);
+}
+
+std::string pendingInvitationId() { return MenuLayer::getInvitationId(); }
+
+void showRoomWait() { MenuLayer::networkOn(); }

@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/core/multi_mode.h"
 #include "app/core/records.h"
+#include "app/entry/multi_entries.h"
 #include "app/rules/endless.h"
 #include "arcade/actv.h"
 #include "arcade/assert_log.h"
@@ -651,6 +653,15 @@ TEST_F(MainLayerTouchTest, MultiplayerStateTenPausesTheScene) {
     layer_->update(0);
     EXPECT_FALSE(MainLayer::touchPause);
     multiStateNew = 10;
+    layer_->update(0);
+    EXPECT_TRUE(MainLayer::touchPause);
+}
+
+TEST_F(MainLayerTouchTest, TheRoomStateFromAJavaThreadIsSeenAtTheNextFrame) {
+    multiMode = 1;
+    std::thread java([] { com::zembrel::utils::NativeUtils::nativeMultiState(12, 0); });
+    java.join();
+    EXPECT_FALSE(MainLayer::touchPause);
     layer_->update(0);
     EXPECT_TRUE(MainLayer::touchPause);
 }

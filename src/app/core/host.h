@@ -17,6 +17,20 @@ std::int32_t playerOneBombsSlot();
 // Word `word` of the current play's mission counters; arcade defines it.
 std::int32_t missionCounter(int word);
 
+// The multiplayer room's hold on the player records; arcade defines them.
+// True while a stage of copy 2 runs (system mode 1, game mode 9), and once its end came.
+bool multiStageRunning();
+bool multiStageEnded();
+// A peer's movement target, its events (bit 0 hit, 1 power lost, 2 power
+// gained) and its end, on player record p.
+void multiPlayerTarget(int p, std::int32_t x, std::int32_t y);
+void multiPlayerEvents(int p, std::uint32_t events);
+void multiPlayerDone(int p);
+// The participant rank flying record p (-1 none).
+void multiPlayerRank(int p, std::int32_t rank);
+// The arcade's frame count.
+std::uint32_t arcadeFrames();
+
 // ---- the arcade's renderer ----
 
 // The TTF font file of the screen labels; play/video defines it.

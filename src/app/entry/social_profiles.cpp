@@ -10,6 +10,7 @@
 #include "app/entry/running_screens.h"
 #include "online/fb_manager.h"
 #include "online/http_manager.h"
+#include "online/json_object.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"
 #include "save/save_manager.h"
@@ -21,22 +22,8 @@ constexpr const char* kTag = "SocialProfiles";
 
 // The parsed object, or nothing (logged) when the text is not a JSON object.
 std::optional<Json::Value> parseObject(std::string_view text, const char* what) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = 64;  // a profile is a few levels deep
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string error;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &error);
-    } catch (const std::exception&) {
-        parsed = false;  // the reader throws past its nesting limit
-    }
-    if (!parsed || !root.isObject()) {
-        platform::log(platform::LogLevel::Warn, kTag, "%s: not a JSON object, ignored", what);
-        return std::nullopt;
-    }
+    auto root = parseJsonObject(text);
+    if (!root) platform::log(platform::LogLevel::Warn, kTag, "%s: not a JSON object, ignored", what);
     return root;
 }
 

@@ -151,6 +151,12 @@ struct PlayerRec {
     std::int16_t ChainDispTime = 0;    // frames of the chain display
     std::int16_t ChainEndDisp = 0;     // frames of the chain-end display
     std::int16_t ChainEndCount = 0;    // the chain it shows
+
+    // Written by the multiplayer room for the other participants' ships.
+    std::int32_t MultiTargetX = 0, MultiTargetY = 0;  // whole pixels, as the peer sent them
+    std::int16_t MultiEnd = 0;       // 1 once the participant's end arrived
+    std::int16_t HitRecover = 0;     // frames; 60 after a peer's hit
+    std::int16_t MultiRank = -1;     // participant rank flying this record; -1 none
 };
 
 extern PlayerRec Player[kPlayers];

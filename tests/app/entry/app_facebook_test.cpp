@@ -71,7 +71,7 @@ TEST_F(AppFacebookTest, EachEntryActsAtTheNextFrame) {
              AppFacebook::nativeFacebookAfterFriendsInfo(
                  R"({"data":[{"id":"6","name":"Bo","scores":{"data":{"score":9}}}]})");
          },
-         [] {}, {"StoreManager.putAppFriend 6 9 0", "SaveManager.saveFriendsInfo"}},
+         [] {}, {"StoreManager.putAppFriend 6 9 0", "FirebaseManager.readFacebookScore", "SaveManager.saveFriendsInfo"}},
         {"shared", [] { AppFacebook::nativeFacebookAfterSharing(); }, [] {}, {"MenuMapResult.afterShowOff"}},
     };
     for (const Row& r : rows) {

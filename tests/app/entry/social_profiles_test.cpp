@@ -18,13 +18,13 @@ struct Seen {
     long long id;
     std::string name;
     std::string url;
-    long long score;
+    long long tag;  // the friend list's score tag
     bool owner;
     bool operator==(const Seen&) const = default;
 };
 
 void PrintTo(const Seen& f, std::ostream* os) {
-    *os << "{" << f.id << ", " << f.name << ", " << f.url << ", " << f.score << ", " << f.owner << "}";
+    *os << "{" << f.id << ", " << f.name << ", " << f.url << ", " << f.tag << ", " << f.owner << "}";
 }
 
 constexpr std::int32_t kUS = 'u' + 256 * 's';  // 29557
@@ -44,7 +44,7 @@ class SocialProfilesTest : public testing_support::CallbacksFixture {
     static constexpr std::int32_t kCachedCountry = 'k' + 256 * 'r';
     static std::vector<Seen> friends() {
         std::vector<Seen> out;
-        for (const auto& f : StoreManager::In()->friends) out.push_back({f->id, f->name, f->url, f->score, f->owner});
+        for (const auto& f : StoreManager::In()->friends) out.push_back({f->id, f->name, f->url, f->tag2, f->owner});
         return out;
     }
 };
