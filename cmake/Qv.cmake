@@ -4,6 +4,11 @@ add_library(qv_options INTERFACE)
 target_compile_options(qv_options INTERFACE -Wall -Wextra)
 if(QV_WERROR)
   target_compile_options(qv_options INTERFACE -Werror)
+  # GCC 12's optimiser reports string concatenations as overlapping copies
+  # (-Wrestrict) that cannot happen; the warning stays on, as a warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    target_compile_options(qv_options INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 target_include_directories(qv_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 if(QV_SANITIZE)
