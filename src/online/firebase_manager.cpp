@@ -86,6 +86,12 @@ void FirebaseManager::analyticsInRelay() { platform::log(platform::LogLevel::Deb
 
 void FirebaseManager::analyticsMapView() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsMapView"); }
 
+void FirebaseManager::analyticsInGame() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInGame"); }
+
+void FirebaseManager::analyticsUserProperty(int index, const char* value) {
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsUserProperty %d %s", index, value ? value : "");
+}
+
 void FirebaseManager::readAreasScore(int stageIndex, bool withPopup) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readAreasScore %d %d", stageIndex, withPopup ? 1 : 0);
 }

@@ -62,6 +62,10 @@ public:
     // The map-view event with the stage the plane stands on; logged until the
     // analytics bridge lands.
     void analyticsMapView();
+    // The stage-entry event, and user property 1 (the stage and its mode) or 2
+    // (its area); logged until the analytics bridge lands.
+    void analyticsInGame();
+    void analyticsUserProperty(int index, const char* value);
 
     // ---- Area rankings ----
     // Reads the area scores of that stage index's area (with the ranking
