@@ -1,6 +1,7 @@
 // The stage-ready screen: title and stars, missions, the mode toggle, the
 // special-rule marker and the extra panel, the start and its bookkeeping,
 // and the tutorial hooks.
+#include "app/core/plist_registry.h"
 #include "app/rules/endless.h"
 #include "map/menu_map_cash.h"
 #include "map/popup_ready_mission.h"
@@ -284,6 +285,26 @@ TEST_F(PopupReady2Test, TheMissionListIsAChildAndTheBackKeyClosesTheReadyScreen)
     step(40);
     EXPECT_FALSE(onStack(ready));
     EXPECT_FALSE(held->getParent());
+}
+
+TEST_F(PopupReady2Test, EachScreenGivesBackTheSheetsItTook) {
+    ASSERT_TRUE(openReady(6));
+    const char* const ready_sheets[] = {"ihd/31_ready", "ihd/31_readyani", "ihd/93_mission"};
+    const char* const list_sheets[] = {"ihd/22_inpause", "ihd/19_result"};
+    int open[3], list[2];
+    for (int i = 0; i < 3; ++i) open[i] = plistUseCount(ready_sheets[i]);
+    for (int i = 0; i < 2; ++i) list[i] = plistUseCount(list_sheets[i]);
+    ready->onMission_B(nullptr);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(plistUseCount(list_sheets[i]), list[i] + 1) << list_sheets[i];
+    ready->onCloseMission_B(nullptr);
+    step();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(plistUseCount(list_sheets[i]), list[i]) << list_sheets[i];
+    ready->onMission_B(nullptr);
+    MenuLayer::clearPopup(true);
+    ready = nullptr;
+    step();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(plistUseCount(ready_sheets[i]), open[i] - 1) << ready_sheets[i];
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(plistUseCount(list_sheets[i]), list[i]) << list_sheets[i];
 }
 
 TEST_F(PopupReady2Test, TutorialHooksOpenTheOverlayAndResumeTheCourse) {
