@@ -9,4 +9,4 @@ class Sprite;
 }  // namespace eng
 
 // Null only for a null parent.
-eng::Sprite* addCentred(eng::Node* parent, const std::string& frame, int tag);
+eng::Sprite* addCentred(eng::Node* parent, const std::string& frame, int tag, int z = 0);

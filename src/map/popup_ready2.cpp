@@ -85,8 +85,6 @@ void PopupReady2::onEnterTransitionDidFinish() {
     scheduleOnce([this](float) { runTutorialHooks(); }, 0, "_tutorial_hooks");
 }
 
-void PopupReady2::update(float) {}
-
 void PopupReady2::postPopup() { changeItem(); }
 
 void PopupReady2::postPopping() {
@@ -255,6 +253,7 @@ void PopupReady2::onToggle_B(CRSprite*) {
     changeSprite(m_nStart, strKind("ready_btn_start00", hard));
     changeSprite(m_nToggle, strKind("ready_btn_toggle00", hard));
     initTitleStar();
+    setFriendList();
 }
 
 // --- extra panel and special-rule marker ---

@@ -5,9 +5,14 @@
 // stage's extra text and special-rule marker, and the start, which spends a
 // wing and closes the doors onto play. Several tutorial chapters start here.
 //
-//   popup_ready2.cpp        building, title, missions, items, toggle, extra panel
-//   popup_ready2_start.cpp  the start and its bookkeeping, the tutorial hooks
-#include "platform/base/log.h"
+//   popup_ready2.cpp          building, title, missions, items, toggle, extra panel
+//   popup_ready2_start.cpp    the start and its bookkeeping, the tutorial hooks
+//   popup_ready2_partner.cpp  the partner roulette
+//   popup_ready2_friends.cpp  the friends' scores on the stage
+#include <vector>
+
+#include "online/app_friend.h"
+#include "platform/engine/ref.h"
 #include "ui/menu_layer.h"
 
 class PopupReadyMission;
@@ -26,6 +31,12 @@ public:
     static constexpr int kTagMarkerAnim = 221;
     // The mission list over the screen.
     static constexpr int kZMission = 1004;
+    // The partner roulette: the partner codes, the shown and the leaving
+    // picture in the window, the lever's animation, the lever's shadow.
+    static constexpr int kPartnerCodes = 18;
+    static constexpr int kTagPartShown = 141, kTagPartLeaving = 142, kTagLeverAnim = 221, kTagShadow = 999;
+    // A friend's card: the picture; a list cell's inner node.
+    static constexpr int kTagFriendPicture = 141, kTagCellInner = 2;
 
     ~PopupReady2() override;
     using MenuLayer::init;
@@ -51,8 +62,22 @@ public:
     // The tutorial overlay's hook: 1 the arrow over the first item button, 0
     // the free partner draw.
     void setArrow(int step);
-    // Reloads the stage's friends and rebuilds the friend list.
-    void changeFacebookButton() { platform::log(platform::LogLevel::Debug, "PopupReady2", "changeFacebookButton"); }
+    // After a social sign-in: the stage's friends again, the strip redrawn.
+    void changeFacebookButton();
+
+    // --- partner choice (popup_ready2_partner.cpp) ---
+    void onPartUse_B(CRSprite* sprite);
+    void drawPartRandom();
+    void drawPartChange(float t);
+    void callPartRandom(eng::Node* old);
+    // The 18 partner codes in a drawn order (each once).
+    static void randomPartnerOrder(int (&order)[kPartnerCodes]);
+
+    // --- friends (popup_ready2_friends.cpp) ---
+    void onFacebook_B(CRSprite* sprite);
+    void pushItem(eng::Vec2 p);
+    void createItem(eng::Node* cell, int i);
+    void destroyItem(eng::Node* cell);
 
     // --- what the screen shows (for the hooks and the tests) ---
     bool hard() const { return m_bHard; }
@@ -72,6 +97,26 @@ public:
     int markerTag() const { return m_nMarker; }
     int arrowTag() const { return m_nArrow; }
     PopupReadyMission* missionList() const { return m_pMission; }
+    int partnerChosen() const { return m_nPartChosen; }
+    const int* partnerOrder() const { return m_anPartOrder; }
+    int partnerIndex() const { return m_nPartIndex; }
+    bool partnerIdle() const { return m_bPartIdle; }
+    bool partnerSpinning() const { return m_bPartSpin; }
+    int partnerButtonTag() const { return m_nPartButton; }
+    int partnerBackgroundTag() const { return m_nRouletteBg; }
+    int partnerBoxTag() const { return m_nRouletteBox; }
+    int priceBoxTag() const { return m_nPriceBox; }
+    int priceLabel() const { return m_nPriceLabel; }
+    int partnerCaptionTag() const { return m_nPartCaption; }
+    int leverTag() const { return m_nLever; }
+    // The roulette's window (its content layer), null without one.
+    CoreLayer* partnerWindow() const;
+    const std::vector<eng::RefPtr<AppFriend>>& friends() const { return m_aFriends; }
+    int friendStripTag() const { return m_nStrip; }
+    int friendViewTag() const { return m_nFriendView; }
+    int facebookButtonTag() const { return m_nFbButton; }
+    int facebookBadgeTag() const { return m_nFbBadge; }
+    float friendTapX() const { return m_fFriendTapX; }
 
     int stageStars() const { return readyStageStars(m_bHard); }
 
@@ -82,7 +127,10 @@ private:
     void initMission();
     void toggleMission();
     void drawMission(int i);
-    void initPartner() {}
+    void initPartner();
+    void drawPart1();
+    void drawPart2();
+    void showPartnerPrice(bool change);
     void initItem();
     void drawItem(int s);
     void changeItem();
@@ -91,7 +139,12 @@ private:
     void initExtra();
     void drawUnusual();
     void showExtra(bool on);
-    void initFriend() {}
+    void initFriend();
+    void setAppFriend();
+    void setFriendList();
+    void updateFriendScroll();
+    // One card into node; a null friend is the player's own card.
+    void drawFriend(AppFriend* f, eng::Node* node, int place);
     void setMissionBt();
     bool hasExtra() const;
 
@@ -115,6 +168,20 @@ private:
     int m_nExtra = 0, m_nExtraClose = 0, m_nExtraButton = 0, m_nMarker = 0;
     int m_nArrow = 0;
     PopupReadyMission* m_pMission = nullptr;  // held as a child while open
+
+    // The partner panel.
+    int m_nPartChosen = -1;
+    int m_anPartOrder[kPartnerCodes] = {};
+    int m_nPartIndex = 0;
+    bool m_bPartIdle = false, m_bPartSpin = false;
+    float m_fPartClock = 0;
+    int m_nRouletteBox = 0, m_nRouletteImg = 0, m_nRouletteBg = 0, m_nPartButton = 0;
+    int m_nPriceBox = 0, m_nPriceLabel = 0, m_nPartCaption = 0, m_nLever = 0, m_nPartWindow = 0;
+
+    // The friends of the stage, best score first.
+    std::vector<eng::RefPtr<AppFriend>> m_aFriends;
+    int m_nStrip = 0, m_nFriendView = 0, m_nFbButton = 0, m_nFbBadge = 0;
+    float m_fFriendTapX = 0;  // the last tap's x within its cell
 };
 
 // The bookkeeping of a stage start: analytics, a wing spent, the stage booked

@@ -13,6 +13,7 @@
 #include "map/popup_tutorial.h"
 #include "map/tutorial_data.h"
 #include "online/firebase_manager.h"
+#include "save/option_info.h"
 #include "save/save_manager.h"
 #include "save/step_data.h"
 
@@ -28,6 +29,7 @@ constexpr int kVideosBeforeOff = 9;
 constexpr int kChapterFlags = 23, kArrowFlags = 43;  // userInfo
 constexpr int kItemArrowFlag = 3;
 constexpr int kArrowDown = 0;
+constexpr int kPartnerChapterFlag = 37;  // userInfo: the partner tutorial's done flag
 
 bool chapterDone(int n) { return userInfo[kChapterFlags + n] != 0; }
 bool arrowSet(int n) { return userInfo[kArrowFlags + n] != 0; }
@@ -118,6 +120,14 @@ void PopupReady2::runTutorialHooks() {
 }
 
 void PopupReady2::setArrow(int step) {
+    if (step == 0) {
+        // The partner tutorial's draw is free.
+        if (scoreInfo[kCurStage] == 1 && (optionInfo.freePartner == 0 || userInfo[kPartnerChapterFlag] == 0)) {
+            changeSprite(m_nPartCaption, "ready_txt_partner_free");
+            changeVisible(m_nPriceBox, false);
+        }
+        return;
+    }
     if (step != 1 || arrowSet(kItemArrowFlag)) return;
     eng::Node* first = getChildByTag(m_anItem[0]);
     CRSprite* button = getButton(m_anItem[0]);
