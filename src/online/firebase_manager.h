@@ -71,6 +71,10 @@ public:
     // Reads the area scores of that stage index's area (with the ranking
     // popup when asked); logged until the ranking reads land.
     void readAreasScore(int stageIndex, bool withPopup);
+    // Sends the player's area score of that stage index's area under the
+    // ranking name and country (then reads the ranking back with its board
+    // when asked); logged until the ranking writes land.
+    void writeAreasScore(int stageIndex, int score, const char* name, const char* country, bool withPopup);
 
 private:
     FirebaseManager() = default;
