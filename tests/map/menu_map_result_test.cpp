@@ -17,6 +17,8 @@
 #include "map/map_fixture.h"
 #include "map/menu_map_result.h"
 #include "map/popup_ready2.h"
+#include "online/area_score.h"
+#include "online/store_manager.h"
 #include "platform/engine/label.h"
 #include "platform/engine/skeleton.h"
 #include "save/option_info.h"
@@ -417,6 +419,60 @@ TEST_F(ResultTest, ABetterAreaScoreWithoutARankingNameAsksForOneAndItsCloseOffer
     step(2);
     EXPECT_TRUE(topAs<PopupCashStarter>());
     EXPECT_EQ(MenuMapResult::updateSignal, 0);
+}
+
+TEST_F(ResultTest, ABetterAreaScoreAtPlaceElevenWithANameIsSentUnderTheNetworkWait) {
+    userInfo[23 + 4] = 1;
+    scoreInfo[76 + kIndex] = 5000;
+    scoreInfo[6 + 2] = 0;
+    std::memcpy(reinterpret_cast<char*>(scoreInfo) + 16, "Ace\0\0\0\0\0", 8);
+    std::memcpy(reinterpret_cast<char*>(scoreInfo) + 24, "kr\0\0", 4);
+    auto& list = StoreManager::In()->areaScores;
+    list.clear();
+    for (int k = 0; k < 11; ++k) {
+        auto e = std::make_unique<AreaScore>();
+        e->area = 2;
+        e->score = 100000 - k;
+        e->mine = k == 10;
+        list.push_back(std::move(e));
+    }
+    cleared(1);
+    ASSERT_TRUE(open());
+    platform::clearLog();
+    result->showRankingPopup();
+    const int best = scoreInfo[6 + 2];
+    EXPECT_GT(best, 0);
+    const auto calls = recordedCalls({"FirebaseManager"});
+    EXPECT_EQ(calls, std::vector<std::string>{"FirebaseManager.writeAreasScore " + std::to_string(kIndex) + " " +
+                                              std::to_string(best) + " Ace kr 1"});
+    EXPECT_TRUE(map->getChildByTag(MenuLayer::kTagDim) || map->m_bLock);
+    EXPECT_FALSE(topAs<PopupRankingInput>());
+    list.clear();
+    MenuLayer::networkOff();
+}
+
+TEST_F(ResultTest, AChestIsGrantedWhenItsOpeningReachesItsItemEvent) {
+    const std::string json = R"({"animations":{"chest_00":{"events":[{"name":"item","time":0.25}],)"
+                             R"("bones":{"r":{"translate":[{"time":0.5}]}}}}})";
+    platform::Files::instance().registerAsset("anim/ingame_chest.json", platform::Bytes(json.begin(), json.end()));
+    cleared(1);
+    chests({6});  // always 2 development pieces
+    ASSERT_TRUE(open(R"("reward_item":1,"reward_count":10)"));
+    rewards(true, false, false);
+    // Slot 1 at 0.55 s, the chest opens 0.5 s later and gives its item at 0.25 s.
+    EXPECT_NEAR(result->delay(), 1.05f, 1e-4f);
+    step(62);
+    EXPECT_FALSE(result->getChildByTag(MenuMapResult::kTagChestOpen));
+    step(2);
+    EXPECT_TRUE(result->getChildByTag(MenuMapResult::kTagChestOpen));
+    EXPECT_EQ(opacity(result->boxTag(3)), 0);
+    step(20);
+    EXPECT_EQ(result->lastGranted(), 3);
+    EXPECT_EQ(opacity(result->boxTag(3)), 255);
+    EXPECT_EQ(fItemCountFast(20), 2);
+    step(60);
+    EXPECT_TRUE(result->ended());
+    EXPECT_EQ(fItemCountFast(20), 2);
 }
 
 TEST_F(ResultTest, MissionValuesComeFromThePlaysCounters) {
