@@ -247,10 +247,10 @@ void MenuMapResult::showStars() {
     anim->setEventListener([](eng::TrackEntry*, const eng::SkeletonEvent& e) {
         if (e.name == "sound") EffectPlayNew(kSoundStar, false);
     });
-    eng::RefPtr<MenuMapResult> self(this);
-    anim->setCompleteListener([self, success, first, three](eng::TrackEntry*) {
-        self->scheduleOnce([self, success, first, three](float) { self->initResultItem(success, first, three); }, 0,
-                           "__result_item__");
+    // The animation is the tab's child: it goes with the tab, so it holds no reference to it.
+    anim->setCompleteListener([this, success, first, three](eng::TrackEntry*) {
+        scheduleOnce([this, success, first, three](float) { initResultItem(success, first, three); }, 0,
+                     "__result_item__");
     });
     anim->setAnimation(0, strKind(userInfo[kDifficult] ? "b00" : "y00", std::max(stars() - 1, 0)), false);
 }
