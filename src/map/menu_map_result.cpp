@@ -102,6 +102,7 @@ bool MenuMapResult::init() {
     m_nChests = std::clamp(gameInfo ? gameInfo[kGameEquipCount] : 0, 0, kChestSlots);
     m_nRewardCount = m_nChests + kFixedSlots;
     for (Pair& p : m_aPairs) p = Pair{};
+    for (bool& g : m_abGranted) g = false;
     for (int& t : m_anBox) t = 0;
     loadPList(kSheetMission);
     return true;

@@ -81,6 +81,7 @@ public:
     bool ended() const { return m_bEnded; }
     const Pair& pair(int i) const { return m_aPairs[i]; }
     int lastGranted() const { return m_nLastGranted; }
+    bool granted(int i) const { return m_abGranted[i]; }
     int rewardCount() const { return m_nRewardCount; }
     float delay() const { return m_fDelay; }
     int boxTag(int i) const { return m_anBox[i]; }
@@ -125,6 +126,10 @@ private:
     int m_nChests = 0;
     Pair m_aPairs[kPairs];
     int m_nLastGranted = -1;
+    // Each pair's grant: a chest that opens quickly can be granted before a
+    // fixed slot's fade has ended, so the last index alone does not tell
+    // what a skip still owes.
+    bool m_abGranted[kPairs] = {};
     int m_anBox[kPairs] = {};
     int m_anCaption[kFixedSlots] = {};
     int m_nChestAdd = 0;

@@ -94,6 +94,8 @@ const ChestRate* chestRowFor(int kind, int r) {
 }
 
 void MenuMapResult::grant(int i) {
+    if (m_abGranted[i]) return;
+    m_abGranted[i] = true;
     const Pair& p = m_aPairs[i];
     fItemAdd(p.kind, p.amount);
     m_nLastGranted = i;
@@ -206,8 +208,8 @@ void MenuMapResult::resultAnimSkip() {
         removeChildByTag(kTagChestOpen + i);
         if (eng::Node* box = getChildByTag(m_anBox[kFixedSlots + i])) box->setOpacity(255);
     }
-    for (int i = m_nLastGranted + 1; i < kPairs; ++i)
-        if (m_aPairs[i].kind >= 0 && m_aPairs[i].amount > 0) grant(i);
+    for (int i = 0; i < kPairs; ++i)
+        if (!m_abGranted[i] && m_aPairs[i].kind >= 0 && m_aPairs[i].amount > 0) grant(i);
     SaveManager::In()->saveItemInfo(1);
     showRankingPopup();
 }

@@ -475,6 +475,30 @@ TEST_F(ResultTest, AChestIsGrantedWhenItsOpeningReachesItsItemEvent) {
     EXPECT_EQ(fItemCountFast(20), 2);
 }
 
+TEST_F(ResultTest, ASkipAfterAQuickChestStillGrantsTheSlotWhoseFadeItOvertook) {
+    // The chest opens 0.1 s after slot 2's fade began and gives its item at
+    // once, before that fade ends.
+    const std::string json = R"({"animations":{"chest_00":{"events":[{"name":"item","time":0.0}],)"
+                             R"("bones":{"r":{"translate":[{"time":0.1}]}}}}})";
+    platform::Files::instance().registerAsset("anim/ingame_chest.json", platform::Bytes(json.begin(), json.end()));
+    userInfo[23 + 4] = 1;
+    cleared(3, 0, 1);
+    chests({6});
+    ASSERT_TRUE(open(R"("regold":100,"reward_item":2,"reward_count":3,"star_item":21,"star_count":4)"));
+    rewards(true, false, true);
+    step(107);  // slot 2 began at 1.65 s; the chest opened at 1.75 s
+    ASSERT_TRUE(result->granted(3));
+    ASSERT_FALSE(result->granted(2));
+    EXPECT_EQ(result->lastGranted(), 3);
+    result->onSkip(nullptr);
+    step(2);
+    EXPECT_TRUE(result->granted(2));
+    EXPECT_EQ(fItemCountFast(21), 4);
+    EXPECT_EQ(fItemCountFast(20), 2);
+    EXPECT_EQ(fItemCountFast(1), 100);
+    EXPECT_EQ(fItemCountFast(2), 3);
+}
+
 TEST_F(ResultTest, MissionValuesComeFromThePlaysCounters) {
     struct Case {
         int kind;
