@@ -360,5 +360,3 @@ void MenuMap::openReady() {
     loadStageStep(scoreInfo[kCurStage]);
     addPopup(eng::createAutoreleased<PopupReady2>(), kZReady);
 }
-
-void MenuMapResult::onBackPressed() { platform::log(platform::LogLevel::Debug, "MenuMapResult", "onBackPressed"); }

@@ -1,6 +1,13 @@
 #include "map/tutorial_data.h"
 
+#include "app/core/records.h"
+#include "map/popup_tutorial.h"
 #include "platform/base/log.h"
+
+namespace {
+constexpr int kChapterFlags = 23;  // userInfo: entry 23 + n is chapter n's done flag
+constexpr int kTutorialChapters = 19;
+}  // namespace
 
 PopupTutorialDataManager* PopupTutorialDataManager::In() {
     static PopupTutorialDataManager instance;
@@ -17,4 +24,12 @@ const TutorialRow* PopupTutorialDataManager::getTutorialData(int chapter, int st
 
 void PopupTutorialDataManager::getTutorialDataComapre(int chapter, int step) {
     platform::log(platform::LogLevel::Debug, "PopupTutorialDataManager", "getTutorialDataComapre %d %d", chapter, step);
+}
+
+void PopupTutorialDataManager::setTutorialData(int chapter, int step) {
+    platform::log(platform::LogLevel::Debug, "PopupTutorialDataManager", "setTutorialData %d %d", chapter, step);
+    if (chapter < 1 || chapter > kTutorialChapters || userInfo[kChapterFlags + chapter]) return;
+    this->chapter = chapter;
+    this->step = step;
+    MenuLayer::addPopup(eng::createAutoreleased<PopupTutorial>(), PopupTutorial::kId);
 }

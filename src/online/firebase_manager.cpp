@@ -91,6 +91,18 @@ void FirebaseManager::analyticsInRelay() { platform::log(platform::LogLevel::Deb
 
 void FirebaseManager::analyticsMapView() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsMapView"); }
 
+void FirebaseManager::analyticsInGame() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInGame"); }
+
+void FirebaseManager::analyticsUserProperty(int index, const char* value) {
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsUserProperty %d %s", index, value ? value : "");
+}
+
+void FirebaseManager::writeAreasScore(int stageIndex, int score, const char* name, const char* country,
+                                      bool withPopup) {
+    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeAreasScore %d %d %s %s %d", stageIndex, score,
+                  name ? name : "", country ? country : "", withPopup ? 1 : 0);
+}
+
 void FirebaseManager::readAreasScore(int stageIndex, bool withPopup) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readAreasScore %d %d", stageIndex, withPopup ? 1 : 0);
 }

@@ -65,11 +65,19 @@ public:
     // The map-view event with the stage the plane stands on; logged until the
     // analytics bridge lands.
     void analyticsMapView();
+    // The stage-entry event, and user property 1 (the stage and its mode) or 2
+    // (its area); logged until the analytics bridge lands.
+    void analyticsInGame();
+    void analyticsUserProperty(int index, const char* value);
 
     // ---- Area rankings ----
     // Reads the area scores of that stage index's area (with the ranking
     // popup when asked); logged until the ranking reads land.
     void readAreasScore(int stageIndex, bool withPopup);
+    // Sends the player's area score of that stage index's area under the
+    // ranking name and country (then reads the ranking back with its board
+    // when asked); logged until the ranking writes land.
+    void writeAreasScore(int stageIndex, int score, const char* name, const char* country, bool withPopup);
 
 private:
     FirebaseManager() = default;

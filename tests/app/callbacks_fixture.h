@@ -66,6 +66,11 @@ class CallbacksFixture : public CoreFixture {
         home = addChild<MenuMapHome>(map, MenuMap::kTagHome);
         addChild<MenuMapMain>(map, MenuMap::kTagMain);
         result = addChild<MenuMapResult>(map, MenuMap::kTagResult);
+        // The tabs' own building (the result tab's failure view saves the
+        // achievements and starts the title music) is not what the callbacks
+        // are tested for.
+        MusicInit();
+        platform::clearLog();
         return map;
     }
 

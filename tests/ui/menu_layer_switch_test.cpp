@@ -294,7 +294,7 @@ TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
         {0, 0, {}, true},
         {1, 0, {}, false},
         {3, 0, {}, false},  // back to the home tab, the last of home and stage map made
-        {5, 5, {"onBackPressed"}, false},
+        {5, 1, {}, false},  // the result tab's failure view retries: the stage map
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);

@@ -374,8 +374,23 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
          }},
         {"login needed", 0x4105, 0, kCentre, nothing, {}, [](PopupBox*) { EXPECT_EQ(top(), nullptr); }},
         {"signed in over the ready screen", 0x11C, 0, kCentre,
-         [] { MenuLayer::addPopup(eng::createAutoreleased<PopupReady2>(), 10200); },
-         {"PopupReady2.changeFacebookButton"}, closed},
+         [] {
+             auto* ready = dynamic_cast<PopupReady2*>(
+                 MenuLayer::addPopup(eng::createAutoreleased<PopupReady2>(), 10200));
+             ASSERT_NE(ready, nullptr);
+             EXPECT_TRUE(ready->getChildByTag(ready->facebookButtonTag())->isVisible());
+         },
+         {},
+         [](PopupBox* box) {
+             EXPECT_FALSE(shown(box));
+             // The ready screen took the sign-in: its sign-in button is gone.
+             PopupReady2* ready = nullptr;
+             for (const auto& p : MenuLayer::popupArray)
+                 if (auto* r = dynamic_cast<PopupReady2*>(p.get())) ready = r;
+             ASSERT_NE(ready, nullptr);
+             ASSERT_NE(ready->facebookButtonTag(), 0);
+             EXPECT_FALSE(ready->getChildByTag(ready->facebookButtonTag())->isVisible());
+         }},
         {"signed in elsewhere", 0x11C, 0, kCentre, nothing, {}, closed},
         {"duel result failed", 0x6127, 0, kCentre,
          [] { MenuLayer::addPopup(eng::createAutoreleased<PopupInfiniteResult>(), 10200); },

@@ -54,7 +54,7 @@ TEST_F(AppFacebookTest, EachEntryActsAtTheNextFrame) {
          {"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo", "StoreManager.renewFriends",
           "FBManager.fetchMe",
           "FBManager.friendsInfo", "FirebaseManager.signInFacebook", "SaveManager.saveAchievementsInfo",
-          "MenuMapHome.setFaceBookLike", "MenuMapResult.changeShowOff"}},
+          "MenuMapHome.setFaceBookLike", "FBManager.sharing"}},
         {"signed out", [] { AppFacebook::nativeFacebookAfterSignOut(); }, [] { openPopup<PopupHomeOption>(); },
          {"PopupHomeOption.changeFacebookButton 0", "StoreManager.renewFriends", "FirebaseManager.signOut",
           "MenuMapHome.setFaceBookLike"}},
@@ -72,7 +72,7 @@ TEST_F(AppFacebookTest, EachEntryActsAtTheNextFrame) {
                  R"({"data":[{"id":"6","name":"Bo","scores":{"data":{"score":9}}}]})");
          },
          [] {}, {"StoreManager.putAppFriend 6 9 0", "FirebaseManager.readFacebookScore", "SaveManager.saveFriendsInfo"}},
-        {"shared", [] { AppFacebook::nativeFacebookAfterSharing(); }, [] {}, {"MenuMapResult.afterShowOff"}},
+        {"shared", [] { AppFacebook::nativeFacebookAfterSharing(); }, [] {}, {"SaveManager.saveAchievementsInfo"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

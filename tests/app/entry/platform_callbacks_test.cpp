@@ -309,7 +309,7 @@ TEST_F(PlatformCallbacksTest, TheSocialSignInChainsTheRequestsAndRefreshesTheMap
     EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo",
                               "FBManager.fetchMe", "FBManager.friendsInfo", "FirebaseManager.signInFacebook",
                               "SaveManager.saveAchievementsInfo",
-                              "MenuMapHome.setFaceBookLike", "MenuMapResult.changeShowOff"}));
+                              "MenuMapHome.setFaceBookLike", "FBManager.sharing"}));
     EXPECT_TRUE(map->m_bLock) << "the database sign-in is waited for";
     EXPECT_EQ(achievements[10], 1);
     auto* box = dynamic_cast<PopupBox*>(MenuLayer::getPopup());
@@ -370,7 +370,9 @@ TEST_F(PlatformCallbacksTest, AShareResultRewardsOnlyASuccessOnTheMapsResultTab)
     EXPECT_TRUE(calls().empty());
     hFacebookAfterShowOff(0);
     frame();
-    EXPECT_EQ(calls(), (Calls{"MenuMapResult.afterShowOff"}));
+    // The tab's share step: the share counted and saved.
+    EXPECT_EQ(calls(), (Calls{"SaveManager.saveAchievementsInfo"}));
+    EXPECT_EQ(achievements[11], 1);
 }
 
 TEST_F(PlatformCallbacksTest, TheDatabaseSignInAndSignOutSteps) {
