@@ -1,0 +1,37 @@
+// Rows of the service menus whose screens are not here yet: each returns to
+// the menu at once, which then fades back in as after any screen.
+#include "arcade/service/screens.h"
+
+void (*BitmapDumpFunc)() = nullptr;
+void (*BgTestFunc)() = nullptr;
+void (*BitmapDumpFunc_2_)() = nullptr;
+void (*BgTestFunc_2_)() = nullptr;
+
+void ScreenTest() {}
+void ScreenTest_2_() {}
+void ScreenTest_4_() {}
+void IOTest() {}
+void IOTest_2_() {}
+void IOTest_4_() {}
+void SoundTest_Operater() {}
+void SoundTest_Operater_2_() {}
+void SoundTest_Operater_4_() {}
+void SoundTest() {}
+void SoundTest_2_() {}
+
+void BitmapDump() {}
+void BgTest() {}
+void BitmapDumpMenu_2_() {}
+void BgTestMenu_2_() {}
+void BgTest_4_() {}
+void BitmapDump_4_() {}
+
+void IncomeCheck_4_() {}
+void DeadCheck() {}
+void DeadCheck_4_() {}
+void Maintenance() {}
+void Maintenance_4_() {}
+
+void StageSelect() {}
+void StageSelect_2_() {}
+void StageSelect_4_() {}
