@@ -15,6 +15,7 @@
 #include "arcade/hit/hit_reset.h"
 #include "arcade/phoneptr.h"
 #include "arcade/service/game_setting.h"
+#include "arcade/service/maint_codes.h"
 #include "arcade/service/screens.h"
 #include "arcade/service/service_copy.h"
 #include "arcade/shot/shot_reset.h"
@@ -443,4 +444,5 @@ void ServiceReset() {
     TestData = TestData_2_ = TestData_4_ = nullptr;
     NoRepOld1 = NoRepOld2 = NoRepNew1 = NoRepNew2 = 0;
     NoRepOld1_4_ = NoRepOld2_4_ = NoRepNew1_4_ = NoRepNew2_4_ = 0;
+    MaintCodesForget();
 }

@@ -81,5 +81,5 @@ void Key2Check(std::uint8_t mask);
 void Key1Check_4_(std::uint8_t mask);
 void Key2Check_4_(std::uint8_t mask);
 
-// Every value above back to its start (tests).
+// Every value above back to its start, the maintenance codes forgotten (tests).
 void ServiceReset();

@@ -26,11 +26,6 @@ void BgTestMenu_2_() {}
 void BgTest_4_() {}
 void BitmapDump_4_() {}
 
-void IncomeCheck_4_() {}
-void DeadCheck() {}
-void DeadCheck_4_() {}
-void Maintenance() {}
-void Maintenance_4_() {}
 
 void StageSelect() {}
 void StageSelect_2_() {}

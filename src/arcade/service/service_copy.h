@@ -42,14 +42,18 @@ void Driver() {
     if constexpr (C == 3) WaitDisplayFrame();
     if constexpr (C == 4) WaitDisplayFrame_4_();
 }
-// A frame of a screen's loop: the driver, then the new presses (copy 2's
-// screens free the frame's texts instead).
+// A frame of a screen's loop: the driver, then the new presses.
+// The new presses of copies 3 and 4 (copy 2 frees the frame's texts).
 template <int C>
-void Frame() {
-    Driver<C>();
+void AfterFrame() {
     if constexpr (C == 2) StringValueInawake_2_();
     if constexpr (C == 3) NoRepKey();
     if constexpr (C == 4) NoRepKey_4_();
+}
+template <int C>
+void Frame() {
+    Driver<C>();
+    AfterFrame<C>();
 }
 
 // The keys a screen reads for a player this frame: copy 2's repeat-filtered
@@ -102,6 +106,14 @@ void Colour(std::uint16_t n, std::uint8_t colour) {
     if constexpr (C == 2) AnmObjBuf_2_[n].alpha = colour;
     if constexpr (C == 3) AnmObjBuf[n].alpha = colour;
     if constexpr (C == 4) AnmObjBuf_4_[n].alpha = colour;
+}
+
+template <int C>
+void PaletteOverride(std::uint16_t n, std::uint8_t palette) {
+    if (n >= kAnmObjs) return;
+    if constexpr (C == 2) AnmObjBuf_2_[n].palette = palette;
+    if constexpr (C == 3) AnmObjBuf[n].palette = palette;
+    if constexpr (C == 4) AnmObjBuf_4_[n].palette = palette;
 }
 
 template <int C>

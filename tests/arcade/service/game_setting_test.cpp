@@ -33,17 +33,7 @@ constexpr std::uint8_t kFlipBits = 0xC0;
 
 class GameSettingTest : public ServiceTest {
   protected:
-    // The menu's set-up has run; frames count from the screen's first.
-    void Enter(const Copy& c) {
-        // An earlier screen's last texts are not this one's.
-        StringValueInawake_2_();
-        StringValueInawake();
-        StringValueInawake_4_();
-        cap = 1000;
-        c.setUp();
-        frames = 0;
-        screens.clear();
-    }
+    void Enter(const Copy& c) { ServiceTest::Enter(c.setUp); }
     static void Defaults(const Copy& c) { std::copy(DefaultMatrix, DefaultMatrix + kSettingUsed, c.stored); }
     // The highlighted label (x 30, colour 0) and the highlighted value.
     static std::string Row(const Screen& s, int copy) {

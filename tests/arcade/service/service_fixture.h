@@ -66,6 +66,18 @@ class ServiceTest : public testing_support::ArcadeEngineTest {
         ArcadeEngineTest::TearDown();
     }
 
+    // A screen entered after the menu's set-up: earlier screens' last texts
+    // are gone and frames count from the screen's first.
+    void Enter(void (*setUp)()) {
+        StringValueInawake_2_();
+        StringValueInawake();
+        StringValueInawake_4_();
+        cap = 1000;
+        setUp();
+        frames = 0;
+        screens.clear();
+    }
+
     // Runs a screen; false when the frame cap stopped it.
     bool Run(void (*screen)()) {
         try {
