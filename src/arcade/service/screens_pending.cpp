@@ -7,17 +7,6 @@ void (*BgTestFunc)() = nullptr;
 void (*BitmapDumpFunc_2_)() = nullptr;
 void (*BgTestFunc_2_)() = nullptr;
 
-void ScreenTest() {}
-void ScreenTest_2_() {}
-void ScreenTest_4_() {}
-void IOTest() {}
-void IOTest_2_() {}
-void IOTest_4_() {}
-void SoundTest_Operater() {}
-void SoundTest_Operater_2_() {}
-void SoundTest_Operater_4_() {}
-void SoundTest() {}
-void SoundTest_2_() {}
 
 void BitmapDump() {}
 void BgTest() {}

@@ -107,17 +107,19 @@ TEST_F(MenuTest, MovesWrapAndAMoveWithAnotherKeyInTheSameFrameIsNone) {
 }
 
 TEST_F(MenuTest, AButtonHeldAtEntryDecidesOnTheFirstFrameAndOnlyOnce) {
-    input = [](int) { return Keys{kB1, 0}; };
-    bool fadingAt4 = false, fadingAt40 = true;
+    // Held until frame 9; Button2 in frame 12 ends the screen test it chose.
+    input = [](int f) { return f < 10 ? Keys{kB1, 0} : f == 12 ? Keys{kB2, 0} : Keys{}; };
+    bool fadingAt4 = false, fadingAt60 = true;
     onFrame = [&](int f) {
         if (f == 4) fadingAt4 = NowFade != nullptr;
-        if (f == 40) fadingAt40 = NowFade != nullptr;
+        if (f == 60) fadingAt60 = NowFade != nullptr;
     };
-    cap = 40;
+    cap = 60;
     EXPECT_FALSE(Run(TestLoop));
-    EXPECT_TRUE(fadingAt4);     // the first frame's decision faded the menu out
-    EXPECT_FALSE(fadingAt40);   // and the held button decided nothing more
-    EXPECT_EQ(Selected(ScreenAt(40)), "Screen Test");
+    EXPECT_TRUE(fadingAt4);  // the first frame's decision faded the menu out
+    EXPECT_TRUE(EverShown("- Screen Test -"));
+    EXPECT_FALSE(fadingAt60);  // back in the menu, nothing more decided
+    EXPECT_EQ(Selected(ScreenAt(60)), "Screen Test");
 }
 
 TEST_F(MenuTest, ADecisionWhileAFadeRunsIsIgnoredAndExitFreesTheTextsAndBlacksOut) {
