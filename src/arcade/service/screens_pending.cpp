@@ -2,19 +2,11 @@
 // the menu at once, which then fades back in as after any screen.
 #include "arcade/service/screens.h"
 
-void (*BitmapDumpFunc)() = nullptr;
-void (*BgTestFunc)() = nullptr;
-void (*BitmapDumpFunc_2_)() = nullptr;
-void (*BgTestFunc_2_)() = nullptr;
-
-
-void BitmapDump() {}
 void BgTest() {}
 void BitmapDumpMenu_2_() {}
 void BgTestMenu_2_() {}
 void BgTest_4_() {}
 void BitmapDump_4_() {}
-
 
 void StageSelect() {}
 void StageSelect_2_() {}

@@ -1,0 +1,44 @@
+#pragma once
+// The developer menu's object viewer ("Obj Test") of copy 3: any picture of
+// the copy's object data, one at a time, with a palette set, a position and a
+// mesh. It is a set-up (BitmapDump_1) and a per-frame step (BitmapDump_2)
+// reached through the state function BitmapDumpFunc (screens.h): the menu
+// entry BitmapDump installs the set-up when the function is empty and runs
+// it, then repeats it while the break flag is set (until 1P holds Start).
+// The function stays installed, so a later visit continues with the step.
+//
+// Object data: 12-byte entries; a picture is a run of entries, each holding
+// the run's count in bits 10..15 of its word at byte 2. Walks stay inside
+// the data image, and a run whose count field is 0 counts as one entry.
+#include <cstdint>
+
+// Viewer state.
+extern std::int16_t bm_obj_no;       // the picture
+extern std::int32_t bm_objdt_num;    // its first entry
+extern std::int32_t bm_objdt_max;    // the pictures
+extern std::int32_t bm_MaxObjDtNo;   // the first entry of the last picture
+extern const std::uint8_t* bm_atb_ptr;
+extern std::int16_t bm_posiv, bm_posih;  // x and y
+extern std::uint8_t bm_zoomV, bm_zoomH;
+extern std::int16_t bm_pal_num;
+extern std::int16_t bm_anmobj, bm_meshobj;
+extern std::int16_t bm_mesh_flg, bm_DispFlg;
+extern std::int16_t bm_break_flg;
+// The key repeat: silent steps after a set-up, last button nibbles, repeat
+// counters and filtered bytes of the four channels (1P twice, 2P twice),
+// and the 12-bit hold counter.
+extern std::int16_t bm_key_wait;
+extern std::uint8_t bm_orkey1, bm_orkey2, bm_orkey3, bm_orkey4;
+extern std::int16_t bm_cnt1, bm_cnt2, bm_cnt3, bm_cnt4;
+extern std::uint8_t bm_rkey1, bm_rkey2, bm_rkey3, bm_rkey4;
+extern std::uint16_t bm_b_push;
+
+void BitmapDump_1();
+void BitmapDump_2();
+// The viewer key repeat over Key, once a step.
+void BitmapKeyRepeat();
+// Entries in the run that starts (or ends) at entry k; 1 for a count of 0.
+int BitmapRunLength(const std::uint8_t* list, std::int32_t k);
+
+// Everything above back to its start, the state functions emptied (tests).
+void ViewerReset();

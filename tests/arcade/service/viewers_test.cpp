@@ -1,0 +1,128 @@
+#include "arcade/service/viewers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "arcade/bigendian.h"
+#include "arcade/directory.h"
+#include "arcade/phoneptr.h"
+#include "arcade/service/screens.h"
+#include "service_fixture.h"
+#include "support/arcade_image.h"
+
+using namespace service_test;
+using testing_support::ArcadeImage;
+using testing_support::ArcadeWindow;
+
+namespace {
+
+// Copy 3's object data: pictures of 1, 2, 0 (counts as one) and 3 entries,
+// every entry of a run holding its count, the last run at the image's end.
+class ViewerTest : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        seq3.resize(64);
+        res3.resize(68);
+        const int runs[] = {1, 2, 0, 3};
+        objects = res3.size();
+        for (int count : runs)
+            for (int k = 0; k < (count == 0 ? 1 : count); ++k) {
+                const std::size_t at = res3.append(12, 1);
+                WriteHost16(res3.data() + at + 2, std::uint16_t(count << 10));
+                res3.data()[at + 10] = 1;
+            }
+        SetDataImages_3_(res3.data(), res3.size(), seq3.data(), seq3.size());
+        RESPTR_OBJDT = res3.data() + objects;
+        RESCNT_OBJDTPACKED = 4;
+    }
+    void TearDown() override {
+        RESPTR_OBJDT = nullptr;
+        RESCNT_OBJDTPACKED = 0;
+        ServiceTest::TearDown();
+    }
+    ArcadeImage res3{ArcadeWindow::Resource3};
+    ArcadeImage seq3{ArcadeWindow::Sequence3};
+    std::size_t objects = 0;
+};
+
+TEST_F(ViewerTest, TheKeyRepeatIsSilentAfterTheSetUpThenRepeatsAtSeventeenThenEveryOther) {
+    bm_key_wait = 0;
+    std::vector<int> passed;
+    Key[0] = kB1;
+    for (int step = 0; step < 60; ++step) {
+        BitmapKeyRepeat();
+        if (bm_rkey1 & kB1) passed.push_back(step);
+        if (step == 15) {
+            EXPECT_EQ(bm_rkey1 | bm_rkey3, 0);
+        }
+    }
+    // Counted from the first step after the sixteen silent ones.
+    const std::vector<int> want = {16, 33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59};
+    EXPECT_EQ(passed, want);
+    EXPECT_EQ(bm_b_push, 2 * 43);  // both 1P channels, from the change on
+    // Directions always pass.
+    Key[0] = kUp | kB1;
+    BitmapKeyRepeat();
+    EXPECT_EQ(bm_rkey1 & kUp, kUp);
+    Key[0] = 0;
+}
+
+TEST_F(ViewerTest, StepsWrapAtBothEndsOverARunOfCountZero) {
+    Key[0] = 0;
+    input = [](int f) -> Keys {
+        if (f >= 20 && f < 80) return {kB1, 0};
+        if (f >= 90 && f < 150) return {kB2, 0};
+        if (f == 160) return {kStart, 0};
+        return {};
+    };
+    std::vector<std::pair<int, int>> seen;  // (picture, first entry) at each change
+    onFrame = [&](int) {
+        if (seen.empty() || seen.back().first != bm_obj_no) seen.push_back({bm_obj_no, bm_objdt_num});
+    };
+    cap = 400;
+    EXPECT_TRUE(Run(BitmapDump));
+    EXPECT_EQ(bm_MaxObjDtNo, 4);
+    ASSERT_GE(seen.size(), 6u);
+    const std::vector<std::pair<int, int>> forward = {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {0, 0}};
+    EXPECT_EQ((std::vector<std::pair<int, int>>(seen.begin(), seen.begin() + 5)), forward);
+    // Back from picture 0 (after the forward run) goes to the last.
+    bool wrappedBack = false;
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        if (seen[i - 1].first == 0 && seen[i].first == 3 && i > 4) wrappedBack = seen[i].second == 4;
+    EXPECT_TRUE(wrappedBack);
+    EXPECT_EQ(BitmapDumpFunc, &BitmapDump_2);
+    EXPECT_EQ(bm_break_flg, 0);
+
+    // A second visit runs the step, not the set-up.
+    bm_pal_num = 5;
+    const int before = frames;
+    EXPECT_TRUE(Run(BitmapDump));
+    EXPECT_EQ(frames, before + 1);
+    EXPECT_EQ(bm_posiv, 112);
+}
+
+TEST_F(ViewerTest, AHeldButtonStepsFasterWithTheHoldCount) {
+    struct Case {
+        std::uint16_t hold;
+        int steps;
+    };
+    for (const Case& c : {Case{239, 1}, Case{240, 2}, Case{359, 2}, Case{360, 5}}) {
+        bm_atb_ptr = RESPTR_OBJDT;
+        bm_objdt_max = 8;  // past the data: the walk ends at the image
+        bm_obj_no = 0;
+        bm_objdt_num = 0;
+        bm_key_wait = 17;
+        bm_orkey1 = bm_orkey2 = kB1;
+        bm_cnt1 = bm_cnt2 = 0;
+        bm_b_push = std::uint16_t(c.hold - 2);  // the step adds one in each 1P channel
+        Key[0] = 0;
+        input = [](int) { return Keys{kB1, 0}; };
+        BitmapDump_2();
+        const int want = c.steps == 5 ? 0 : c.steps;  // five passes the last of 6 entries' pictures
+        EXPECT_EQ(bm_obj_no, want) << c.hold;
+    }
+}
+
+}  // namespace
