@@ -5,7 +5,6 @@
 void BgTest() {}
 void BitmapDumpMenu_2_() {}
 void BgTestMenu_2_() {}
-void BgTest_4_() {}
 void BitmapDump_4_() {}
 
 void StageSelect() {}

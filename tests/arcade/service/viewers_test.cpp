@@ -126,3 +126,60 @@ TEST_F(ViewerTest, AHeldButtonStepsFasterWithTheHoldCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copy 4's images with a BG table of two maps (host-order size words).
+class BgViewer4Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res4.resize(68);
+        seq4.resize(64);
+        std::size_t maps[2];
+        for (int m = 0; m < 2; ++m) {
+            maps[m] = res4.append(8 + 2 * 4);
+            WriteHost16(res4.data() + maps[m] + 4, std::uint16_t(2 + m));
+            WriteHost16(res4.data() + maps[m] + 6, std::uint16_t(2));
+        }
+        const std::size_t table = res4.append(8);
+        res4.putAddress(table, maps[0]);
+        res4.putAddress(table + 4, maps[1]);
+        res4.put16(18, 2);
+        res4.putAddress(36, table);
+        SetDataImages_4_(res4.data(), res4.size(), seq4.data(), seq4.size());
+    }
+    static std::string ValueAt(const Screen& s, int x, int y) {
+        const auto t = At(s, x, y);
+        return t ? t->text : "(none)";
+    }
+    ArcadeImage res4{ArcadeWindow::Resource4};
+    ArcadeImage seq4{ArcadeWindow::Sequence4};
+};
+
+TEST_F(BgViewer4Test, AMapChangeResetsTheScrollAndStartLeaves) {
+    Enter(TestLoopInit_4_);
+    input = [](int f) -> Keys {
+        if (f >= 2 && f < 7) return {kRight, 0};
+        if (f >= 7 && f < 9) return {0, kUp};
+        if (f == 10) return {kB1, 0};
+        if (f == 12) return {kB2, 0};
+        if (f == 16) return {kStart, 0};
+        return {};
+    };
+    EXPECT_TRUE(Run(BgTest_4_));
+    EXPECT_EQ(frames, 17);  // the frame with Start held, then one more
+    const Screen& scrolled = ScreenAt(9);
+    EXPECT_EQ(ValueAt(scrolled, 178, 284), "-5");
+    EXPECT_EQ(ValueAt(scrolled, 178, 268), "-2");
+    EXPECT_EQ(ValueAt(scrolled, 178, 252), "2");  // map 0's size words
+    const Screen& next = ScreenAt(11);
+    EXPECT_EQ(ValueAt(next, 90, 284), "1");
+    EXPECT_EQ(ValueAt(next, 178, 284), "0");  // the scroll back at 0/0
+    EXPECT_EQ(ValueAt(next, 178, 268), "0");
+    EXPECT_EQ(ValueAt(next, 178, 252), "3");
+    EXPECT_EQ(ValueAt(ScreenAt(13), 90, 284), "0");  // Button2 back to map 0
+    EXPECT_EQ(Find(next, "EXIT  =  1P-START")->colour, 0x20);
+}
+
+}  // namespace
