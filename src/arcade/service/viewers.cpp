@@ -91,24 +91,6 @@ void hidden(std::int16_t n, bool hide) {
     f = hide ? std::uint16_t(f | kAnmHidden) : std::uint16_t(f & ~kAnmHidden);
 }
 
-void channel(std::uint8_t key, std::uint8_t& old, std::int16_t& count, std::uint8_t& out, bool hold) {
-    const std::uint8_t nibble = key & 0x0F;
-    if (nibble != old) {
-        old = nibble;
-        count = kRepeatStart;
-        out = key;
-        if (hold) bm_b_push = 0;
-        return;
-    }
-    if (hold) bm_b_push = std::uint16_t((bm_b_push + 1) & kHoldMask);
-    if (--count < 0) {
-        count = 1;
-        out = key;
-        return;
-    }
-    out = key & 0xF0;
-}
-
 }  // namespace
 
 int BitmapRunLength(const std::uint8_t* list, std::int32_t k) {
@@ -117,17 +99,42 @@ int BitmapRunLength(const std::uint8_t* list, std::int32_t k) {
     return n == 0 ? 1 : n;
 }
 
-void BitmapKeyRepeat() {
-    if (bm_key_wait < kSilentSteps) {
-        ++bm_key_wait;
-        bm_rkey1 = bm_rkey2 = bm_rkey3 = bm_rkey4 = 0;
+void ViewerKeyRepeat(std::int16_t& wait, std::initializer_list<RepeatChannel> channels, std::uint16_t* hold,
+                     int holdChannels) {
+    if (wait < kSilentSteps) {
+        ++wait;
+        for (const RepeatChannel& c : channels) *c.out = 0;
         return;
     }
-    bm_key_wait = kSilentSteps + 1;
-    channel(Key[0], bm_orkey1, bm_cnt1, bm_rkey1, true);
-    channel(Key[0], bm_orkey2, bm_cnt2, bm_rkey2, true);
-    channel(Key[1], bm_orkey3, bm_cnt3, bm_rkey3, false);
-    channel(Key[1], bm_orkey4, bm_cnt4, bm_rkey4, false);
+    wait = kSilentSteps + 1;
+    int n = 0;
+    for (const RepeatChannel& c : channels) {
+        const bool holds = n++ < holdChannels && hold;
+        const std::uint8_t nibble = c.key & 0x0F;
+        if (nibble != *c.old) {
+            *c.old = nibble;
+            *c.count = kRepeatStart;
+            *c.out = c.key;
+            if (holds) *hold = 0;
+            continue;
+        }
+        if (holds) *hold = std::uint16_t((*hold + 1) & kHoldMask);
+        if (--*c.count < 0) {
+            *c.count = 1;
+            *c.out = c.key;
+            continue;
+        }
+        *c.out = c.key & 0xF0;
+    }
+}
+
+void BitmapKeyRepeat() {
+    ViewerKeyRepeat(bm_key_wait,
+                    {{Key[0], &bm_orkey1, &bm_cnt1, &bm_rkey1},
+                     {Key[0], &bm_orkey2, &bm_cnt2, &bm_rkey2},
+                     {Key[1], &bm_orkey3, &bm_cnt3, &bm_rkey3},
+                     {Key[1], &bm_orkey4, &bm_cnt4, &bm_rkey4}},
+                    &bm_b_push, 2);
 }
 
 void BitmapDump_1() {
@@ -258,4 +265,5 @@ void ViewerReset() {
     bm_cnt1 = bm_cnt2 = bm_cnt3 = bm_cnt4 = 0;
     bm_rkey1 = bm_rkey2 = bm_rkey3 = bm_rkey4 = 0;
     bm_b_push = 0;
+    BgViewerReset();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The developer menu's object viewer ("Obj Test") of copy 3: any picture of
+// The developer menu's viewers of copy 3. The object viewer ("Obj Test"): any picture of
 // the copy's object data, one at a time, with a palette set, a position and a
 // mesh. It is a set-up (BitmapDump_1) and a per-frame step (BitmapDump_2)
 // reached through the state function BitmapDumpFunc (screens.h): the menu
@@ -11,6 +11,7 @@
 // the run's count in bits 10..15 of its word at byte 2. Walks stay inside
 // the data image, and a run whose count field is 0 counts as one entry.
 #include <cstdint>
+#include <initializer_list>
 
 // Viewer state.
 extern std::int16_t bm_obj_no;       // the picture
@@ -35,10 +36,30 @@ extern std::uint16_t bm_b_push;
 
 void BitmapDump_1();
 void BitmapDump_2();
-// The viewer key repeat over Key, once a step.
+// The viewer key repeat: silent for 16 steps after a set-up (wait counts
+// them); then per channel a changed low nibble passes and restarts the
+// counter at 16, an unchanged one counts down with the buttons filtered
+// while it is 0 or more and passes when it drops below 0 (restarting at 1);
+// directions always pass. The first holdChannels channels raise the 12-bit
+// hold counter while their nibble stays, and restart it at 0 on a change.
+struct RepeatChannel {
+    std::uint8_t key;
+    std::uint8_t* old;
+    std::int16_t* count;
+    std::uint8_t* out;
+};
+void ViewerKeyRepeat(std::int16_t& wait, std::initializer_list<RepeatChannel> channels, std::uint16_t* hold,
+                     int holdChannels);
+// The object viewer's: 1P twice, 2P twice, the hold counter from 1P.
 void BitmapKeyRepeat();
+
+// Copy 3's BG viewer: the set-up and the step (copy 4's is BgTest_4_).
+void BgTest_1();
+void BgTest_2();
+void BgViewerReset();
 // Entries in the run that starts (or ends) at entry k; 1 for a count of 0.
 int BitmapRunLength(const std::uint8_t* list, std::int32_t k);
 
-// Everything above back to its start, the state functions emptied (tests).
+// Everything above back to its start, the state functions emptied, the BG
+// viewers' state too (tests).
 void ViewerReset();

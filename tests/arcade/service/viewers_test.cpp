@@ -129,22 +129,29 @@ TEST_F(ViewerTest, AHeldButtonStepsFasterWithTheHoldCount) {
 
 namespace {
 
-// Copy 4's images with a BG table of two maps (host-order size words).
+// Two 2 x 2 maps whose first size words are first and first + 1 (host order,
+// as the load leaves them), and a table of their addresses; its offset.
+std::size_t addTwoMaps(ArcadeImage& img, int first) {
+    std::size_t maps[2];
+    for (int m = 0; m < 2; ++m) {
+        maps[m] = img.append(8 + 2 * 4);
+        WriteHost16(img.data() + maps[m] + 4, std::uint16_t(first + m));
+        WriteHost16(img.data() + maps[m] + 6, std::uint16_t(2));
+    }
+    const std::size_t table = img.append(8);
+    img.putAddress(table, maps[0]);
+    img.putAddress(table + 4, maps[1]);
+    return table;
+}
+
+// Copy 4's images with a BG table of two maps.
 class BgViewer4Test : public ServiceTest {
   protected:
     void SetUp() override {
         ServiceTest::SetUp();
         res4.resize(68);
         seq4.resize(64);
-        std::size_t maps[2];
-        for (int m = 0; m < 2; ++m) {
-            maps[m] = res4.append(8 + 2 * 4);
-            WriteHost16(res4.data() + maps[m] + 4, std::uint16_t(2 + m));
-            WriteHost16(res4.data() + maps[m] + 6, std::uint16_t(2));
-        }
-        const std::size_t table = res4.append(8);
-        res4.putAddress(table, maps[0]);
-        res4.putAddress(table + 4, maps[1]);
+        const std::size_t table = addTwoMaps(res4, 2);
         res4.put16(18, 2);
         res4.putAddress(36, table);
         SetDataImages_4_(res4.data(), res4.size(), seq4.data(), seq4.size());
@@ -180,6 +187,55 @@ TEST_F(BgViewer4Test, AMapChangeResetsTheScrollAndStartLeaves) {
     EXPECT_EQ(ValueAt(next, 178, 252), "3");
     EXPECT_EQ(ValueAt(ScreenAt(13), 90, 284), "0");  // Button2 back to map 0
     EXPECT_EQ(Find(next, "EXIT  =  1P-START")->colour, 0x20);
+}
+
+}  // namespace
+
+namespace {
+
+// Copy 3's BG viewer over two maps of its directory's table.
+class BgViewer3Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res3.resize(68);
+        seq3.resize(64);
+        table = addTwoMaps(res3, 5);
+        SetDataImages_3_(res3.data(), res3.size(), seq3.data(), seq3.size());
+        RESPTR_BGTBL = res3.data() + table;
+        RESCNT_BG = 2;
+    }
+    void TearDown() override {
+        RESPTR_BGTBL = nullptr;
+        RESCNT_BG = 0;
+        ServiceTest::TearDown();
+    }
+    ArcadeImage res3{ArcadeWindow::Resource3};
+    ArcadeImage seq3{ArcadeWindow::Sequence3};
+    std::size_t table = 0;
+};
+
+TEST_F(BgViewer3Test, ScrollsTwelveAFrameAMapChangeResetsItAndStartLeaves) {
+    input = [](int f) -> Keys {
+        if (f == 6 || f == 7) return {kRight, 0};
+        if (f == 9) return {kB1, 0};
+        if (f == 12) return {kStart, 0};
+        return {};
+    };
+    cap = 100;
+    EXPECT_TRUE(Run(BgTest));
+    EXPECT_EQ(frames, 12);
+    auto value = [&](int n, int x, int y) {
+        const auto t = At(ScreenAt(n), x, y);
+        return t ? t->text : "(none)";
+    };
+    EXPECT_EQ(value(8, 178, 284), "-24");
+    EXPECT_EQ(value(8, 178, 252), "5");
+    EXPECT_EQ(value(10, 90, 284), "1");
+    EXPECT_EQ(value(10, 178, 284), "0");
+    EXPECT_EQ(value(10, 178, 252), "6");
+    EXPECT_FALSE(EverShown("EXIT  =  1P-START"));
+    EXPECT_EQ(BgTestFunc, &BgTest_2);
 }
 
 }  // namespace
