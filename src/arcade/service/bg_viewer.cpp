@@ -117,12 +117,6 @@ void setUp() {
     showMap<C>(mapTable<C>());
 }
 
-template <int C>
-void value(const std::int16_t* v, int x, int y) {
-    if constexpr (C == 3) ValuePrintDecW(v, std::int16_t(x), std::int16_t(y), 0);
-    if constexpr (C == 4) ValuePrintDecW_4_(v, std::int16_t(x), std::int16_t(y), 0);
-}
-
 // One frame's keys and texts, after the frame: a map change by 1P's new
 // Button1 or Button2 (scroll back at 0/0), else held directions scroll by
 // `speed`; 2P's buttons change the palette set and switch the texts.
@@ -158,18 +152,12 @@ void step(int speed) {
     v.shownH = std::int16_t(-v.y);
     if (v.texts) {
         PrintCentred<C>("- BG Test -", 300, kColourSelected);
-        Print<C>("BgNo", 10, 284, kColourSelected);
-        value<C>(&v.map, 90, 284);
-        Print<C>("Palette No.", 10, 268, kColourSelected);
-        value<C>(&v.palette, 90, 268);
-        Print<C>("v =", 152, 284, kColourSelected);
-        value<C>(&v.shownV, 178, 284);
-        Print<C>("h =", 152, 268, kColourSelected);
-        value<C>(&v.shownH, 178, 268);
-        Print<C>("SizeV =", 120, 252, kColourSelected);
-        value<C>(&v.sizeV, 178, 252);
-        Print<C>("SizeH =", 120, 236, kColourSelected);
-        value<C>(&v.sizeH, 178, 236);
+        LabelValue<C>("BgNo", 10, 284, &v.map, 90);
+        LabelValue<C>("Palette No.", 10, 268, &v.palette, 90);
+        LabelValue<C>("v =", 152, 284, &v.shownV, 178);
+        LabelValue<C>("h =", 152, 268, &v.shownH, 178);
+        LabelValue<C>("SizeV =", 120, 252, &v.sizeV, 178);
+        LabelValue<C>("SizeH =", 120, 236, &v.sizeH, 178);
         if (C == 4) PrintCentred<C>("EXIT  =  1P-START", 0, kColourHelp);
     }
     if (v.layer != kBgNone) C == 3 ? BgPointSet(v.layer, v.x, v.y) : BgPointSet_4_(v.layer, v.x, v.y);
@@ -212,9 +200,7 @@ void BgTest_2() {
 }
 
 void BgTest() {
-    if (!BgTestFunc) BgTestFunc = BgTest_1;
-    do BgTestFunc();
-    while (bg_break_flg);
+    RunViewer(BgTestFunc, BgTest_1, bg_break_flg);
 }
 
 void BgViewerReset() {

@@ -2,7 +2,6 @@
 // the menu at once, which then fades back in as after any screen.
 #include "arcade/service/screens.h"
 
-void BitmapDumpMenu_2_() {}
 void BgTestMenu_2_() {}
 void BitmapDump_4_() {}
 

@@ -145,6 +145,16 @@ std::uint16_t PrintCentred(const char* text, int y, std::uint8_t colour) {
     return PrintCentred<C>(T(text), y, colour);
 }
 
+// A label and a live 16-bit number on its line (the viewers' read-outs).
+template <int C>
+void LabelValue(const char* label, int x, int y, const std::int16_t* v, int valueX) {
+    Print<C>(label, x, y, kColourSelected);
+    const std::int16_t vx = std::int16_t(valueX), vy = std::int16_t(y);
+    if constexpr (C == 2) ValuePrintDecW_2_(v, vx, vy, 0);
+    if constexpr (C == 3) ValuePrintDecW(v, vx, vy, 0);
+    if constexpr (C == 4) ValuePrintDecW_4_(v, vx, vy, 0);
+}
+
 template <int C>
 std::int16_t& CursorObject() {
     if constexpr (C == 2) return CursorObjNo_2_;

@@ -43,46 +43,83 @@ constexpr std::uint16_t kHoldMask = 0x0FFF;
 constexpr int kSysGraphPalettes = 70;
 
 // Whole entries of the list inside its image.
-std::int32_t entriesIn(const std::uint8_t* list) {
-    return list ? std::int32_t(DataImageRoom(3, list) / kEntry) : 0;
-}
-
-std::int32_t stepCount() {
-    return bm_b_push < 240 ? 1 : bm_b_push < 360 ? 2 : 5;
+std::int32_t entriesIn(int copy, const std::uint8_t* list) {
+    return list ? std::int32_t(DataImageRoom(copy, list) / kEntry) : 0;
 }
 
 void zoomReset() {
     bm_zoomV = bm_zoomH = kAnmZoom1;
 }
 
-void forward() {
-    const std::int32_t entries = entriesIn(bm_atb_ptr);
-    const std::int32_t next = bm_objdt_num + BitmapRunLength(bm_atb_ptr, bm_objdt_num);
-    if (bm_obj_no + 1 >= bm_objdt_max || next >= entries) {
-        bm_obj_no = 0;
-        bm_objdt_num = 0;
-        bm_b_push = 0;
-        return;
+// The first entry of the last picture: the runs of the pictures before it.
+std::int32_t lastPictureEntry(int copy, const std::uint8_t* list, std::int32_t pictures) {
+    const std::int32_t entries = entriesIn(copy, list);
+    std::int32_t e = 0;
+    for (std::int32_t i = 1; i < pictures; ++i) {
+        const std::int32_t next = e + ObjRunLength(copy, list, e);
+        if (next >= entries) break;
+        e = next;
     }
-    ++bm_obj_no;
-    bm_objdt_num = next;
+    return e;
 }
 
-void back() {
-    if (bm_obj_no <= 0 || bm_objdt_num <= 0) {
-        bm_obj_no = std::int16_t(bm_objdt_max > 0 ? bm_objdt_max - 1 : 0);
-        bm_objdt_num = bm_MaxObjDtNo;
-        bm_b_push = 0;
+}  // namespace
+
+int ObjRunLength(int copy, const std::uint8_t* list, std::int32_t k) {
+    if (k < 0 || k >= entriesIn(copy, list)) return 1;
+    const int n = AnmPatternParts(list + kEntry * std::size_t(k));
+    return n == 0 ? 1 : n;
+}
+
+int ObjStepCount(std::uint16_t hold) {
+    return hold < 240 ? 1 : hold < 360 ? 2 : 5;
+}
+
+void ObjWalk::forward() const {
+    const std::int32_t next = entry + ObjRunLength(copy, list, entry);
+    if (picture + 1 >= pictures || next >= entriesIn(copy, list)) {
+        picture = 0;
+        entry = 0;
+        hold = 0;
         return;
     }
-    --bm_obj_no;
-    const std::int32_t prev = bm_objdt_num - BitmapRunLength(bm_atb_ptr, bm_objdt_num - 1);
-    bm_objdt_num = prev < 0 ? 0 : prev;
+    ++picture;
+    entry = next;
+}
+
+void ObjWalk::back() const {
+    if (picture <= 0 || entry <= 0) {
+        picture = std::int16_t(pictures > 0 ? pictures - 1 : 0);
+        entry = last >= 0 ? last : lastPictureEntry(copy, list, pictures);
+        hold = 0;
+        return;
+    }
+    --picture;
+    const std::int32_t prev = entry - ObjRunLength(copy, list, entry - 1);
+    entry = prev < 0 ? 0 : prev;
+}
+
+void ObjWalk::steps(bool ahead) const {
+    for (int i = ObjStepCount(hold); i > 0; --i) {
+        const bool wraps = !ahead && picture <= 0;
+        ahead ? forward() : back();
+        if (ahead ? picture == 0 : wraps) break;  // past either end
+    }
+}
+
+const std::uint8_t* ObjWalk::first() const {
+    if (entry < 0 || entry >= entriesIn(copy, list)) return nullptr;
+    return list + kEntry * std::size_t(entry);
+}
+
+namespace {
+
+ObjWalk walk3() {
+    return {3, bm_atb_ptr, bm_objdt_max, bm_obj_no, bm_objdt_num, bm_b_push, bm_MaxObjDtNo};
 }
 
 const std::uint8_t* picture() {
-    if (bm_objdt_num < 0 || bm_objdt_num >= entriesIn(bm_atb_ptr)) return nullptr;
-    return bm_atb_ptr + kEntry * std::size_t(bm_objdt_num);
+    return walk3().first();
 }
 
 void hidden(std::int16_t n, bool hide) {
@@ -92,12 +129,6 @@ void hidden(std::int16_t n, bool hide) {
 }
 
 }  // namespace
-
-int BitmapRunLength(const std::uint8_t* list, std::int32_t k) {
-    if (k < 0 || k >= entriesIn(list)) return 1;
-    const int n = AnmPatternParts(list + kEntry * std::size_t(k));
-    return n == 0 ? 1 : n;
-}
 
 void ViewerKeyRepeat(std::int16_t& wait, std::initializer_list<RepeatChannel> channels, std::uint16_t* hold,
                      int holdChannels) {
@@ -154,15 +185,7 @@ void BitmapDump_1() {
     bm_atb_ptr = RESPTR_OBJDT;
     bm_objdt_max = RESCNT_OBJDTPACKED;
     WaitFade<3>();
-    // The last picture's first entry: the runs of the pictures before it.
-    const std::int32_t entries = entriesIn(bm_atb_ptr);
-    std::int32_t e = 0;
-    for (std::int32_t i = 1; i < bm_objdt_max; ++i) {
-        const std::int32_t next = e + BitmapRunLength(bm_atb_ptr, e);
-        if (next >= entries) break;
-        e = next;
-    }
-    bm_MaxObjDtNo = e;
+    bm_MaxObjDtNo = lastPictureEntry(3, bm_atb_ptr, bm_objdt_max);
     Fade<3>(kFadeInBlack, 4, 0, 0x8006);
     ProgPltSet(DataImageTableEntry(3, SysGraph, kSysGraphPalettes, "BitmapDump_1"));
     CursorShown<3>(false);
@@ -192,27 +215,16 @@ void BitmapDump_2() {
     BitmapKeyRepeat();
     if (bm_DispFlg) {
         PrintCentred<3>("- Obj Test -", 300, kColourSelected);
-        Print<3>("ObjDt No.", 10, 284, kColourSelected);
-        ValuePrintDecW(&bm_obj_no, 90, 284, 0);
-        Print<3>("Palette No.", 10, 268, kColourSelected);
-        ValuePrintDecW(&bm_pal_num, 90, 268, 0);
-        Print<3>("v =", 160, 284, kColourSelected);
-        ValuePrintDecW(&bm_posiv, 186, 284, 0);
-        Print<3>("h =", 160, 268, kColourSelected);
-        ValuePrintDecW(&bm_posih, 186, 268, 0);
+        LabelValue<3>("ObjDt No.", 10, 284, &bm_obj_no, 90);
+        LabelValue<3>("Palette No.", 10, 268, &bm_pal_num, 90);
+        LabelValue<3>("v =", 160, 284, &bm_posiv, 186);
+        LabelValue<3>("h =", 160, 268, &bm_posih, 186);
     }
     if (bm_rkey1 & kKeyButton1) {
-        for (std::int32_t i = stepCount(); i > 0; --i) {
-            forward();
-            if (bm_obj_no == 0) break;  // past the last picture
-        }
+        walk3().steps(true);
         zoomReset();
     } else if (bm_rkey2 & 0x04) {
-        for (std::int32_t i = stepCount(); i > 0; --i) {
-            const bool wraps = bm_obj_no <= 0;
-            back();
-            if (wraps) break;  // below picture 0: the last
-        }
+        walk3().steps(false);
         zoomReset();
     }
     const std::uint8_t held = Key[0] | Key[1];
@@ -244,10 +256,14 @@ void BitmapDump_2() {
     if (Key[0] & kKeyStart) bm_break_flg = 0;
 }
 
+void RunViewer(void (*&state)(), void (*setUp)(), const std::int16_t& breakFlag) {
+    if (!state) state = setUp;
+    do state();
+    while (breakFlag);
+}
+
 void BitmapDump() {
-    if (!BitmapDumpFunc) BitmapDumpFunc = BitmapDump_1;
-    do BitmapDumpFunc();
-    while (bm_break_flg);
+    RunViewer(BitmapDumpFunc, BitmapDump_1, bm_break_flg);
 }
 
 void ViewerReset() {
@@ -265,5 +281,6 @@ void ViewerReset() {
     bm_cnt1 = bm_cnt2 = bm_cnt3 = bm_cnt4 = 0;
     bm_rkey1 = bm_rkey2 = bm_rkey3 = bm_rkey4 = 0;
     bm_b_push = 0;
+    ObjViewerReset_2_();
     BgViewerReset();
 }

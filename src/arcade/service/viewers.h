@@ -36,6 +36,9 @@ extern std::uint16_t bm_b_push;
 
 void BitmapDump_1();
 void BitmapDump_2();
+// A viewer's menu entry: the state function (the set-up when it is empty),
+// repeated while the viewer's break flag is set.
+void RunViewer(void (*&state)(), void (*setUp)(), const std::int16_t& breakFlag);
 // The viewer key repeat: silent for 16 steps after a set-up (wait counts
 // them); then per channel a changed low nibble passes and restarts the
 // counter at 16, an unchanged one counts down with the buttons filtered
@@ -53,12 +56,52 @@ void ViewerKeyRepeat(std::int16_t& wait, std::initializer_list<RepeatChannel> ch
 // The object viewer's: 1P twice, 2P twice, the hold counter from 1P.
 void BitmapKeyRepeat();
 
+// Copy 2's object viewer ("BitMap Dump", run by its menu's BitmapDumpMenu_2_
+// through BitmapDumpFunc_2_): stage bank 8, all three copies' service
+// screens, palette set 0 and copy 2's text colours, 400 pictures ahead after
+// the set-up; the in-play frame driver of all copies; the character code
+// shown; 1-pixel moves; the mesh by 1P Button3 of Key1Rep; the last picture
+// found from entry 0 when stepping back below picture 0.
+extern std::int16_t bm_obj_no_2_;
+extern std::int32_t bm_objdt_num_2_;
+extern std::int32_t bm_objdt_max_2_;
+extern const std::uint8_t* bm_atb_ptr_2_;
+extern std::int16_t bm_posiv_2_, bm_posih_2_;
+extern std::int16_t bm_pal_num_2_;
+extern std::int16_t bm_anmobj_2_, bm_meshobj_2_, bm_mesh_flg_2_;
+extern std::int16_t bm_break_flg_2_;
+extern std::uint16_t bm_b_push_2_;
+extern std::int32_t bm_obj_code_2_;
+void BitmapDump_1_2_();
+void BitmapDump_2_2_();
+void ObjViewerReset_2_();
+
 // Copy 3's BG viewer: the set-up and the step (copy 4's is BgTest_4_).
 void BgTest_1();
 void BgTest_2();
 void BgViewerReset();
-// Entries in the run that starts (or ends) at entry k; 1 for a count of 0.
-int BitmapRunLength(const std::uint8_t* list, std::int32_t k);
+// Entries in the run that starts (or ends) at entry k of a copy's object
+// data; 1 for a count of 0 or an entry outside the image.
+int ObjRunLength(int copy, const std::uint8_t* list, std::int32_t k);
+// Pictures a held button steps: 1, 2 from hold count 240, 5 from 360.
+int ObjStepCount(std::uint16_t hold);
+// A viewer's walk over its copy's object data: the picture, its first entry
+// and the hold counter it changes; last is the last picture's first entry,
+// or -1 to walk the runs from entry 0 for it when needed.
+struct ObjWalk {
+    int copy;
+    const std::uint8_t* list;
+    std::int32_t pictures;
+    std::int16_t& picture;
+    std::int32_t& entry;
+    std::uint16_t& hold;
+    std::int32_t last;
+    void forward() const;  // past the last picture: picture 0, hold 0
+    void back() const;     // below picture 0: the last, hold 0
+    // By the hold counter's step count, stopping at a wrap.
+    void steps(bool ahead) const;
+    const std::uint8_t* first() const;  // the picture's first entry, null outside the image
+};
 
 // Everything above back to its start, the state functions emptied, the BG
 // viewers' state too (tests).

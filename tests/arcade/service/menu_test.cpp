@@ -369,7 +369,11 @@ TEST_F(Menu2Test, UpSelectsTheLastRowAndDownTheNextAlsoRightAfterAnExit) {
         SCOPED_TRACE(int(c.p2));
         frames = 0;
         Key[0] = kB1;  // the developer menu
-        input = [&c](int f) { return f == 3 ? Keys{kB1, c.p2} : Keys{}; };
+        // Row 1 is copy 2's object viewer: 1P Start ends it.
+        input = [&c](int f) {
+            if (f == 3) return Keys{kB1, c.p2};
+            return f >= 30 && c.p2 == kDown ? Keys{kStart, 0} : Keys{};
+        };
         EXPECT_TRUE(Run(TestLoop_2_));
         if (c.screenRan) {
             EXPECT_GT(frames, 5);  // a frame, the fade, the new set-up's two

@@ -239,3 +239,72 @@ TEST_F(BgViewer3Test, ScrollsTwelveAFrameAMapChangeResetsItAndStartLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copy 2's object viewer over pictures of 1, 2, 0 and 3 entries in its
+// resource image (count at byte 28, list at byte 48 of its header).
+class ObjViewer2Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res2.resize(testing_support::kArcadeSeqHeader2 + 64);
+        list = res2.size();
+        const int runs[] = {1, 2, 0, 3};
+        for (int count : runs)
+            for (int k = 0; k < (count == 0 ? 1 : count); ++k) {
+                const std::size_t at = res2.append(12, 1);
+                WriteHost16(res2.data() + at + 2, std::uint16_t(count << 10));
+                res2.data()[at + 9] = std::uint8_t(0x80 | (count & 7));
+                WriteHost16(res2.data() + at + 10, std::uint16_t(0x100 + count));
+            }
+        res2.put16(28, 4);
+        res2.putAddress(48, list);
+        SetDataImages_2_(res2.data(), res2.size());
+    }
+    ArcadeImage res2{ArcadeWindow::Resource2};
+    std::size_t list = 0;
+};
+
+TEST_F(ObjViewer2Test, StartsFourHundredAheadShowsTheCodeAndStartLeaves) {
+    // Button2 in the silent steps after the set-up (frames 5 to 20) counts for nothing.
+    input = [](int f) -> Keys {
+        if (f >= 10 && f < 12) return {kB2, 0};
+        if (f == 40) return {kStart, 0};
+        return {};
+    };
+    std::vector<std::pair<int, int>> seen;
+    std::int32_t codeAt20 = -1;
+    onFrame = [&](int f) {
+        if (seen.empty() || seen.back().first != bm_obj_no_2_) seen.push_back({bm_obj_no_2_, bm_objdt_num_2_});
+        if (f == 20) codeAt20 = bm_obj_code_2_;
+    };
+    cap = 200;
+    EXPECT_TRUE(Run(BitmapDumpMenu_2_));
+    // 400 steps over 4 pictures land on picture 0.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().first, 0);
+    EXPECT_EQ(frames, 40);
+    EXPECT_EQ(BitmapDumpFunc_2_, &BitmapDump_2_2_);
+    EXPECT_EQ(codeAt20, (1 << 16) | 0x101);  // picture 0: code bits 16..18 from byte 9, then byte 10
+    EXPECT_TRUE(EverShown("- BitMap  Test -"));
+    EXPECT_TRUE(EverShown("Code Num."));
+}
+
+TEST_F(ObjViewer2Test, BackBelowPictureZeroFindsTheLastFromEntryZero) {
+    bm_atb_ptr_2_ = res2.data() + list;
+    bm_objdt_max_2_ = 4;
+    bm_obj_no_2_ = 0;
+    bm_objdt_num_2_ = 0;
+    bm_b_push_2_ = 0;
+    ObjWalk w{2, bm_atb_ptr_2_, bm_objdt_max_2_, bm_obj_no_2_, bm_objdt_num_2_, bm_b_push_2_, -1};
+    w.back();
+    EXPECT_EQ(bm_obj_no_2_, 3);
+    EXPECT_EQ(bm_objdt_num_2_, 4);
+    w.back();
+    EXPECT_EQ(bm_objdt_num_2_, 3);  // over the run of count 0
+    w.back();
+    EXPECT_EQ(bm_objdt_num_2_, 1);
+}
+
+}  // namespace
