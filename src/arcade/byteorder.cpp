@@ -223,7 +223,7 @@ void ByteOrderReset() {
 void ByteOrder_2_() {
     constexpr const char* kWhere = "byteorder.cpp:ByteOrder_2_";
     if (!firstRun(kByteOrder2, 2, Resource_Ptr_2_, kWhere)) return;
-    EEPROM_Setting_2_[kSettingWord1] = 2;
+    EEPROM_Setting_2_[kSettingFighters] = 2;
     Pass{2, kWhere}.resource(Resource_Ptr_2_);
 }
 
@@ -241,7 +241,7 @@ void JikiOrder_2_() {
 void ByteOrder() {
     constexpr const char* kWhere = "byteorder.cpp:ByteOrder";
     if (!firstRun(kByteOrder3, 3, Resource_Ptr_3_, kWhere)) return;
-    EEPROM_Setting[kSettingWord1] = 2;
+    EEPROM_Setting[kSettingFighters] = 2;
     Pass{3, kWhere}.resource(Resource_Ptr_3_);
 }
 

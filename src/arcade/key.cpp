@@ -5,6 +5,7 @@
 
 #include "app/sound/sound.h"
 #include "arcade/bookkeeping_4.h"
+#include "arcade/game_state.h"
 #include "arcade/iokey.h"
 #include "arcade/settings.h"
 
@@ -22,6 +23,9 @@ std::uint8_t NowService = 0;
 std::uint8_t OldCoin1 = 0;
 std::uint8_t OldCoin2 = 0;
 std::uint8_t ServiceCheck = 0;
+std::int16_t SP_ExitCnt_2_ = 0;
+std::int16_t SP_ExitCnt = 0;
+std::int16_t SP_ExitCnt_4_ = 0;
 
 namespace {
 
@@ -37,6 +41,7 @@ constexpr Rate kRates9[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {1, 
 
 struct CopyRules {
     const std::int16_t* settings;
+    std::int16_t* exitCount;
     const Rate* rates;
     int rateCount;
     int coinSound;
@@ -51,18 +56,19 @@ struct ManagerMemory {
     std::uint8_t lastLower[2];
     std::uint8_t lastService;
     std::uint8_t serviceHold;
+    bool exitInactive;  // the 0x40 switch read 1 last frame
 };
 
 ManagerMemory g_memory2{}, g_memory3{}, g_memory4{};
 
 CopyRules rules2() {
-    return {EEPROM_Setting_2_, kRates2, 8, 0, false, false};
+    return {EEPROM_Setting_2_, &SP_ExitCnt_2_, kRates2, 8, 0, false, false};
 }  // "2_ucredit"
 CopyRules rules3() {
-    return {EEPROM_Setting, kRates9, 9, 166, true, false};
+    return {EEPROM_Setting, &SP_ExitCnt, kRates9, 9, 166, true, false};
 }
 CopyRules rules4() {
-    return {EEPROM_Setting_4_, kRates9, 9, 457, true, true};
+    return {EEPROM_Setting_4_, &SP_ExitCnt_4_, kRates9, 9, 457, true, true};
 }  // "4_t02"
 
 std::uint8_t addCapped(std::uint8_t count, int add) {
@@ -97,6 +103,17 @@ bool serviceCredit(ManagerMemory& m) {
     m.serviceHold = bit ? addCapped(m.serviceHold, 1) : 0;
     m.lastService = bit;
     return credit;
+}
+
+void exitSwitch(const CopyRules& r, ManagerMemory& m) {
+    const bool inactive = (ExKey & kExKeyExit) != 0;
+    if (DebugOk && inactive) {
+        if (!m.exitInactive)
+            *r.exitCount = kExitCount;
+        else if (*r.exitCount > 0)
+            --*r.exitCount;
+    }
+    m.exitInactive = inactive;
 }
 
 void coinSwitch(const CopyRules& r, std::uint8_t bit, std::uint8_t& old, std::uint8_t& coins) {
@@ -139,12 +156,13 @@ bool keyManager(const CopyRules& r, ManagerMemory& m) {
 
     const bool service = serviceCredit(m);
     if (service) Effect(r.coinSound);
+    exitSwitch(r, m);
 
     Key1Rep = menuKey(m, 0, Key[0]);
     Key2Rep = menuKey(m, 1, Key[1]);
 
     const std::int16_t* s = r.settings;
-    const bool separate = s[kSettingSeparateCredits] == 1;
+    const bool separate = s[kSettingCoinSlot] == 1;
     if (s[kSettingCoinMode] != 2) {
         if (service) {
             if (r.serviceCounter) {
@@ -161,11 +179,11 @@ bool keyManager(const CopyRules& r, ManagerMemory& m) {
         coinSwitch(r, kExKeyCoin2, OldCoin2, NowCoin2);
     }
 
-    coinsToCredits(r, NowCoin1, NowCredit1, s[kSettingCoin1Rate]);
+    coinsToCredits(r, NowCoin1, NowCredit1, s[kSettingCoin1]);
     if (separate)
-        coinsToCredits(r, NowCoin2, NowCredit2, s[kSettingCoin1Rate]);
+        coinsToCredits(r, NowCoin2, NowCredit2, s[kSettingCoin1]);
     else
-        coinsToCredits(r, NowCoin2, NowCredit1, s[kSettingCoin2Rate]);
+        coinsToCredits(r, NowCoin2, NowCredit1, s[kSettingCoin2]);
 
     NowCredit1 = std::min(NowCredit1, kMaxCredits);
     NowCredit2 = std::min(NowCredit2, kMaxCredits);
@@ -174,7 +192,7 @@ bool keyManager(const CopyRules& r, ManagerMemory& m) {
 }
 
 std::uint8_t& creditsOf(const std::int16_t* s, int player) {
-    return s[kSettingSeparateCredits] == 1 && player == 1 ? NowCredit2 : NowCredit1;
+    return s[kSettingCoinSlot] == 1 && player == 1 ? NowCredit2 : NowCredit1;
 }
 
 int needed(const std::int16_t* s, int continuing) {
@@ -217,6 +235,7 @@ void KeyReset() {
     NowCoin1 = NowCoin2 = NowCredit1 = NowCredit2 = NowService = 0;
     OldCoin1 = OldCoin2 = 0;
     ServiceCheck = 0;
+    SP_ExitCnt_2_ = SP_ExitCnt = SP_ExitCnt_4_ = 0;
     g_memory2 = ManagerMemory{};
     g_memory3 = ManagerMemory{};
     g_memory4 = ManagerMemory{};
@@ -240,7 +259,7 @@ int CreditCheck_4_(int player, int continuing) {
     const std::int16_t* s = EEPROM_Setting_4_;
     if (s[kSettingCoinMode] == 2) return 1;
     const std::uint8_t own = creditsOf(s, player);
-    if (s[kSettingSeparateCredits] == 1 && own == 0) return NowService >= 1 ? 1 : 0;
+    if (s[kSettingCoinSlot] == 1 && own == 0) return NowService >= 1 ? 1 : 0;
     return own >= needed(s, continuing) ? 1 : 0;
 }
 
@@ -248,7 +267,7 @@ void CreditDec_4_(int player, int continuing) {
     const std::int16_t* s = EEPROM_Setting_4_;
     if (s[kSettingCoinMode] == 2) return;
     std::uint8_t& own = creditsOf(s, player);
-    if (s[kSettingSeparateCredits] == 1 && own == 0) {
+    if (s[kSettingCoinSlot] == 1 && own == 0) {
         take(NowService, 1);
         return;
     }
@@ -270,7 +289,7 @@ int CreditCheck(int player, int continuing) {
     if (s[kSettingCoinMode] == 2) return 1;
     const std::uint8_t& c = counter(player);
     if (s[kSettingCoinMode] == 1 && !continuing) {
-        const int threshold = &c == &NowService && s[kSettingSeparateCredits] == 1 ? 0 : 1;
+        const int threshold = &c == &NowService && s[kSettingCoinSlot] == 1 ? 0 : 1;
         return c > threshold ? 1 : 0;
     }
     return c != 0 ? 1 : 0;

@@ -17,6 +17,10 @@ extern std::uint8_t ExKey;
 inline constexpr std::uint8_t kExKeyCoin1 = 0x01;
 inline constexpr std::uint8_t kExKeyCoin2 = 0x02;
 inline constexpr std::uint8_t kExKeyService = 0x10;
+inline constexpr std::uint8_t kExKeyTest = 0x20;
+// A further cabinet switch, active low like the others: the settings screen
+// reads it, and letting it go shows the service menus' version labels.
+inline constexpr std::uint8_t kExKeyExit = 0x40;
 
 inline constexpr std::uint8_t kMaxCredits = 9;
 
@@ -28,6 +32,15 @@ extern std::uint8_t NowService;  // service credits of copies 3 and 4, spent fir
 extern std::uint8_t ServiceCheck;  // copy 3: 1 in the frame the service switch gave its credit
 extern std::uint8_t OldCoin1;    // coin switch held last frame
 extern std::uint8_t OldCoin2;
+
+// While DebugOk is set, each copy's manager sets its count to 60 in the
+// frame the 0x40 switch is let go and lowers it, down to 0, in each further
+// frame the switch stays inactive; the service menus show their version
+// labels while it is not 0.
+inline constexpr std::int16_t kExitCount = 60;
+extern std::int16_t SP_ExitCnt_2_;
+extern std::int16_t SP_ExitCnt;
+extern std::int16_t SP_ExitCnt_4_;
 
 // Once per frame, first thing of every frame driver of the copy.
 void KeyManager_2_();

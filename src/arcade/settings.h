@@ -8,16 +8,23 @@
 
 inline constexpr int kSettingWords = 20;
 
-// Word numbers of the settings record.
-inline constexpr int kSettingFlip = 0;             // 1 turns the screen
-inline constexpr int kSettingWord1 = 1;            // 0 to 4; set to 2 when the images load
-inline constexpr int kSettingDemoSound = 3;        // 0 keeps stage-demo music off
-inline constexpr int kSettingSeparateCredits = 5;  // 1: each player has his own credits
-inline constexpr int kSettingCoinMode = 6;         // 0 rates, 1 one credit a coin and two to start, 2 free
-inline constexpr int kSettingCoin1Rate = 7;
-inline constexpr int kSettingCoin2Rate = 8;
-inline constexpr int kSettingContinue = 9;   // copy 2: 0 gives 899 frames to continue, 1 gives 120
-inline constexpr int kSettingCheckSum = 10;  // 16-bit sum of words 0 to 9
+// Word numbers of the settings record, as the service screen names them.
+inline constexpr int kSettingScreen = 0;      // 1 turns the screen
+inline constexpr int kSettingFighters = 1;    // ships less one; set to 2 when the images load
+inline constexpr int kSettingExtend = 2;      // 0 an extra ship at 600,000 points, 1 at 800,000
+// The script functions' demo-sound switch and the game set-up's Param read
+// this word: the game treats it as the demo sound, the service screen shows
+// it as the difficulty.
+inline constexpr int kSettingDifficulty = 3;
+inline constexpr int kSettingDemoSound = 4;   // as the service screen shows it
+inline constexpr int kSettingCoinSlot = 5;    // 1: each player has his own credits
+inline constexpr int kSettingCoinMode = 6;    // 0 rates, 1 one credit a coin and two to start, 2 free
+inline constexpr int kSettingCoin1 = 7;       // coin rates
+inline constexpr int kSettingCoin2 = 8;
+inline constexpr int kSettingContinue = 9;    // copy 2: 0 gives 899 frames to continue, 1 gives 120
+inline constexpr int kSettingCheckSum = 10;   // 16-bit sum of words 0 to 9
+inline constexpr int kSettingValues = 10;     // words with a value
+inline constexpr int kSettingUsed = 11;       // the values and the checksum
 
 extern std::int16_t EEPROM_Setting_2_[kSettingWords];
 extern std::int16_t EEPROM_Setting[kSettingWords];

@@ -77,10 +77,10 @@ class CreditTest : public testing_support::ArcadeEngineTest {
     }
     static void Settings(std::int16_t slot, std::int16_t mode, std::int16_t rate1 = 0, std::int16_t rate2 = 0,
                          std::int16_t continueOff = 0) {
-        EEPROM_Setting[kSettingSeparateCredits] = slot;
+        EEPROM_Setting[kSettingCoinSlot] = slot;
         EEPROM_Setting[kSettingCoinMode] = mode;
-        EEPROM_Setting[kSettingCoin1Rate] = rate1;
-        EEPROM_Setting[kSettingCoin2Rate] = rate2;
+        EEPROM_Setting[kSettingCoin1] = rate1;
+        EEPROM_Setting[kSettingCoin2] = rate2;
         EEPROM_Setting[kSettingContinue] = continueOff;
     }
     // The state of a new test, for each case of a table.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arcade/bookkeeping_4.h"
+#include "arcade/game_state.h"
 #include "arcade/iokey.h"
 #include "arcade/settings.h"
 
@@ -133,7 +134,7 @@ TEST_F(KeyTest, CoinsTurnIntoCreditsByTheRateOfEachCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "copy " << c.copy << " rate " << c.rate << " coins " << c.coins);
         SetUp();
-        Settings(c.copy)[kSettingCoin1Rate] = c.rate;
+        Settings(c.copy)[kSettingCoin1] = c.rate;
         for (int i = 0; i < c.coins; ++i) InsertCoin(c.copy, kExKeyCoin1);
         EXPECT_EQ(NowCredit1, c.credits);
         EXPECT_EQ(NowCoin1, c.coinsLeft);
@@ -165,13 +166,13 @@ TEST_F(KeyTest, TheSecondChuteFeedsPlayerTwoOnlyWithSeparateCredits) {
     for (int copy : {2, 4}) {
         SCOPED_TRACE(copy);
         SetUp();
-        Settings(copy)[kSettingCoin1Rate] = 0;
-        Settings(copy)[kSettingCoin2Rate] = 1;  // 2 coins a credit, shared credits only
+        Settings(copy)[kSettingCoin1] = 0;
+        Settings(copy)[kSettingCoin2] = 1;  // 2 coins a credit, shared credits only
         InsertCoin(copy, kExKeyCoin2);
         InsertCoin(copy, kExKeyCoin2);
         EXPECT_EQ(NowCredit1, 1);
         EXPECT_EQ(NowCredit2, 0);
-        Settings(copy)[kSettingSeparateCredits] = 1;
+        Settings(copy)[kSettingCoinSlot] = 1;
         InsertCoin(copy, kExKeyCoin2);  // now by the coin-1 rate
         EXPECT_EQ(NowCredit2, 1);
         EXPECT_EQ(CoinCounter_4_, copy == 4 ? 3u : 0u);
@@ -193,7 +194,7 @@ TEST_F(KeyTest, TheServiceSwitchGivesACreditWhenLetGoAfterNineFrames) {
         SCOPED_TRACE(testing::Message()
                      << "copy " << c.copy << " held " << c.held << " separate " << c.separate);
         SetUp();
-        Settings(c.copy)[kSettingSeparateCredits] = c.separate;
+        Settings(c.copy)[kSettingCoinSlot] = c.separate;
         for (int i = 0; i < c.held; ++i) Frame(c.copy, kExKeyService);
         EXPECT_EQ(NowCredit1, 0);
         Frame(c.copy, 0);
@@ -252,7 +253,7 @@ TEST_F(KeyTest, CreditTestsAndTakesFollowTheCoinMode) {
                      << c.player << " continuing " << c.continuing);
         SetUp();
         Settings(c.copy)[kSettingCoinMode] = c.mode;
-        Settings(c.copy)[kSettingSeparateCredits] = c.separate;
+        Settings(c.copy)[kSettingCoinSlot] = c.separate;
         NowCredit1 = c.credit1;
         NowCredit2 = c.credit2;
         NowService = c.service;
@@ -267,6 +268,43 @@ TEST_F(KeyTest, CreditTestsAndTakesFollowTheCoinMode) {
         EXPECT_EQ(NowCredit2, c.after2);
         EXPECT_EQ(NowService, c.afterService);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The 0x40 switch reads 1 while inactive; each copy's manager counts its own word.
+TEST_F(KeyTest, LettingTheExitSwitchGoWithDebugOkCountsSixtyFramesDown) {
+    struct Copy {
+        void (*manager)();
+        std::int16_t* count;
+    };
+    const Copy copies[] = {{KeyManager_2_, &SP_ExitCnt_2_}, {KeyManager, &SP_ExitCnt}, {KeyManager_4_, &SP_ExitCnt_4_}};
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.count == &SP_ExitCnt_2_ ? 2 : c.count == &SP_ExitCnt ? 3 : 4);
+        KeyReset();
+        DebugOk = 1;
+        auto frame = [&](std::uint8_t ex) {
+            ExKey = ex;
+            c.manager();
+            return *c.count;
+        };
+        EXPECT_EQ(frame(0), 0);  // held
+        EXPECT_EQ(frame(kExKeyExit), kExitCount);
+        EXPECT_EQ(SP_ExitCnt_2_ + SP_ExitCnt + SP_ExitCnt_4_, kExitCount);  // the other copies' stay 0
+        EXPECT_EQ(frame(kExKeyExit), kExitCount - 1);
+        EXPECT_EQ(frame(0), kExitCount - 1);  // held again: the count waits
+        EXPECT_EQ(frame(kExKeyExit), kExitCount);
+        for (int i = 0; i < 80; ++i) frame(kExKeyExit);
+        EXPECT_EQ(*c.count, 0);  // and stops at 0
+
+        KeyReset();
+        DebugOk = 0;
+        frame(0);
+        EXPECT_EQ(frame(kExKeyExit), 0);
+    }
+    DebugOk = 0;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "arcade/player/player_reset.h"
 #include "arcade/player/rank.h"
 #include "arcade/seq/seq_work.h"
+#include "arcade/service/menu.h"
 #include "arcade/settings.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/subanm/subanm_reset.h"
@@ -59,6 +60,7 @@ void clearArcadeEngine() {
     SeqWorkClear();
     BridgeReset();
     SettingsReset();
+    ServiceReset();
     DataImagesReset();
     DirectoryReset();
     GameDataReset();

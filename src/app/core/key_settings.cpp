@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/files.h"
+#include "app/core/setting_entries.h"
 #include "platform/base/log.h"
 
 namespace {
@@ -44,12 +44,6 @@ struct Settings {
     char saveIV[kSaveIVLength + 1] = {};
 } g_settings;
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 bool parseWord(std::string_view v, std::uint32_t& out) {
     int base = 10;
     if (v.size() > 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
@@ -80,60 +74,45 @@ bool isIVText(std::string_view v) {
 }
 
 void warn(const char* source, int entry, const char* what) {
-    platform::log(platform::LogLevel::Warn, "keys", "%s entry %d: %s; ignored", source, entry, what);
+    WarnSettingEntry("keys", source, entry, what);
 }
 
-// Applies the entries of one source; returns how many took effect.
-int applyEntries(std::string_view text, const char* source) {
-    int applied = 0, entry = 0;
-    while (!text.empty()) {
-        std::size_t cut = text.find_first_of(";\n");
-        std::string_view item = trim(text.substr(0, cut));
-        text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
-        ++entry;
-        if (item.empty() || item.front() == '#') continue;
-        std::size_t eq = item.find('=');
-        if (eq == std::string_view::npos) {
-            warn(source, entry, "not of the form name = value");
-            continue;
+// Applies one entry; true when it took effect.
+bool applyEntry(const SettingEntry& e, const char* source) {
+    const std::string_view name = e.name, value = e.value;
+    const int entry = e.number;
+    if (name == kIVName) {
+        if (!isIVText(value)) {
+            warn(source, entry, "zipIV is not 32 hexadecimal characters");
+            return false;
         }
-        std::string_view name = trim(item.substr(0, eq)), value = trim(item.substr(eq + 1));
-        if (name == kIVName) {
-            if (!isIVText(value)) {
-                warn(source, entry, "zipIV is not 32 hexadecimal characters");
-                continue;
-            }
-            std::memcpy(g_settings.iv, value.data(), value.size());
-            ++applied;
-            continue;
-        }
-        if (name == kSaveIVName) {
-            if (!isSaveIVText(value)) {
-                warn(source, entry, "saveIV is not 16 printable characters");
-                continue;
-            }
-            std::memcpy(g_settings.saveIV, value.data(), value.size());
-            ++applied;
-            continue;
-        }
-        int index = -1;
-        for (int i = 0; i < kWords; ++i) {
-            if (kNames[std::size_t(i)] == name) index = i;
-        }
-        if (index < 0) {
-            warn(source, entry, "not a key setting");
-            continue;
-        }
-        std::uint32_t word = 0;
-        if (!parseWord(value, word)) {
-            platform::log(platform::LogLevel::Warn, "keys", "%s entry %d: %s is not a 32-bit number; ignored",
-                          source, entry, kNames[std::size_t(index)].data());
-            continue;
-        }
-        g_settings.words[std::size_t(index)] = word;
-        ++applied;
+        std::memcpy(g_settings.iv, value.data(), value.size());
+        return true;
     }
-    return applied;
+    if (name == kSaveIVName) {
+        if (!isSaveIVText(value)) {
+            warn(source, entry, "saveIV is not 16 printable characters");
+            return false;
+        }
+        std::memcpy(g_settings.saveIV, value.data(), value.size());
+        return true;
+    }
+    int index = -1;
+    for (int i = 0; i < kWords; ++i) {
+        if (kNames[std::size_t(i)] == name) index = i;
+    }
+    if (index < 0) {
+        warn(source, entry, "not a key setting");
+        return false;
+    }
+    std::uint32_t word = 0;
+    if (!parseWord(value, word)) {
+        platform::log(platform::LogLevel::Warn, "keys", "%s entry %d: %s is not a 32-bit number; ignored", source,
+                      entry, kNames[std::size_t(index)].data());
+        return false;
+    }
+    g_settings.words[std::size_t(index)] = word;
+    return true;
 }
 
 const Settings& settings() {
@@ -141,14 +120,10 @@ const Settings& settings() {
     g_settings.words = kBuiltIn;
     std::memcpy(g_settings.iv, kBuiltInIV, sizeof kBuiltInIV);
     std::memcpy(g_settings.saveIV, kBuiltInSaveIV, sizeof kBuiltInSaveIV);
-    int fromFile = 0, fromEnv = 0;
-    auto& files = platform::Files::instance();
-    if (auto text = platform::Files::readText(files.writablePath() + kKeySettingsFile))
-        fromFile = applyEntries(*text, kKeySettingsFile);
-    if (const char* env = std::getenv(kKeySettingsEnv)) fromEnv = applyEntries(env, kKeySettingsEnv);
-    if (fromFile + fromEnv > 0) {
-        platform::log(platform::LogLevel::Info, "keys", "key settings in use: %d from %s, %d from %s", fromFile,
-                      kKeySettingsFile, fromEnv, kKeySettingsEnv);
+    const SettingSources n = ApplySettingSources(kKeySettingsFile, kKeySettingsEnv, "keys", applyEntry);
+    if (n.fromFile + n.fromEnv > 0) {
+        platform::log(platform::LogLevel::Info, "keys", "key settings in use: %d from %s, %d from %s", n.fromFile,
+                      kKeySettingsFile, n.fromEnv, kKeySettingsEnv);
     }
     g_settings.loaded = true;
     return g_settings;

@@ -31,9 +31,9 @@ inline int on(const char* where, F&& body) {
 
 template <int C>
 inline std::int16_t* demoSetting() {
-    if constexpr (C == 2) return &EEPROM_Setting_2_[kSettingDemoSound];
-    if constexpr (C == 3) return &EEPROM_Setting[kSettingDemoSound];
-    if constexpr (C == 4) return &EEPROM_Setting_4_[kSettingDemoSound];
+    if constexpr (C == 2) return &EEPROM_Setting_2_[kSettingDifficulty];
+    if constexpr (C == 3) return &EEPROM_Setting[kSettingDifficulty];
+    if constexpr (C == 4) return &EEPROM_Setting_4_[kSettingDifficulty];
 }
 
 // 1: motion angle <- R[A].

@@ -126,7 +126,7 @@ const std::uint8_t* sysGraphList_4_(int word) {
 
 void VDC_Init_2_() {
     if (!videoMemory()) return;
-    videoRegisters(EEPROM_Setting_2_[kSettingFlip] == 1 ? 0xE0 : 0x20, 0x30);
+    videoRegisters(EEPROM_Setting_2_[kSettingScreen] == 1 ? 0xE0 : 0x20, 0x30);
     std::memset(VDCPlt_Addr_2_, 0xFF, kPaletteFill);
     blankHeaders(0x03F003F0);
     listHead();

@@ -176,7 +176,7 @@ void GameInit() {
     Round = 0;
     Players = 0;
     NowStageCrear = 0;
-    Param = EEPROM_Setting[kSettingDemoSound];
+    Param = EEPROM_Setting[kSettingDifficulty];
 }
 
 void GameInit_4_() {

@@ -190,13 +190,13 @@ TEST_F(FuncTest, DemoMusicOnlyWithTheDemoSoundSetting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tune);
         NowPlayMusic = 255;
-        c.setting[kSettingDemoSound] = 0;
+        c.setting[kSettingDifficulty] = 0;
         c.f(3);
         EXPECT_EQ(NowPlayMusic, 255);
-        c.setting[kSettingDemoSound] = 1;
+        c.setting[kSettingDifficulty] = 1;
         c.f(3);
         EXPECT_EQ(NowPlayMusic, c.tune);
-        c.setting[kSettingDemoSound] = 0;
+        c.setting[kSettingDifficulty] = 0;
     }
     NowPlayMusic = 255;
 }

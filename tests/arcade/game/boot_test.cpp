@@ -117,10 +117,10 @@ TEST_F(BootTest, HeaderRecordsOfTheVideoSetUps) {
 }
 
 TEST_F(BootTest, ScreenFlipTurnsCopy2sRegisterByte14) {
-    EEPROM_Setting_2_[kSettingFlip] = 1;
+    EEPROM_Setting_2_[kSettingScreen] = 1;
     VDC_Init_2_();
     EXPECT_EQ(SysReg_Addr[224 + 14], 0xE0);
-    EEPROM_Setting_2_[kSettingFlip] = 0;
+    EEPROM_Setting_2_[kSettingScreen] = 0;
     VDC_Init_2_();
     EXPECT_EQ(SysReg_Addr[224 + 14], 0x20);
 }

@@ -227,7 +227,7 @@ TEST_F(StageSetupTest, MultiplayerStartPlacesThePeersShips) {
 }
 
 TEST_F(StageSetupTest, GameSetUpTakesCopy3sSettingAndClearsTheCopiesValues) {
-    EEPROM_Setting[kSettingDemoSound] = 4;
+    EEPROM_Setting[kSettingDifficulty] = 4;
     Round = 2;
     Players = 2;
     NowStageCrear = 1;

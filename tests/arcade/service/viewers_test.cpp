@@ -1,0 +1,310 @@
+#include "arcade/service/viewers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "arcade/bigendian.h"
+#include "arcade/directory.h"
+#include "arcade/phoneptr.h"
+#include "arcade/service/screens.h"
+#include "service_fixture.h"
+#include "support/arcade_image.h"
+
+using namespace service_test;
+using testing_support::ArcadeImage;
+using testing_support::ArcadeWindow;
+
+namespace {
+
+// Copy 3's object data: pictures of 1, 2, 0 (counts as one) and 3 entries,
+// every entry of a run holding its count, the last run at the image's end.
+class ViewerTest : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        seq3.resize(64);
+        res3.resize(68);
+        const int runs[] = {1, 2, 0, 3};
+        objects = res3.size();
+        for (int count : runs)
+            for (int k = 0; k < (count == 0 ? 1 : count); ++k) {
+                const std::size_t at = res3.append(12, 1);
+                WriteHost16(res3.data() + at + 2, std::uint16_t(count << 10));
+                res3.data()[at + 10] = 1;
+            }
+        SetDataImages_3_(res3.data(), res3.size(), seq3.data(), seq3.size());
+        RESPTR_OBJDT = res3.data() + objects;
+        RESCNT_OBJDTPACKED = 4;
+    }
+    void TearDown() override {
+        RESPTR_OBJDT = nullptr;
+        RESCNT_OBJDTPACKED = 0;
+        ServiceTest::TearDown();
+    }
+    ArcadeImage res3{ArcadeWindow::Resource3};
+    ArcadeImage seq3{ArcadeWindow::Sequence3};
+    std::size_t objects = 0;
+};
+
+TEST_F(ViewerTest, TheKeyRepeatIsSilentAfterTheSetUpThenRepeatsAtSeventeenThenEveryOther) {
+    bm_key_wait = 0;
+    std::vector<int> passed;
+    Key[0] = kB1;
+    for (int step = 0; step < 60; ++step) {
+        BitmapKeyRepeat();
+        if (bm_rkey1 & kB1) passed.push_back(step);
+        if (step == 15) {
+            EXPECT_EQ(bm_rkey1 | bm_rkey3, 0);
+        }
+    }
+    // Counted from the first step after the sixteen silent ones.
+    const std::vector<int> want = {16, 33, 35, 37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59};
+    EXPECT_EQ(passed, want);
+    EXPECT_EQ(bm_b_push, 2 * 43);  // both 1P channels, from the change on
+    // Directions always pass.
+    Key[0] = kUp | kB1;
+    BitmapKeyRepeat();
+    EXPECT_EQ(bm_rkey1 & kUp, kUp);
+    Key[0] = 0;
+}
+
+TEST_F(ViewerTest, StepsWrapAtBothEndsOverARunOfCountZero) {
+    Key[0] = 0;
+    input = [](int f) -> Keys {
+        if (f >= 20 && f < 80) return {kB1, 0};
+        if (f >= 90 && f < 150) return {kB2, 0};
+        if (f == 160) return {kStart, 0};
+        return {};
+    };
+    std::vector<std::pair<int, int>> seen;  // (picture, first entry) at each change
+    onFrame = [&](int) {
+        if (seen.empty() || seen.back().first != bm_obj_no) seen.push_back({bm_obj_no, bm_objdt_num});
+    };
+    cap = 400;
+    EXPECT_TRUE(Run(BitmapDump));
+    EXPECT_EQ(bm_MaxObjDtNo, 4);
+    ASSERT_GE(seen.size(), 6u);
+    const std::vector<std::pair<int, int>> forward = {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {0, 0}};
+    EXPECT_EQ((std::vector<std::pair<int, int>>(seen.begin(), seen.begin() + 5)), forward);
+    // Back from picture 0 (after the forward run) goes to the last.
+    bool wrappedBack = false;
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        if (seen[i - 1].first == 0 && seen[i].first == 3 && i > 4) wrappedBack = seen[i].second == 4;
+    EXPECT_TRUE(wrappedBack);
+    EXPECT_EQ(BitmapDumpFunc, &BitmapDump_2);
+    EXPECT_EQ(bm_break_flg, 0);
+
+    // A second visit runs the step, not the set-up.
+    bm_pal_num = 5;
+    const int before = frames;
+    EXPECT_TRUE(Run(BitmapDump));
+    EXPECT_EQ(frames, before + 1);
+    EXPECT_EQ(bm_posiv, 112);
+}
+
+TEST_F(ViewerTest, AHeldButtonStepsFasterWithTheHoldCount) {
+    struct Case {
+        std::uint16_t hold;
+        int steps;
+    };
+    for (const Case& c : {Case{239, 1}, Case{240, 2}, Case{359, 2}, Case{360, 5}}) {
+        bm_atb_ptr = RESPTR_OBJDT;
+        bm_objdt_max = 8;  // past the data: the walk ends at the image
+        bm_obj_no = 0;
+        bm_objdt_num = 0;
+        bm_key_wait = 17;
+        bm_orkey1 = bm_orkey2 = kB1;
+        bm_cnt1 = bm_cnt2 = 0;
+        bm_b_push = std::uint16_t(c.hold - 2);  // the step adds one in each 1P channel
+        Key[0] = 0;
+        input = [](int) { return Keys{kB1, 0}; };
+        BitmapDump_2();
+        const int want = c.steps == 5 ? 0 : c.steps;  // five passes the last of 6 entries' pictures
+        EXPECT_EQ(bm_obj_no, want) << c.hold;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two 2 x 2 maps whose first size words are first and first + 1 (host order,
+// as the load leaves them), and a table of their addresses; its offset.
+std::size_t addTwoMaps(ArcadeImage& img, int first) {
+    std::size_t maps[2];
+    for (int m = 0; m < 2; ++m) {
+        maps[m] = img.append(8 + 2 * 4);
+        WriteHost16(img.data() + maps[m] + 4, std::uint16_t(first + m));
+        WriteHost16(img.data() + maps[m] + 6, std::uint16_t(2));
+    }
+    const std::size_t table = img.append(8);
+    img.putAddress(table, maps[0]);
+    img.putAddress(table + 4, maps[1]);
+    return table;
+}
+
+// Copy 4's images with a BG table of two maps.
+class BgViewer4Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res4.resize(68);
+        seq4.resize(64);
+        const std::size_t table = addTwoMaps(res4, 2);
+        res4.put16(18, 2);
+        res4.putAddress(36, table);
+        SetDataImages_4_(res4.data(), res4.size(), seq4.data(), seq4.size());
+    }
+    static std::string ValueAt(const Screen& s, int x, int y) {
+        const auto t = At(s, x, y);
+        return t ? t->text : "(none)";
+    }
+    ArcadeImage res4{ArcadeWindow::Resource4};
+    ArcadeImage seq4{ArcadeWindow::Sequence4};
+};
+
+TEST_F(BgViewer4Test, AMapChangeResetsTheScrollAndStartLeaves) {
+    Enter(TestLoopInit_4_);
+    input = [](int f) -> Keys {
+        if (f >= 2 && f < 7) return {kRight, 0};
+        if (f >= 7 && f < 9) return {0, kUp};
+        if (f == 10) return {kB1, 0};
+        if (f == 12) return {kB2, 0};
+        if (f == 16) return {kStart, 0};
+        return {};
+    };
+    EXPECT_TRUE(Run(BgTest_4_));
+    EXPECT_EQ(frames, 17);  // the frame with Start held, then one more
+    const Screen& scrolled = ScreenAt(9);
+    EXPECT_EQ(ValueAt(scrolled, 178, 284), "-5");
+    EXPECT_EQ(ValueAt(scrolled, 178, 268), "-2");
+    EXPECT_EQ(ValueAt(scrolled, 178, 252), "2");  // map 0's size words
+    const Screen& next = ScreenAt(11);
+    EXPECT_EQ(ValueAt(next, 90, 284), "1");
+    EXPECT_EQ(ValueAt(next, 178, 284), "0");  // the scroll back at 0/0
+    EXPECT_EQ(ValueAt(next, 178, 268), "0");
+    EXPECT_EQ(ValueAt(next, 178, 252), "3");
+    EXPECT_EQ(ValueAt(ScreenAt(13), 90, 284), "0");  // Button2 back to map 0
+    EXPECT_EQ(Find(next, "EXIT  =  1P-START")->colour, 0x20);
+}
+
+}  // namespace
+
+namespace {
+
+// Copy 3's BG viewer over two maps of its directory's table.
+class BgViewer3Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res3.resize(68);
+        seq3.resize(64);
+        table = addTwoMaps(res3, 5);
+        SetDataImages_3_(res3.data(), res3.size(), seq3.data(), seq3.size());
+        RESPTR_BGTBL = res3.data() + table;
+        RESCNT_BG = 2;
+    }
+    void TearDown() override {
+        RESPTR_BGTBL = nullptr;
+        RESCNT_BG = 0;
+        ServiceTest::TearDown();
+    }
+    ArcadeImage res3{ArcadeWindow::Resource3};
+    ArcadeImage seq3{ArcadeWindow::Sequence3};
+    std::size_t table = 0;
+};
+
+TEST_F(BgViewer3Test, ScrollsTwelveAFrameAMapChangeResetsItAndStartLeaves) {
+    input = [](int f) -> Keys {
+        if (f == 6 || f == 7) return {kRight, 0};
+        if (f == 9) return {kB1, 0};
+        if (f == 12) return {kStart, 0};
+        return {};
+    };
+    cap = 100;
+    EXPECT_TRUE(Run(BgTest));
+    EXPECT_EQ(frames, 12);
+    auto value = [&](int n, int x, int y) {
+        const auto t = At(ScreenAt(n), x, y);
+        return t ? t->text : "(none)";
+    };
+    EXPECT_EQ(value(8, 178, 284), "-24");
+    EXPECT_EQ(value(8, 178, 252), "5");
+    EXPECT_EQ(value(10, 90, 284), "1");
+    EXPECT_EQ(value(10, 178, 284), "0");
+    EXPECT_EQ(value(10, 178, 252), "6");
+    EXPECT_FALSE(EverShown("EXIT  =  1P-START"));
+    EXPECT_EQ(BgTestFunc, &BgTest_2);
+}
+
+}  // namespace
+
+namespace {
+
+// Copy 2's object viewer over pictures of 1, 2, 0 and 3 entries in its
+// resource image (count at byte 28, list at byte 48 of its header).
+class ObjViewer2Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res2.resize(testing_support::kArcadeSeqHeader2 + 64);
+        list = res2.size();
+        const int runs[] = {1, 2, 0, 3};
+        for (int count : runs)
+            for (int k = 0; k < (count == 0 ? 1 : count); ++k) {
+                const std::size_t at = res2.append(12, 1);
+                WriteHost16(res2.data() + at + 2, std::uint16_t(count << 10));
+                res2.data()[at + 9] = std::uint8_t(0x80 | (count & 7));
+                WriteHost16(res2.data() + at + 10, std::uint16_t(0x100 + count));
+            }
+        res2.put16(28, 4);
+        res2.putAddress(48, list);
+        SetDataImages_2_(res2.data(), res2.size());
+    }
+    ArcadeImage res2{ArcadeWindow::Resource2};
+    std::size_t list = 0;
+};
+
+TEST_F(ObjViewer2Test, StartsFourHundredAheadShowsTheCodeAndStartLeaves) {
+    // Button2 in the silent steps after the set-up (frames 5 to 20) counts for nothing.
+    input = [](int f) -> Keys {
+        if (f >= 10 && f < 12) return {kB2, 0};
+        if (f == 40) return {kStart, 0};
+        return {};
+    };
+    std::vector<std::pair<int, int>> seen;
+    std::int32_t codeAt20 = -1;
+    onFrame = [&](int f) {
+        if (seen.empty() || seen.back().first != bm_obj_no_2_) seen.push_back({bm_obj_no_2_, bm_objdt_num_2_});
+        if (f == 20) codeAt20 = bm_obj_code_2_;
+    };
+    cap = 200;
+    EXPECT_TRUE(Run(BitmapDumpMenu_2_));
+    // 400 steps over 4 pictures land on picture 0.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().first, 0);
+    EXPECT_EQ(frames, 40);
+    EXPECT_EQ(BitmapDumpFunc_2_, &BitmapDump_2_2_);
+    EXPECT_EQ(codeAt20, (1 << 16) | 0x101);  // picture 0: code bits 16..18 from byte 9, then byte 10
+    EXPECT_TRUE(EverShown("- BitMap  Test -"));
+    EXPECT_TRUE(EverShown("Code Num."));
+}
+
+TEST_F(ObjViewer2Test, BackBelowPictureZeroFindsTheLastFromEntryZero) {
+    bm_atb_ptr_2_ = res2.data() + list;
+    bm_objdt_max_2_ = 4;
+    bm_obj_no_2_ = 0;
+    bm_objdt_num_2_ = 0;
+    bm_b_push_2_ = 0;
+    ObjWalk w{2, bm_atb_ptr_2_, bm_objdt_max_2_, bm_obj_no_2_, bm_objdt_num_2_, bm_b_push_2_, -1};
+    w.back();
+    EXPECT_EQ(bm_obj_no_2_, 3);
+    EXPECT_EQ(bm_objdt_num_2_, 4);
+    w.back();
+    EXPECT_EQ(bm_objdt_num_2_, 3);  // over the run of count 0
+    w.back();
+    EXPECT_EQ(bm_objdt_num_2_, 1);
+}
+
+}  // namespace
