@@ -148,7 +148,10 @@ void PopupReady2::drawFriend(AppFriend* f, eng::Node* node, int place) {
         number->setPosition(eng::Vec2(-60, 26));
         node->addChild(number, 3);
     }
-    const std::uint32_t word = f ? f->words[std::size_t(stageIndex())] : ownWord();
+    // A kept record may have lost its words since: the store empties the
+    // records it drops, and a screen keeps only the record.
+    const std::size_t index = std::size_t(stageIndex());
+    const std::uint32_t word = !f ? ownWord() : index < f->words.size() ? f->words[index] : 0u;
     const int stars = int((word >> (m_bHard ? 30 : 28)) & 3u);
     for (int k = 0; k < stars; ++k) addCentred(node, strFormat("+/ready_lst_star%d%d", m_bHard ? 1 : 0, k), -1, 3);
     eng::Label* score = eng::Label::createWithBMFont(fontFile("result_score"), intToComma(word & kScoreBits));
