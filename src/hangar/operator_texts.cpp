@@ -59,4 +59,27 @@ std::string attackSkillText(int row) { return skillText(skillAttack, row); }
 
 std::string makeSkillText(int row) { return skillText(skillMake, row); }
 
+std::vector<CardLine> cardSkillLines(const OperatorInfo& card) {
+    constexpr float kTop = -170, kStep = 22, kMakeGap = 17;
+    constexpr int kMessageSS = 98, kMessageSAB = 97;
+    auto message = [](int n) { return MessageText && n < kMessageTexts ? MessageText[n] : "%s"; };
+    std::vector<CardLine> lines;
+    float y = kTop;
+    for (std::size_t slot = 0; slot < card.askill.size(); ++slot) {
+        if (card.askill[slot] < 0) continue;
+        std::string text = attackSkillText(card.askill[slot]);
+        if (slot == 0) text = formatTexts(message(kMessageSS), {text});
+        if (slot == 1) text = formatTexts(message(kMessageSAB), {text});
+        lines.push_back({text, y});
+        y -= kStep;
+    }
+    y -= kMakeGap;
+    for (std::int16_t row : card.mskill) {
+        if (row < 0) continue;
+        lines.push_back({makeSkillText(row), y});
+        y -= kStep;
+    }
+    return lines;
+}
+
 int textLanguage() { return optionInfo.country; }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/rules/operators.h"
 
@@ -27,5 +28,14 @@ std::string operatorName(const OperatorInfo& card);
 // A skill row's text formatted with its value; "" for a row outside the table.
 std::string attackSkillText(int row);
 std::string makeSkillText(int row);
+// One skill line of a card screen and its height on the card.
+struct CardLine {
+    std::string text;
+    float y;
+};
+// The card's skill lines as the card screens list them: from y -170 down by
+// 22, the attack skills in slot order (slot 0 wrapped in "<SS> %s", slot 1
+// in "<S/A/B> %s"), then 17 further down the make skills; empty slots skipped.
+std::vector<CardLine> cardSkillLines(const OperatorInfo& card);
 // The language of the texts (the options' "country" byte).
 int textLanguage();

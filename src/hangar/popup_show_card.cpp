@@ -16,9 +16,8 @@ const char* const kRankIdle[] = {"rank_b_idle", "rank_a_idle", "rank_s_idle", "r
 constexpr float kFilmTime = 0.24f, kCloseDelay = 0.55f, kCardFade = 0.33f, kCardRate = 1.8f;
 constexpr std::uint8_t kFilmOpacity = 124, kCardStart = 32;
 constexpr int kFilmZ = 1, kAnimZ = 300, kCardZ = 311, kBarZ = 312, kCloseZ = 499, kFrameZ = 801, kLockZ = 802;
-constexpr float kSkillTop = -170, kSkillStep = 22, kMakeGap = 17, kSkillSize = 15, kNameSize = 24;
+constexpr float kSkillSize = 15, kNameSize = 24;
 constexpr int kCentred = 5;
-constexpr int kMessageSS = 98, kMessageSAB = 97;
 const eng::Color3B kNameColour(255, 195, 19);
 
 // The animation on a new holder at a design point, looping.
@@ -30,8 +29,6 @@ int addLoop(CoreLayer* layer, int z, eng::Vec2 at, const char* json, const char*
     }
     return tag;
 }
-
-const char* message(int n) { return MessageText && n >= 0 && n < kMessageTexts ? MessageText[n] : "%s"; }
 
 }  // namespace
 
@@ -88,23 +85,8 @@ void PopupShowCard::initShowCard() {
     changeLabelColor(bar, name, kNameColour);
     changeLabelStroke(bar, name, -3, eng::Color4B(0, 0, 0, 255));
 
-    float y = kSkillTop;
-    for (int slot = 0; slot < 4; ++slot) {
-        const int row = m_pOperator->askill[static_cast<std::size_t>(slot)];
-        if (row < 0) continue;
-        std::string text = attackSkillText(row);
-        if (slot == 0) text = formatTexts(message(kMessageSS), {text});
-        if (slot == 1) text = formatTexts(message(kMessageSAB), {text});
-        addLabelCenter(text, kSkillSize, m_nCloseTag, kCentred, {0, y}, {}, kCentred);
-        y -= kSkillStep;
-    }
-    y -= kMakeGap;
-    for (int slot = 0; slot < 3; ++slot) {
-        const int row = m_pOperator->mskill[static_cast<std::size_t>(slot)];
-        if (row < 0) continue;
-        addLabelCenter(makeSkillText(row), kSkillSize, m_nCloseTag, kCentred, {0, y}, {}, kCentred);
-        y -= kSkillStep;
-    }
+    for (const CardLine& line : cardSkillLines(*m_pOperator))
+        addLabelCenter(line.text, kSkillSize, m_nCloseTag, kCentred, {0, line.y}, {}, kCentred);
 
     if (m_nSlot == 2 || m_nSlot == 3)
         callEffectFlicker(getChildByTag(addSpriteCenter(strFormat("card_skill_frame_2%d", m_nSlot), kFrameZ)));
