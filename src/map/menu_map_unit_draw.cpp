@@ -6,6 +6,7 @@
 #include "app/rules/purse.h"
 #include "app/text/fonts.h"
 #include "app/text/text_utils.h"
+#include "hangar/card_parts.h"
 #include "hangar/operator_texts.h"
 #include "map/menu_map_unit.h"
 #include "platform/base/log.h"
@@ -21,16 +22,8 @@ const eng::Color3B kNameColour(255, 208, 28);
 const eng::Color4B kOutline(0, 0, 0, 255);
 const char* const kFacePlace = "+/oper_face";
 
-// A picture of the frame at p; a missing frame is logged and draws nothing.
 eng::Sprite* part(eng::Node* node, const std::string& frame, int z, eng::Vec2 p) {
-    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
-    if (!s) {
-        platform::log(platform::LogLevel::Warn, "MenuMapUnit", "frame %s is missing", frame.c_str());
-        return nullptr;
-    }
-    s->setPosition(p);
-    node->addChild(s, z);
-    return s;
+    return addRowPart(node, frame, z, p, "MenuMapUnit");
 }
 
 // A "+/" frame at the place its own sheet entry gives.
