@@ -18,9 +18,8 @@
 #include "app/texts/texts.h"
 #include "hangar/popup_new_card.h"
 #include "hangar/popup_new_card5.h"
+#include "hangar/tutorial_step.h"
 #include "map/menu_map_unit.h"
-#include "map/popup_tutorial.h"
-#include "map/tutorial_data.h"
 #include "platform/engine/skeleton.h"
 #include "save/save_manager.h"
 
@@ -78,15 +77,7 @@ void PopupGacha::onEnterTransitionDidFinish() {
     initGacha();
     Popping(4, true);
     addFilm(kFilmTime, kFilmOpacity, kFilmZ);
-    // A frame later, when this popup is on the stack for the overlay to open over.
-    scheduleOnce(
-        [this](float) {
-            PopupTutorialDataManager* tutorial = PopupTutorialDataManager::In();
-            if (tutorial->chapter == kTutorialChapter && tutorial->step == kTutorialStep &&
-                tutorial->getTutorialData(kTutorialChapter, kTutorialStep) && !chapterFiveDone())
-                addPopup(eng::createAutoreleased<PopupTutorial>(), PopupTutorial::kId);
-        },
-        0, "_gacha_tutorial_");
+    openTutorialAt(this, kTutorialChapter, kTutorialStep);
 }
 
 void PopupGacha::initGacha() {

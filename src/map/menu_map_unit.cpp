@@ -9,6 +9,7 @@
 #include "app/rules/purse.h"
 #include "app/text/text_utils.h"
 #include "app/texts/texts.h"
+#include "hangar/card_parts.h"
 #include "hangar/operator_texts.h"
 #include "hangar/popup_gacha.h"
 #include "hangar/popup_new_card.h"
@@ -47,7 +48,6 @@ constexpr float kFillInset = 10;
 constexpr int kPostPopKind = 4;
 // The list view around the menu centre.
 const eng::Vec2 kListFrom(-290, -259), kListTo(290, 174);
-constexpr float kRowX = 289, kRowHalf = 59.5f;
 // Touch regions, lower bounds in and upper bounds out.
 constexpr float kFaceRight = 115, kFaceBottom = 117, kRowBottom = 117;
 constexpr float kSideLeft = 469, kSideRight = 580;
@@ -217,18 +217,7 @@ void MenuMapUnit::updateUnitScroll() {
     m_nListTag = m_nScrollTag = addScrollView(kListZ, kListFrom, kListTo, height, 0, kRowPitch);
     CoreLayer* inner = getScrollViewLayer();
     if (!inner) return;
-    const float top = inner->getContentSize().height;
-    for (int k = 0; k < m_nRowCount; ++k) {
-        eng::Node* row = eng::Node::create();
-        row->setPosition(eng::Vec2(kRowX, top - (float(kRowPitch * k) + kRowHalf)));
-        for (int t : {kTagRowBox, kTagRowSel}) {
-            eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(t == kTagRowBox ? "oper_lst_box" : "oper_lst_sel");
-            row->addChild(s ? s : eng::Sprite::create(), 0, t);
-        }
-        row->addChild(eng::Node::create(), 1, kTagRowDraw);
-        row->setVisible(false);
-        inner->addChild(row, 0, k);
-    }
+    addOperatorRows(inner, m_nRowCount);
     inner->setScrollItem<MenuMapUnit>(this, &MenuMapUnit::pushItem, &MenuMapUnit::createItem,
                                       &MenuMapUnit::destroyItem);
 }
