@@ -8,6 +8,7 @@
 #include "hangar/operator_texts.h"
 #include "hangar/popup_new_card.h"
 #include "hangar/popup_operator_up.h"
+#include "hangar/popup_show_card.h"
 #include "map/unit_fixture.h"
 #include "save/option_info.h"
 
@@ -194,6 +195,24 @@ TEST_F(OperatorUpTest, OnlyFreeUnlockedOperatorsOfTheRightGradeServeAsMaterial) 
     PopupOperatorUp* up = openUp(cards[1]);
     ASSERT_TRUE(up);
     EXPECT_EQ(up->m_nCount, 2);
+}
+
+TEST_F(OperatorUpTest, AMaterialLockedInItsCardIsSelectedNoMore) {
+    const auto cards = own({{3001, 5, 1}, {2002, 4}, {2003, 2}});
+    PopupOperatorUp* up = openUp(cards[1]);
+    ASSERT_TRUE(up);
+    up->pushItem(eng::Vec2(524, 61));
+    ASSERT_EQ(up->m_pMaterial, cards[2]);
+    up->pushItem(eng::Vec2(50, 60));
+    auto* card = topAs<PopupShowCard>();
+    ASSERT_TRUE(card);
+    step(40);
+    card->onLock_B(nullptr);
+    card->onClose(nullptr);
+    EXPECT_EQ(top(), up);
+    EXPECT_EQ(up->m_nCount, 0);
+    EXPECT_EQ(up->m_pMaterial, nullptr);
+    EXPECT_FALSE(up->isEnabled(up->m_nUpTag));
 }
 
 TEST_F(OperatorUpTest, AnAwakeningWithoutMaterialExplainsWhatItNeeds) {

@@ -295,6 +295,26 @@ TEST_F(MenuMapUnitTest, TheSkillSwitchShowsMakeSkillsAndTheSpecialSkillLeadsAnSS
     EXPECT_TRUE(has(texts(rowDrawing(0)), makeSkillText(cards[1]->mskill[0])));
 }
 
+TEST_F(MenuMapUnitTest, AnInUseOperatorTheFiltersNowHideStaysInThePanelUnderASelection) {
+    const auto cards = own({{3001, 9, 1}, {2002, 5}, {1003, 3}});
+    PopupOperatorList::m_nLock = 0;
+    ASSERT_TRUE(runUnit());
+    ASSERT_EQ(unit()->m_nUseRow, 0);
+    pushRow(0, 300, 60);
+    ASSERT_EQ(unit()->m_pSelOperator, cards[1]);
+    unit()->selectPanel(kFace);
+    auto* card = topAs<PopupShowCard>();
+    ASSERT_TRUE(card);
+    step(40);
+    card->onLock_B(nullptr);
+    card->onClose(nullptr);
+    OperatorInfo* shown = SaveManager::In()->operatorFilterList[std::size_t(unit()->m_nUseRow)];
+    EXPECT_EQ(shown, cards[0]);
+    EXPECT_EQ(texts(panelDrawing()).front(), nameOf(cards[0]));
+    EXPECT_TRUE(drawn(panelDrawing(), "oper_face_lock"));
+    EXPECT_EQ(unit()->m_nRowCount, 2);
+}
+
 TEST_F(MenuMapUnitTest, TheTabsTutorialOpensTheOverlayAndItsArrowIsShownOnce) {
     own({{3001, 5, 1}});
     userInfo[23 + 5] = 0;
