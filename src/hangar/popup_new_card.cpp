@@ -104,11 +104,13 @@ void NewCardScreen::initNewCard() {
     if (!isCardLayer()) EffectPlayNew(kSoundReveal, false);
     addAnim(rank, "anim/gacha_rank.json", "anim/gacha_rank.atlas", 2, kRanks[g - 1], false);
     const int box = addNodeCenter(kBoxZ, {320, 512});
-    eng::RefPtr<eng::Node> boxNode(getChildByTag(box));
-    if (auto* anim = addAnim(boxNode.get(), "anim/gacha1.json", "anim/gacha1.atlas", 1,
+    if (auto* anim = addAnim(getChildByTag(box), "anim/gacha1.json", "anim/gacha1.atlas", 1,
                              m_bSBox ? "ready_ga" : "ready_ga1", false, kBoxAnimTag)) {
-        anim->setCompleteListener([boxNode](eng::TrackEntry*) {
-            platform::HandoverQueue::instance().post([boxNode] { boxNode->removeFromParent(); });
+        // The animation calls back while it stands in its node; the node is
+        // held only by the queued step, so that nothing holds itself.
+        anim->setCompleteListener([anim](eng::TrackEntry*) {
+            eng::RefPtr<eng::Node> boxNode(anim->getParent());
+            if (boxNode) platform::HandoverQueue::instance().post([boxNode] { boxNode->removeFromParent(); });
         });
     }
     m_nEffectTag = addNodeCenter(kEffectZ, {320, 512});

@@ -185,8 +185,11 @@ void PopupOperatorSkillChanger::draw() {
     if (!anim) return;
     anim->setAnimation(0, "ready_ga", false);
     getChildByTag(m_nAnimTag)->addChild(anim);
-    eng::RefPtr<PopupOperatorSkillChanger> self(this);
-    anim->setCompleteListener([self](eng::TrackEntry*) {
+    // The animation calls back while it stands in this popup; the popup is
+    // held only by the queued step, so that nothing holds itself.
+    PopupOperatorSkillChanger* popup = this;
+    anim->setCompleteListener([popup](eng::TrackEntry*) {
+        eng::RefPtr<PopupOperatorSkillChanger> self(popup);
         platform::HandoverQueue::instance().post([self] {
             // Only while the draw is still what shows: a skip may have shown the result already.
             for (const auto& p : MenuLayer::popupArray)

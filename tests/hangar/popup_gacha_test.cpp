@@ -69,6 +69,7 @@ TEST_F(PopupGachaTest, ATicketPaysTheSingleSDrawAndTheLabelThenShowsTheRubyPrice
     EXPECT_EQ(label(g, g->m_nSTag), "1");
     EXPECT_EQ(label(g, g->m_nSTag + 1), "1,400");
     EXPECT_EQ(label(g, g->m_nATag), "3,000");
+    eng::RefPtr<PopupGacha> held(g);
     g->onSA_P(nullptr);
     step(3);
     EXPECT_EQ(fItemCountFast(kItemRubies), rubies);

@@ -133,6 +133,7 @@ TEST_F(SkillChangerTest, CancellingTheResultKeepsTheSkillButNotTheTicket) {
     ASSERT_TRUE(p);
     p->onGradeRadio(p->getButton(p->m_nRowTag + 1));
     const auto before = cards[0]->askill;
+    eng::RefPtr<PopupOperatorSkillChanger> held(p);
     ok(p);
     PopupOperatorSkillChanger* result = resultWithin(p, 120);
     ASSERT_TRUE(result);

@@ -86,6 +86,7 @@ TEST_F(OperatorUpTest, ALevelUpBooksTheGradesPriceMovesTheSkillsAndConsumesTheMa
     up->onOk_P(nullptr);
     auto* conf = topAs<PopupOperatorConf>();
     ASSERT_TRUE(conf);
+    eng::RefPtr<PopupOperatorConf> held(conf);
     EXPECT_EQ(conf->m_pMaterial, cards[2]);
     step(40);
     SaveManager::In()->operatorSaves = 0;
