@@ -1,9 +1,11 @@
 #pragma once
 // The Infinite Duel hub. So far only the day numbers of the daily rankings,
-// which entering the mode sets, and the layer the back key recognises.
+// which entering the mode sets, the layer the back key recognises and the
+// refresh of its operator list (logged).
 #include <cstdint>
 #include <string>
 
+#include "platform/base/log.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "ui/menu_layer.h"
@@ -19,6 +21,9 @@ public:
     // A plain scene holding a new hub under tag 0; empty when the hub cannot
     // be initialised.
     static eng::Scene* scene();
+    // Rebuilds the hub's operator list after the operator in use changed;
+    // logged until the hub's lists are built.
+    void initOperatorScroll() { platform::log(platform::LogLevel::Debug, "MenuInfinite", "initOperatorScroll"); }
 
     // A bitmap-font label on a list row node: anchored and aligned by the
     // LabelAlign code, at the offset, scaled. flag is the hub lists' own

@@ -284,6 +284,7 @@ TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
     // The map reads the player's progress when it is built.
     GameManager::reset();
     InitUserInfo();
+    userInfo[23 + 5] = 1;  // the operators tab's tutorial done: no overlay takes the key
     struct Case {
         int tab;
         int after;  // the tab shown after the back key
