@@ -1,75 +1,180 @@
 #pragma once
-// The cloud database manager. Only the steps the application core calls are declared so far.
+// The cloud database manager: every database request, the account's sign-in
+// and the analytics events go to the Java side with a request id the caller
+// picks (firebase_dispatch.h); the answers come back through AppFirebase and
+// run on the engine thread. Created on first use and kept for the whole
+// process; engine thread only, except the hand-over members.
+//
+//   firebase_manager.cpp   requests, sign-in, the server clock, analytics
+//   firebase_dispatch.cpp  the answers by request id
+//   firebase_results.cpp   the answers' handlers of the records not built yet (logged)
 #include <cstdint>
+#include <mutex>
 #include <string>
+
+#include <json/json.h>
+
+// Overwrites a text that held a password or secret before it is let go.
+void wipeSecret(std::string& text);
 
 class FirebaseManager {
 public:
     static FirebaseManager* In();
-    // Reads the minimum and recommended app versions from the cloud database.
-    void readVersion();
+    virtual ~FirebaseManager() = default;
 
-    // Asks the Java side for the server time; its answer sets the game
-    // manager's server clock offset.
-    void readTime();
-    // Reads the top of today's Infinite Duel ranking.
-    void readEndlessTopRanking();
-    // Asks the Java side to read the user's mailboxes.
-    void readMailbox();
-    // Checks the connection to the cloud database; the first automatic sign-in.
+    // Held by the mailbox readers from parsing an answer to their last save.
+    static std::mutex Mutex;
+
+    // ---- Connection and clock ----
+    // Asks the Java side to check the connection; no answer comes back.
     void ConnectCheck();
-    void signInFirst();
+    // The Java side's answer, kept as connected; when true and the game clock
+    // has no server offset yet, also asks for the server time.
+    bool isFirebaseConnected();
+    // Asks the Java side for the server time (nativeFirebaseReadTime).
+    void readTime();
+    // The server time's answer: a finite value from 0 to 2^53 puts the game
+    // clock on server time; any other is ignored.
+    void resultReadTime(double millis);
 
-    // ---- Sign-in and the account records ----
-    // Database sign-in with the social credential, sign-out, sign-in with the
-    // per-device account; the answers come back through the Java callbacks.
+    // ---- Sign-in ----
+    bool isSignedIn();
+    // With the social account when it is signed in, else the per-device account.
+    void signInFirst();
     void signInFacebook();
-    void signOut();
+    // The per-device account; when signed in already only the after-sign-in step.
     void signInAnonymous();
-    // The database user id and name, read from the Java side when the cache
-    // is empty; the sign-in and sign-out steps clear the cache.
+    // Only when signed in.
+    void signOut();
+    // The Java side's sign-in steps as they reach the engine thread: a
+    // fallback that succeeded is recorded; the failure step signs the social
+    // account out and, once the map was reached, shows box 24875; a refused
+    // drawn password is retried once with the derived one before the refusal
+    // is reported (with the e-mail alone).
+    void afterSignIn();
+    void afterSignError();
+    void afterWrongPassword(const std::string& email);
+
+    // The user id and name, read from the Java side while the cache is empty
+    // (an empty answer is not kept); the sign-in steps clear the cache.
     const std::string& userId();
     const std::string& userName();
     void clearUserCache();
-    // Write the account record and the item section of the per-user backup.
-    void writeInfo();
-    void writeSyncItem();
+    // Asked every time, never kept.
+    std::string userEmail();
 
-    // ---- Cloud save and load ----
-    // Start the cloud save or load by reading the account's save flag; the
-    // answers open the result boxes. writeSyncSave uploads every section.
+    // ---- Database requests ----
+    void setValue(const std::string& path, const std::string& json, int id);
+    // Each member of the object under path; a member name may be a path.
+    void updateValue(const std::string& path, const std::string& json, int id);
+    void removeValue(const std::string& path);
+    void runCount(const std::string& path, int id);
+    // A new unique child key under path, at once.
+    std::string generateKey(const std::string& path);
+    void readValue(const std::string& path, int id, std::int64_t extra);
+    void readScore(const std::string& path, int id, int area);
+    void readEndlessTop(const std::string& path, int id);
+    void readEndlessMy(const std::string& path, int id, int count);
+    void readEndlessPart(const std::string& path, int id, int from, int to);
+    // Only when signed in; each mailbox answers with request id 1.
+    void readMailbox();
+    // The database's placeholder for its own time at the write.
+    static Json::Value serverTimeStamp();
+
+    // ---- Hand-over from the Java threads: each copies and posts its dispatcher ----
+    void writeFuncSuccess(int id);
+    void writeFuncFailed(int id, bool refused);
+    void readFuncSnapshot(const std::string& value, int id, std::int64_t extra);
+    void readFuncFailed(int id, std::int64_t extra);
+
+    // ---- Analytics ----
+    // Screens 1 world map, 2 in play, 3 continue screen: each event is sent
+    // once per change of screen, with the selected stage index + 1.
+    void analyticsMapView();
+    void analyticsInGame();
+    void analyticsInRelay();
+    void analyticsString(const std::string& name);
+    // 0 "NobleTitle", 1 "StageSingle", 2 "SingleArea"; other indexes send nothing.
+    void analyticsUserProperty(int index, const std::string& value);
+
+    // ---- Records of their own parts (firebase_results.cpp until built) ----
+    void readVersion();
+    void resultReadVersion(const std::string& value);
+    void readEndlessTopRanking();
+    void writeInfo();
+    void writeErrorCodeWrongPassword(const std::string& email);
+    void readMailboxSnapshot(const std::string& value, std::int64_t kind);
+    void writeSyncItem();
     void confirmSyncSave();
     void confirmSyncLoad();
     void writeSyncSave();
-
-    // ---- Per-user counters and sections ----
+    void resultReadSyncSaveConfirm(const std::string& value);
+    void resultWriteSyncSaved();
+    void resultReadSyncLoadConfirm(const std::string& value);
+    void resultReadSyncLoaded(const std::string& value);
+    void lockSyncLoad(int id);
+    void resultWriteSyncLocked();
     // Upload the local counter list, upload every section whose push bit is
-    // set (request: the cloud request id), and the end of a whole pull
-    // (refreshes the currency labels and tells the player).
+    // set (request: the cloud request id), and the end of a whole pull.
     void writeSyncCoc();
     void writeSyncUsers(int request);
     void resultReadSyncUsers();
-
-    // ---- Friends' scores ----
-    // Writes the player's score record for the friends' lists.
     void writeFacebookScore();
-
-    // ---- Analytics ----
-    // A continue was bought in play; logged until the analytics bridge lands.
-    void analyticsInRelay();
-    // The world map was reached: sign-in failures show their box only after it.
-    std::uint8_t mapReached = 0;
-    // The map-view event with the stage the plane stands on; logged until the
-    // analytics bridge lands.
-    void analyticsMapView();
-
-    // ---- Area rankings ----
-    // Reads the area scores of that stage index's area (with the ranking
-    // popup when asked); logged until the ranking reads land.
+    // Reads the area scores of that stage index's area (with the ranking popup when asked).
     void readAreasScore(int stageIndex, bool withPopup);
+    void resultAreasScore(const std::string& value, std::int64_t area);
+    void resultAreasPopup();
+    void resultConfirmSeveralCoupon(const std::string& value, std::int64_t extra);
+    void resultStatusSeveralCoupon(const std::string& value, std::int64_t extra);
+    void resultRewardSeveralCoupon(const std::string& value, std::int64_t extra);
+    void resultConfirmWholeCoupon(const std::string& value, std::int64_t extra);
+    void resultStatusWholeCoupon(const std::string& value, std::int64_t extra);
+    void resultRewardWholeCoupon(const std::string& value, std::int64_t extra);
+    void resultWriteEndlessSubmit(bool ok);
+    void resultReadEndlessTopRanking(const std::string& value);
+    void resultReadEndlessMyRanking(const std::string& value);
+    void resultReadEndlessOwnerScore(const std::string& value);
+    void resultReadEndlessLastRanking(const std::string& value);
+    void resultReadEndlessLastScore(const std::string& value);
+    void resultReadEndlessHallOfFame(const std::string& value);
+    void resultReadEndlessUserRecord(const std::string& value);
+    void resultCheckEndlessSubmit(const std::string& value);
+    void resultRunEndlessNameNumbering(const std::string& value);
+#ifdef QV_OPERATOR_TOOLS
+    void _resultReadInfo(const std::string& value);
+    void _resultReadMailbox(const std::string& value);
+    void _resultReadItem(const std::string& value);
+    void _resultReadLoad(const std::string& value);
+    void _resultConfirmLoad(const std::string& value);
+    void _resultReadRank(const std::string& value, std::int64_t extra);
+    void _resultReadCoupon(const std::string& value);
+    void _resultWriteMailbox(int result);
+    void _resultWriteSave(int result);
+    void _resultUnlockLoad(int result);
+#endif
+
+    // The last answer of isFirebaseConnected.
+    bool connected = false;
+    // Set by the world map's start and never cleared: sign-in failures show
+    // their box only after it.
+    bool mapReached = false;
+
+    // Back to the state at creation (tests).
+    void reset();
 
 private:
     FirebaseManager() = default;
+    // The per-device sign-in: legacy forces the derived password.
+    void signInDevice(bool legacy);
+    void sendScreen(int screen, const char* event);
+
     std::string m_userId;
     std::string m_userName;
+    // A drawn password was sent and no derived attempt made since.
+    bool m_secretAttempt = false;
+    // The derived password was sent after the drawn one was refused.
+    bool m_legacyFallback = false;
 };
+
+// The last screen reported to analytics (0 none yet, 1 world map, 2 in play, 3 continue screen).
+extern std::int32_t analyticsScreen;

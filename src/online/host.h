@@ -36,3 +36,54 @@ void setOwnMultiPlane(std::int32_t plane);
 // The id of the game service's total-score leaderboard, a setting of the
 // build. Defined in app/rules/leaderboard.cpp.
 const std::string& leaderboardTotal();
+
+// ---- The cloud database's calls up ----
+
+// The after-sign-in and after-sign-out steps of the database account, each
+// posted to the engine thread. Defined in app/entry/platform_callbacks.cpp.
+void hFirebaseAfterSignIn();
+void hFirebaseAfterSignOut();
+
+// A message box with that code as a popup at the box layer id (10000).
+// Defined in ui/online_host.cpp.
+void showOnlineBox(int code);
+// Takes the network wait down. Defined in ui/online_host.cpp.
+void stopNetworkWait();
+
+// "create_auth" := 1, the options saved at once. Defined in save/online_host.cpp.
+void markDeviceAccountCreated();
+// The game clock on server time, and its server offset (0: none yet).
+// Defined in save/online_host.cpp.
+void setGameServerTime(std::int64_t serverMillis);
+std::int64_t gameServerOffset();
+// The selected stage index (word 2 of the stage record). Defined in save/online_host.cpp.
+std::int32_t selectedStageIndex();
+
+// One attempt's sign-in of the per-device account. The password lives only
+// for the call: the caller wipes it (wipeSecret). secret: the password comes
+// from the drawn secret, so a refused attempt may fall back to the derived one.
+struct DeviceSignIn {
+    std::string email;
+    std::string password;
+    std::int32_t createFlag = 0;
+    bool secret = false;
+};
+// legacy: the derived password whatever the auth file says. Defined in save/online_host.cpp.
+DeviceSignIn deviceSignIn(bool legacy);
+// A derived password was taken after a drawn one was refused: from now on
+// the device signs in with the derived one. Defined in save/online_host.cpp.
+void deviceAccountIsLegacy();
+
+// The per-user backup's counters: the pulled counter list, one pulled
+// section (0 score .. 8 struct), the push mask emptied, and the one failure
+// box of a round of reads (true when this failure is the round's first).
+// Defined in save/online_host.cpp.
+void syncAnalyzeCoc(const std::string& text);
+void syncAnalyzeSection(int section, const std::string& text);
+void syncClearPushMask();
+bool syncClaimFailureBox();
+
+// After the area scores for the ranking popup: the area ranking board when
+// the "ranking" option is on, else the result tab's lucky pack. Defined in
+// map/online_host.cpp.
+void afterAreaScoresShown();

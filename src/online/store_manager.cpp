@@ -45,6 +45,12 @@ void StoreManager::putAppScoresForOwner() {
     platform::log(platform::LogLevel::Debug, "StoreManager", "putAppScoresForOwner");
 }
 
+void StoreManager::putAppScores(std::int64_t friendId, const std::string& value) {
+    // Logged until the friends' score records are read; the text itself is not logged.
+    platform::log(platform::LogLevel::Debug, "StoreManager", "putAppScores %lld %zu", (long long)friendId,
+                  value.size());
+}
+
 void StoreManager::renewFriends() {
     platform::log(platform::LogLevel::Debug, "StoreManager", "renewFriends");
     In()->friends.clear();  // drops the list's reference to each

@@ -23,6 +23,8 @@ public:
     static void putAppFriend(long long id, std::string& name, std::string& url, int score, bool owner);
     // Copies the player's stage scores into the owner's entry.
     static void putAppScoresForOwner();
+    // A friend's score record as the database answered it (empty: missing).
+    static void putAppScores(std::int64_t friendId, const std::string& value);
     // Releases every friend and resets the friend counter.
     static void renewFriends();
     // The friend's picture from the picture folder into its bytes; true when read.

@@ -1,8 +1,9 @@
 // The toolkit's side of the online services' calls (online/host.h): the kept room
-// invitation and the sign-in wait.
+// invitation, the sign-in wait, and the cloud database's boxes and wait.
 #include "online/host.h"
 
 #include "ui/menu_layer.h"
+#include "ui/popup_box.h"
 
 bool hasPendingInvitation() {
     return MenuLayer::getInvitationId()[0] != '\0';
@@ -13,3 +14,7 @@ void clearPendingInvitation() {
 }
 
 void showSignInWait() { MenuLayer::signOn(); }
+
+void showOnlineBox(int code) { MenuLayer::addPopup(PopupBox::create(code, 0), MenuLayer::kIdBox); }
+
+void stopNetworkWait() { MenuLayer::networkOff(); }
