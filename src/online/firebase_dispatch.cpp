@@ -71,6 +71,8 @@ void dispatchWriteSuccess(int id) {
         case kLockLoadRetry: fm->resultWriteSyncLocked(); break;
         case kWriteAreas: stopNetworkWait(); break;
         case kWriteAreasPopup: fm->resultAreasPopup(); break;
+        case kClaimSeveral:
+        case kClaimWhole: fm->resultClaimCoupon(id, true, false); break;
         case kEndlessSubmit: fm->resultWriteEndlessSubmit(true); break;
 #ifdef QV_OPERATOR_TOOLS
         case 5003: fm->_resultWriteMailbox(0); break;
@@ -101,6 +103,8 @@ void dispatchWriteFailure(int id, bool refused) {
                 showOnlineBox(kBoxNoNetwork);
             }
             break;
+        case kClaimSeveral:
+        case kClaimWhole: fm->resultClaimCoupon(id, false, refused); break;
         case kEndlessSubmit: fm->resultWriteEndlessSubmit(false); break;
 #ifdef QV_OPERATOR_TOOLS
         case 5003: fm->_resultWriteMailbox(refused ? 1 : -1); break;

@@ -17,6 +17,7 @@ inline constexpr int kEndlessFirst = 161, kEndlessLast = 169;
 inline constexpr int kWriteCoc = 1101, kWriteScore = 1102, kWriteStruct = 1110;
 inline constexpr int kWriteUsers = 1131, kWriteSave = 1132, kLockLoad = 1133, kLockLoadRetry = 1134;
 inline constexpr int kWriteAreas = 1142, kWriteAreasPopup = 1143;
+inline constexpr int kClaimSeveral = 1152, kClaimWhole = 1155;
 inline constexpr int kEndlessSubmit = 1161;
 }  // namespace firebase_id
 

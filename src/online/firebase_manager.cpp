@@ -43,6 +43,13 @@ void FirebaseManager::reset() {
     m_secretAttempt = false;
     m_legacyFallback = false;
     analyticsScreen = 0;
+    couponCode.clear();
+    couponAttempt = 0;
+    for (int i = 0; i < 3; ++i) {
+        couponItems[i] = -1;
+        couponCounts[i] = 0;
+    }
+    m_claim = CouponClaim{};
 }
 
 // ---- Connection and clock ----

@@ -124,6 +124,18 @@ public:
     void readAreasScore(int stageIndex, bool withPopup);
     void resultAreasScore(const std::string& value, std::int64_t area);
     void resultAreasPopup();
+    // ---- Coupons (coupons.cpp) ----
+    // Start a redemption, signed in only, of a code the checks accept (1 to
+    // 16 characters; hexadecimal digits for a several coupon; upper-case
+    // letters, digits, space, "!" and "-" for a whole one); any other sends nothing.
+    void checkSeveralCoupon(const std::string& code);
+    void checkWholeCoupon(const std::string& code);
+    // Claim a redemption whose three answers passed; the rewards are mailed
+    // only once the database took the claim (resultClaimCoupon).
+    void decideSeveralCoupon();
+    void decideWholeCoupon();
+    // The claim write's answer (ids 1152, 1155); counts only while its claim is pending.
+    void resultClaimCoupon(int id, bool ok, bool refused);
     void resultConfirmSeveralCoupon(const std::string& value, std::int64_t extra);
     void resultStatusSeveralCoupon(const std::string& value, std::int64_t extra);
     void resultRewardSeveralCoupon(const std::string& value, std::int64_t extra);
@@ -153,6 +165,13 @@ public:
     void _resultUnlockLoad(int result);
 #endif
 
+    // The coupon being redeemed, the attempt number x 10 plus the answers of
+    // that attempt that passed, and the reward's three kinds (-1 none) and amounts.
+    std::string couponCode;
+    std::int32_t couponAttempt = 0;
+    std::int32_t couponItems[3] = {-1, -1, -1};
+    std::int32_t couponCounts[3] = {0, 0, 0};
+
     // The last answer of isFirebaseConnected.
     bool connected = false;
     // Set by the world map's start and never cleared: sign-in failures show
@@ -167,6 +186,24 @@ private:
     // The per-device sign-in: legacy forces the derived password.
     void signInDevice(bool legacy);
     void sendScreen(int screen, const char* event);
+    // One answer of the open attempt: false when its tag is another attempt's.
+    bool couponAnswerCounts(std::int64_t tag) const;
+    void couponPass();
+    void couponFail(int box);
+    bool rewardPasses(const std::string& value);
+    // Ends the attempt and keeps what the claim's answer needs.
+    void beginClaim(int id);
+    void deliverCoupon();
+
+    // The claim written and not yet answered: its write id (0 none), and what
+    // the receive update and the mail need once it is taken.
+    struct CouponClaim {
+        int id = 0;
+        std::string uid, code;
+        std::int32_t items[3] = {-1, -1, -1};
+        std::int32_t counts[3] = {0, 0, 0};
+    };
+    CouponClaim m_claim;
 
     std::string m_userId;
     std::string m_userName;

@@ -55,24 +55,6 @@ void FirebaseManager::resultAreasScore(const std::string& value, std::int64_t ar
     recordValue("resultAreasScore", value, area);
 }
 void FirebaseManager::resultAreasPopup() { record("resultAreasPopup"); }
-void FirebaseManager::resultConfirmSeveralCoupon(const std::string& value, std::int64_t extra) {
-    recordValue("resultConfirmSeveralCoupon", value, extra);
-}
-void FirebaseManager::resultStatusSeveralCoupon(const std::string& value, std::int64_t extra) {
-    recordValue("resultStatusSeveralCoupon", value, extra);
-}
-void FirebaseManager::resultRewardSeveralCoupon(const std::string& value, std::int64_t extra) {
-    recordValue("resultRewardSeveralCoupon", value, extra);
-}
-void FirebaseManager::resultConfirmWholeCoupon(const std::string& value, std::int64_t extra) {
-    recordValue("resultConfirmWholeCoupon", value, extra);
-}
-void FirebaseManager::resultStatusWholeCoupon(const std::string& value, std::int64_t extra) {
-    recordValue("resultStatusWholeCoupon", value, extra);
-}
-void FirebaseManager::resultRewardWholeCoupon(const std::string& value, std::int64_t extra) {
-    recordValue("resultRewardWholeCoupon", value, extra);
-}
 void FirebaseManager::resultWriteEndlessSubmit(bool ok) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "resultWriteEndlessSubmit %d", ok ? 1 : 0);
 }

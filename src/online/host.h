@@ -4,7 +4,10 @@
 // multiplayer calls, and for the game service the sign-in wait, the
 // "login_app" option, the own multiplayer plane and the leaderboard id. Each
 // is defined in the layer named.
+#include <json/json.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +85,21 @@ void syncAnalyzeCoc(const std::string& text);
 void syncAnalyzeSection(int section, const std::string& text);
 void syncClearPushMask();
 bool syncClaimFailureBox();
+
+// The save layer's JSON reading (parseJson and its typed accessors) for the
+// database's answers: the empty text and a text that does not parse give
+// nullopt. Defined in save/online_host.cpp.
+std::optional<Json::Value> parseAnswer(const std::string& text);
+std::optional<std::int64_t> answerInt64(const Json::Value& object, const char* key);
+
+// The game clock's UTC milliseconds. Defined in save/online_host.cpp.
+std::int64_t gameUtcMillis();
+// Mails the coupon's rewards, slots 2, 1, 0 (kind >= 0, amount > 0), and
+// saves the mailbox; the number of mails. Defined in save/online_host.cpp.
+int mailCouponRewards(const std::int32_t items[3], const std::int32_t counts[3]);
+// The popup that shows the mailed rewards, reading the three kinds and
+// amounts while it builds. Defined in shop/online_host.cpp.
+void showCouponRewards(std::int32_t* items, std::int32_t* counts, int mails);
 
 // After the area scores for the ranking popup: the area ranking board when
 // the "ranking" option is on, else the result tab's lucky pack. Defined in

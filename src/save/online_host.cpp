@@ -7,10 +7,12 @@
 #include "app/core/game_manager.h"
 #include "app/core/multi_hero.h"
 #include "app/core/records.h"
+#include "app/rules/mail.h"
 #include "app/rules/stage_score.h"
+#include "save/device_account.h"
+#include "save/json_read.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
-#include "save/device_account.h"
 #include "save/score_info.h"
 #include "save/sync_manager.h"
 
@@ -70,4 +72,26 @@ bool syncClaimFailureBox() {
     if (sync->failureShown) return false;
     sync->failureShown = true;
     return true;
+}
+
+std::optional<Json::Value> parseAnswer(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return parseJson(text.data(), text.size());
+}
+
+std::optional<std::int64_t> answerInt64(const Json::Value& object, const char* key) { return jsonInt64(object, key); }
+
+std::int64_t gameUtcMillis() { return GameManager::In()->getUtcMillis(); }
+
+int mailCouponRewards(const std::int32_t items[3], const std::int32_t counts[3]) {
+    constexpr int kCouponRewardText = 332;  // TableText "This is the coupon reward."
+    const std::int64_t now = GameManager::In()->getUtcMillis();
+    int mails = 0;
+    for (int slot = 2; slot >= 0; --slot) {
+        if (items[slot] < 0 || counts[slot] <= 0) continue;
+        hMailInsert(1, items[slot], counts[slot], kCouponRewardText, now + (2 - slot), std::string(), 0);
+        ++mails;
+    }
+    SaveManager::In()->saveMailInfo(1);
+    return mails;
 }
