@@ -42,6 +42,7 @@ void FirebaseManager::reset() {
     m_userName.clear();
     m_secretAttempt = false;
     m_legacyFallback = false;
+    m_infoSignedOut = false;
     analyticsScreen = 0;
     couponCode.clear();
     couponAttempt = 0;

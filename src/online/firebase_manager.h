@@ -98,12 +98,20 @@ public:
     void analyticsUserProperty(int index, const std::string& value);
 
     // ---- Records of their own parts (firebase_results.cpp until built) ----
+    // ---- Mailbox, version and user info (mailbox.cpp) ----
+    // The answers of id 1: kind 4 the broadcast mailbox, any other a personal
+    // one of that kind; each reader runs on the engine thread under Mutex.
+    void readMailboxSnapshot(const std::string& value, std::int64_t kind);
+    void readMailboxWhole(const std::string& value);
+    // Reads the lowest and recommended app versions (id 2); no sign-in needed.
     void readVersion();
     void resultReadVersion(const std::string& value);
-    void readEndlessTopRanking();
+    // The account record "infos/<uid>", signed in only. Without an e-mail on
+    // a non-social account the account is signed out, once per process.
     void writeInfo();
+    // A refused per-device sign-in, reported with the e-mail alone.
     void writeErrorCodeWrongPassword(const std::string& email);
-    void readMailboxSnapshot(const std::string& value, std::int64_t kind);
+    void readEndlessTopRanking();
     void writeSyncItem();
     void confirmSyncSave();
     void confirmSyncLoad();
@@ -211,6 +219,8 @@ private:
     bool m_secretAttempt = false;
     // The derived password was sent after the drawn one was refused.
     bool m_legacyFallback = false;
+    // writeInfo has signed out for want of an e-mail.
+    bool m_infoSignedOut = false;
 };
 
 // The last screen reported to analytics (0 none yet, 1 world map, 2 in play, 3 continue screen).

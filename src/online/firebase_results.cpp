@@ -18,14 +18,7 @@ void recordValue(const char* call, const std::string& value, std::int64_t extra)
 
 }  // namespace
 
-void FirebaseManager::readVersion() { record("readVersion"); }
-void FirebaseManager::resultReadVersion(const std::string& value) { recordValue("resultReadVersion", value); }
 void FirebaseManager::readEndlessTopRanking() { record("readEndlessTopRanking"); }
-void FirebaseManager::writeInfo() { record("writeInfo"); }
-void FirebaseManager::writeErrorCodeWrongPassword(const std::string&) { record("writeErrorCodeWrongPassword"); }
-void FirebaseManager::readMailboxSnapshot(const std::string& value, std::int64_t kind) {
-    recordValue("readMailboxSnapshot", value, kind);
-}
 void FirebaseManager::writeSyncItem() { record("writeSyncItem"); }
 void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
 void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }

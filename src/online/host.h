@@ -91,6 +91,8 @@ bool syncClaimFailureBox();
 // nullopt. Defined in save/online_host.cpp.
 std::optional<Json::Value> parseAnswer(const std::string& text);
 std::optional<std::int64_t> answerInt64(const Json::Value& object, const char* key);
+std::optional<std::int32_t> answerInt32(const Json::Value& object, const char* key);
+std::optional<std::string> answerText(const Json::Value& object, const char* key);
 
 // The game clock's UTC milliseconds. Defined in save/online_host.cpp.
 std::int64_t gameUtcMillis();
@@ -100,6 +102,24 @@ int mailCouponRewards(const std::int32_t items[3], const std::int32_t counts[3])
 // The popup that shows the mailed rewards, reading the three kinds and
 // amounts while it builds. Defined in shop/online_host.cpp.
 void showCouponRewards(std::int32_t* items, std::int32_t* counts, int mails);
+
+// The mailbox's calls up. A mail into the list (kept newest first); whether
+// a broadcast mail's key was received already, and recording one; the end of
+// a mailbox read: the mail list (and for broadcasts item.bin, which keeps the
+// received keys) saved, "mail_new" := 1 with the options saved, and the
+// new-mail mark redrawn. Defined in save/online_host.cpp.
+void insertMail(int type, int kind, int count, int msg, std::int64_t time, const std::string& sender, int option);
+bool broadcastMailReceived(const std::string& key);
+void recordBroadcastMail(const std::string& key);
+void mailboxRead(bool broadcast);
+// item.bin saved for the received keys alone.
+void saveReceivedBroadcasts();
+// The new-mail mark on the map's tabs, posted to the engine thread. Defined
+// in app/entry/platform_callbacks.cpp.
+void hMailNewMark();
+// The version answer: the update boxes when the stored code is below force
+// or recommend (-1: none), then the stored code cleared. Defined in ui/online_host.cpp.
+void checkAppVersion(int force, int recommend);
 
 // After the area scores for the ranking popup: the area ranking board when
 // the "ranking" option is on, else the result tab's lucky pack. Defined in

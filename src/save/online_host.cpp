@@ -4,6 +4,8 @@
 // stage and the per-user backup's counters.
 #include "online/host.h"
 
+#include <algorithm>
+
 #include "app/core/game_manager.h"
 #include "app/core/multi_hero.h"
 #include "app/core/records.h"
@@ -81,6 +83,10 @@ std::optional<Json::Value> parseAnswer(const std::string& text) {
 
 std::optional<std::int64_t> answerInt64(const Json::Value& object, const char* key) { return jsonInt64(object, key); }
 
+std::optional<std::int32_t> answerInt32(const Json::Value& object, const char* key) { return jsonInt32(object, key); }
+
+std::optional<std::string> answerText(const Json::Value& object, const char* key) { return jsonText(object, key); }
+
 std::int64_t gameUtcMillis() { return GameManager::In()->getUtcMillis(); }
 
 int mailCouponRewards(const std::int32_t items[3], const std::int32_t counts[3]) {
@@ -94,4 +100,26 @@ int mailCouponRewards(const std::int32_t items[3], const std::int32_t counts[3])
     }
     SaveManager::In()->saveMailInfo(1);
     return mails;
+}
+
+void insertMail(int type, int kind, int count, int msg, std::int64_t time, const std::string& sender, int option) {
+    hMailInsert(type, kind, count, msg, time, sender, option);
+}
+
+bool broadcastMailReceived(const std::string& key) {
+    const auto& list = SaveManager::In()->broadcastMailList;
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+void recordBroadcastMail(const std::string& key) { SaveManager::In()->broadcastMailList.push_back(key); }
+
+void saveReceivedBroadcasts() { SaveManager::In()->saveItemInfo(1); }
+
+void mailboxRead(bool broadcast) {
+    SaveManager* save = SaveManager::In();
+    save->saveMailInfo(1);
+    if (broadcast) save->saveItemInfo(1);
+    optionInfo.mailNew = 1;
+    save->saveOptionInfo(1);
+    hMailNewMark();
 }

@@ -18,3 +18,5 @@ void showSignInWait() { MenuLayer::signOn(); }
 void showOnlineBox(int code) { MenuLayer::addPopup(PopupBox::create(code, 0), MenuLayer::kIdBox); }
 
 void stopNetworkWait() { MenuLayer::networkOff(); }
+
+void checkAppVersion(int force, int recommend) { PopupBox::checkVersion(force, recommend); }

@@ -18,13 +18,11 @@ using testing_support::FirebaseFixture;
 constexpr std::int64_t kNow = 1'700'000'000'000;
 constexpr std::int64_t kLater = 4'000'000'000'000;
 
-Json::Value json(const char* text) { return *parseJson(text, std::strlen(text)); }
-
 class CouponTest : public FirebaseFixture {
 protected:
     void SetUp() override {
         FirebaseFixture::SetUp();
-        platform::sys::pinUtcMillis(kNow);
+        pinClock(kNow);
         db->signedIn = true;
         db->uid = "uid-1";
         FirebaseManager::In()->couponAttempt = 0;

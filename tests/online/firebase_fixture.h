@@ -4,6 +4,7 @@
 // stand-in Java side.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/base/system.h"
 #include "platform/jni/bridge.h"
 #include "save/device_account.h"
+#include "save/json_read.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "save/sync_manager.h"
@@ -59,6 +61,14 @@ protected:
     static std::vector<std::string> firebaseCalls() {
         return recordedCalls({"FirebaseManager", "StoreManager", "MenuMapResult", "PopupHomeRanking"});
     }
+    // The game clock from a pinned device clock (the uptime pinned too).
+    static void pinClock(std::int64_t utcMillis) {
+        platform::sys::pinUtcMillis(utcMillis);
+        platform::sys::pinUptimeMillis(1000);
+        GameManager::reset();
+        GameManager::In()->setDeviceId(kDevice);
+    }
+    static Json::Value json(const char* text) { return *parseJson(text, std::strlen(text)); }
     static std::vector<platform::jni::Call> signIns() {
         return platform::jni::Bridge::instance().callsTo("JniFirebaseSignInAnonymous");
     }

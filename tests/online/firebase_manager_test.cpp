@@ -146,10 +146,12 @@ TEST_F(FirebaseManagerTest, SignInWhileSignedInRunsTheAfterStep) {
     FirebaseManager* fm = FirebaseManager::In();
     db->signedIn = true;
     db->uid = "uid-1";
+    db->email = "a@b";
     fm->signInAnonymous();
     EXPECT_TRUE(signIns().empty());
     runPosted();
-    EXPECT_EQ(firebaseCalls(), (Calls{"FirebaseManager.writeInfo", "FirebaseManager.writeSyncItem"}));
+    EXPECT_EQ(firebaseCalls(), (Calls{"FirebaseManager.writeSyncItem"}));
+    EXPECT_EQ(db->node("infos/uid-1/email").asString(), "a@b") << "the account record written";
     EXPECT_EQ(fm->userId(), "uid-1");
 
     db->signedIn = false;
@@ -245,7 +247,14 @@ TEST_F(FirebaseManagerTest, FreshInstallSignsInWithTheDrawnSecret) {
     AppFirebase::nativeFirebaseWrongPassword(std::string(kDevice) + "@x", "typed");
     runPosted();
     EXPECT_EQ(signIns().size(), 1u) << "one derived attempt only";
-    EXPECT_EQ(firebaseCalls(), (Calls{"FirebaseManager.writeErrorCodeWrongPassword"}));
+    runPosted();
+    const Json::Value reports = db->node("__options/password_failed");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[reports.getMemberNames()[0]], [] {
+        Json::Value v(Json::objectValue);
+        v["email"] = std::string(kDevice) + "@x";
+        return v;
+    }()) << "the e-mail alone";
 
     for (const std::string& pw : {secret, legacy, std::string("a0a1a2a3a4a5"), std::string("typed")}) {
         SCOPED_TRACE(pw);

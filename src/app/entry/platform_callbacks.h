@@ -50,7 +50,6 @@ void hFacebookAfterSignOut();
 void hFacebookAfterShowOff(int code);
 void hPlatformAfterSignIn();
 void hPlatformAfterSignOut();
-void hMailNewMark();
 
 // Social profile answers; each posts its parsing step (social_profiles.h).
 void hFetchMe(const std::string& json);
