@@ -123,5 +123,10 @@ void dispatchReadFailure(int id, std::int64_t extra) {
         if (syncClaimFailureBox()) showOnlineBox(kBoxNoSaveData);
         return;
     }
+    if (id == kConfirmSave) {
+        // An unread flag is no proof that no copy waits: nothing is uploaded over it.
+        showOnlineBox(kBoxNoNetwork);
+        return;
+    }
     answerRead(std::string(), id, extra);
 }

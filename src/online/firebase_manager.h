@@ -112,16 +112,22 @@ public:
     // A refused per-device sign-in, reported with the e-mail alone.
     void writeErrorCodeWrongPassword(const std::string& email);
     void readEndlessTopRanking();
-    void writeSyncItem();
+    // ---- Account transfer (cloud_save.cpp) ----
+    // Upload: the flag read (134), box 8716 over a waiting copy, the whole
+    // save written signed in only (1132), then the device emptied and signed out.
     void confirmSyncSave();
-    void confirmSyncLoad();
-    void writeSyncSave();
     void resultReadSyncSaveConfirm(const std::string& value);
+    void writeSyncSave();
     void resultWriteSyncSaved();
+    // Load: the flag read (133), the copy read (132) and applied when its
+    // root is an object, then the lock (1133, once more as 1134).
+    void confirmSyncLoad();
     void resultReadSyncLoadConfirm(const std::string& value);
+    void readSyncLoad();
     void resultReadSyncLoaded(const std::string& value);
     void lockSyncLoad(int id);
     void resultWriteSyncLocked();
+    void writeSyncItem();
     // Upload the local counter list, upload every section whose push bit is
     // set (request: the cloud request id), and the end of a whole pull.
     void writeSyncCoc();

@@ -20,21 +20,6 @@ void recordValue(const char* call, const std::string& value, std::int64_t extra)
 
 void FirebaseManager::readEndlessTopRanking() { record("readEndlessTopRanking"); }
 void FirebaseManager::writeSyncItem() { record("writeSyncItem"); }
-void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
-void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }
-void FirebaseManager::writeSyncSave() { record("writeSyncSave"); }
-void FirebaseManager::resultReadSyncSaveConfirm(const std::string& value) {
-    recordValue("resultReadSyncSaveConfirm", value);
-}
-void FirebaseManager::resultWriteSyncSaved() { record("resultWriteSyncSaved"); }
-void FirebaseManager::resultReadSyncLoadConfirm(const std::string& value) {
-    recordValue("resultReadSyncLoadConfirm", value);
-}
-void FirebaseManager::resultReadSyncLoaded(const std::string& value) { recordValue("resultReadSyncLoaded", value); }
-void FirebaseManager::lockSyncLoad(int id) {
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "lockSyncLoad %d", id);
-}
-void FirebaseManager::resultWriteSyncLocked() { record("resultWriteSyncLocked"); }
 void FirebaseManager::writeSyncCoc() { record("writeSyncCoc"); }
 void FirebaseManager::writeSyncUsers(int request) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeSyncUsers %d", request);

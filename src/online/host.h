@@ -121,6 +121,16 @@ void hMailNewMark();
 // or recommend (-1: none), then the stored code cleared. Defined in ui/online_host.cpp.
 void checkAppVersion(int force, int recommend);
 
+// The account transfer's save side: the whole save as its cloud copy's text;
+// the device emptied after an upload; a downloaded copy applied over it; the
+// currency counters on screen refreshed; an unset language set from the
+// device's and saved. Defined in save/online_host.cpp.
+std::string transferCopyText();
+void emptyDeviceAfterTransfer();
+void applyTransferCopy(const Json::Value& copy);
+void refreshPurseCounters();
+void settleLanguageAfterReset();
+
 // After the area scores for the ranking popup: the area ranking board when
 // the "ranking" option is on, else the result tab's lucky pack. Defined in
 // map/online_host.cpp.

@@ -10,6 +10,7 @@
 #include "app/core/multi_hero.h"
 #include "app/core/records.h"
 #include "app/rules/mail.h"
+#include "app/rules/purse.h"
 #include "app/rules/stage_score.h"
 #include "save/device_account.h"
 #include "save/json_read.h"
@@ -122,4 +123,26 @@ void mailboxRead(bool broadcast) {
     optionInfo.mailNew = 1;
     save->saveOptionInfo(1);
     hMailNewMark();
+}
+
+std::string transferCopyText() {
+    Json::Value copy(Json::objectValue);
+    SyncManager::In()->combineTransfer(copy);
+    return Json::FastWriter().write(copy);
+}
+
+void emptyDeviceAfterTransfer() { SyncManager::In()->emptyAfterTransfer(); }
+
+void applyTransferCopy(const Json::Value& copy) { SyncManager::In()->applyTransfer(copy); }
+
+void refreshPurseCounters() {
+    fWingEdit();
+    fGoldEdit();
+    fRubyEdit();
+}
+
+void settleLanguageAfterReset() {
+    if (optionInfo.country >= 0) return;
+    optionInfo.country = std::int8_t(GameManager::In()->getCountryCode());
+    SaveManager::In()->saveOptionInfo(1);
 }

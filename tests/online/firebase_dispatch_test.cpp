@@ -55,12 +55,12 @@ TEST_F(FirebaseDispatchTest, ReadIdsReachTheirHandlers) {
         {1, true, 2, kValue, {}, {}},
         {101, false, 0, "[1]", {"SyncManager.cloud counters unreadable; compared as they were"}, {}},
         {101, true, 0, "[1]", {}, {}},
-        {132, false, 0, kValue, {"FirebaseManager.resultReadSyncLoaded 7"}, {}},
-        {132, true, 0, kValue, {"FirebaseManager.resultReadSyncLoaded 0"}, {}},
-        {133, false, 0, kValue, {"FirebaseManager.resultReadSyncLoadConfirm 7"}, {}},
-        {133, true, 0, kValue, {"FirebaseManager.resultReadSyncLoadConfirm 0"}, {}},
-        {134, false, 0, kValue, {"FirebaseManager.resultReadSyncSaveConfirm 7"}, {}},
-        {134, true, 0, kValue, {"FirebaseManager.resultReadSyncSaveConfirm 0"}, {}},
+        // The transfer's reads (a loaded copy applied: cloud_save_test.cpp).
+        {132, true, 0, kValue, {}, {kBoxNoSaveData}},
+        {133, false, 0, kValue, {}, {kBoxNoSaveData}},
+        {133, true, 0, kValue, {}, {kBoxNoSaveData}},
+        {134, false, 0, kValue, {}, {}},  // no copy waits; signed out, so nothing is written
+        {134, true, 0, kValue, {}, {kBoxNoNetwork}},
         {141, false, 1234567890123, kValue, {"StoreManager.putAppScores 1234567890123 7"}, {}},
         {141, true, 5, kValue, {"StoreManager.putAppScores 5 0"}, {}},
         {142, false, 3, kValue, {"FirebaseManager.resultAreasScore 7 3"}, {}},
@@ -112,12 +112,11 @@ TEST_F(FirebaseDispatchTest, WriteIdsReachTheirHandlers) {
         std::vector<int> boxes;
     };
     const Row rows[] = {
-        {1132, 0, {"FirebaseManager.resultWriteSyncSaved"}, {}},
         {1132, -2, {}, {kBoxNoNetwork}},
-        {1133, 0, {"FirebaseManager.resultWriteSyncLocked"}, {}},
-        {1133, -3, {"FirebaseManager.lockSyncLoad 1134"}, {}},
-        {1134, 0, {"FirebaseManager.resultWriteSyncLocked"}, {}},
-        {1134, -2, {"FirebaseManager.resultWriteSyncLocked"}, {}},
+        {1133, 0, {}, {24842}},
+        {1133, -3, {}, {24842}},  // through its retry 1134
+        {1134, 0, {}, {24842}},
+        {1134, -2, {}, {24842}},
         {1142, 0, {}, {}},
         {1142, -3, {}, {}},
         {1142, -2, {}, {kBoxNoNetwork}},

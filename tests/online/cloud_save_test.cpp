@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "app/rules/mail.h"
+#include "firebase_fixture.h"
+#include "online/firebase_dispatch.h"
+
+namespace {
+
+using testing_support::FirebaseFixture;
+
+class CloudSaveTest : public FirebaseFixture {
+protected:
+    void SetUp() override {
+        FirebaseFixture::SetUp();
+        db->signedIn = true;
+        db->uid = "uid-1";
+        db->email = "dev@x";
+    }
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(writable())) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            out[e.path().string()] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        return out;
+    }
+    std::size_t writesTo(const std::string& path) const {
+        std::size_t n = 0;
+        for (const auto& r : db->requests())
+            if (r.kind == testing_support::FakeCloudDb::Kind::Update && r.path == path) ++n;
+        return n;
+    }
+};
+
+// No copy yet: one flag read, the upload, then the device emptied, signed out and told.
+TEST_F(CloudSaveTest, UploadWithoutACopyWritesAndEmptiesTheDevice) {
+    SyncManager::In()->local(SyncSection::Item) = 7;
+    optionInfo.country = 3;
+    FirebaseManager::In()->confirmSyncSave();
+    db->settle();
+    EXPECT_EQ(db->requests()[0].path, "saved/uid-1/flag");
+    EXPECT_EQ(writesTo("saved/uid-1"), 1u);
+    EXPECT_EQ(db->node("saved/uid-1/flag/value").asInt(), 1);
+    EXPECT_TRUE(db->node("saved/uid-1/itemList").isObject());
+    EXPECT_EQ(db->node("saved/uid-1/cocList/item").asInt(), 7);
+    EXPECT_EQ(boxes(), std::vector<int>{24841});
+    for (int i = 0; i < kSyncSections; ++i) {
+        // The language set again after the reset saves the options once more.
+        const auto s = SyncSection(i);
+        EXPECT_EQ(SyncManager::In()->local(s), s == SyncSection::Option ? 1 : 0) << syncSection(s).name;
+    }
+    EXPECT_EQ(SyncManager::In()->pushMask, 0u);
+    EXPECT_EQ(SaveManager::In()->operatorList.size(), 1u);
+    EXPECT_EQ(SaveManager::In()->planeList.size(), 1u);
+    EXPECT_GE(optionInfo.country, 0) << "the language is set again after the reset";
+    EXPECT_EQ(java().callCount("JniFirebaseSignOut"), 1u);
+}
+
+// A waiting copy asks first and writes nothing; an unread flag writes nothing either.
+TEST_F(CloudSaveTest, AWaitingCopyOrAnUnreadFlagStopsTheUpload) {
+    db->put("saved/uid-1/flag", json(R"({"value": 1})"));
+    FirebaseManager::In()->confirmSyncSave();
+    db->settle();
+    EXPECT_EQ(boxes(), std::vector<int>{8716});
+    EXPECT_EQ(writesTo("saved/uid-1"), 0u);
+
+    MenuLayer::clearPopup(false);
+    step();
+    db->put("saved", Json::Value());
+    db->failRead(firebase_id::kConfirmSave);
+    FirebaseManager::In()->confirmSyncSave();
+    db->settle();
+    EXPECT_EQ(boxes(), std::vector<int>{8449});
+    EXPECT_EQ(writesTo("saved/uid-1"), 0u);
+}
+
+// A copy loads over the device and is locked; a failed lock is retried once.
+TEST_F(CloudSaveTest, LoadAppliesTheCopyAndLocksIt) {
+    Json::Value copy = json(R"({"flag": {"value": 1}, "cocList": {"item": 9}, "itemList": {"items": []}})");
+    db->put("saved/uid-1", copy);
+    mailInfo.clear();
+    hMailInsert(1, 1, 5, 0, 1, "", 0);
+    db->failWrite(firebase_id::kLockLoad, -2);
+    FirebaseManager::In()->confirmSyncLoad();
+    db->settle();
+    EXPECT_EQ(writesTo("saved/uid-1/flag"), 2u) << "the lock and its one retry";
+    EXPECT_EQ(db->node("saved/uid-1/flag/value").asInt(), 0);
+    EXPECT_EQ(boxes(), std::vector<int>{24842});
+    EXPECT_TRUE(mailInfo.empty()) << "a copy without a mailbox leaves it empty";
+    EXPECT_EQ(SyncManager::In()->local(SyncSection::Item), 9);
+}
+
+// A copy whose root is no object, or no copy waiting, touches nothing.
+TEST_F(CloudSaveTest, ALoadedRecordThatIsNotAnObjectTouchesNothing) {
+    SaveManager::In()->saveMailInfo(1);
+    SaveManager::In()->saveOptionInfo(1);
+    const auto before = files();
+    for (const char* text : {"5", "null", "[1]"}) {
+        SCOPED_TRACE(text);
+        MenuLayer::clearPopup(false);
+        step();
+        FirebaseManager::In()->resultReadSyncLoaded(text);
+        step();
+        EXPECT_EQ(boxes(), std::vector<int>{8459});
+        EXPECT_EQ(files(), before);
+    }
+    MenuLayer::clearPopup(false);
+    step();
+    db->put("saved/uid-1/flag", json(R"({"value": 0})"));
+    FirebaseManager::In()->confirmSyncLoad();
+    db->settle();
+    EXPECT_EQ(boxes(), std::vector<int>{8459});
+    EXPECT_EQ(db->requests().size(), 1u) << "only the flag read";
+}
+
+}  // namespace
