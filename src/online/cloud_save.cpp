@@ -81,3 +81,66 @@ void FirebaseManager::resultWriteSyncLocked() {
     refreshPurseCounters();
     showOnlineBox(kBoxLoadComplete);
 }
+
+// ---- Per-user list backup ----
+
+namespace {
+
+constexpr const char* kSectionKeys[] = {"scoreList", "strokeList",  "achieveList", "operatorList", "itemList",
+                                        "mailList",  "optionList",  "planeList",   "structList"};
+
+void writeSection(int k) {
+    FirebaseManager* fm = FirebaseManager::In();
+    if (!fm->isSignedIn()) return;
+    fm->updateValue("users/" + fm->userId(), syncSectionText(k), kWriteScore + k);
+}
+
+void readSection(int k) {
+    FirebaseManager* fm = FirebaseManager::In();
+    fm->readValue("users/" + fm->userId() + "/" + kSectionKeys[k], kReadScore + k, 0);
+}
+
+}  // namespace
+
+void FirebaseManager::writeSyncCoc() {
+    if (!isSignedIn()) return;
+    updateValue("users/" + userId(), syncCocText(), kWriteCoc);
+}
+
+void FirebaseManager::writeSyncScore() { writeSection(0); }
+void FirebaseManager::writeSyncStroke() { writeSection(1); }
+void FirebaseManager::writeSyncAchieve() { writeSection(2); }
+void FirebaseManager::writeSyncOperate() { writeSection(3); }
+void FirebaseManager::writeSyncItem() { writeSection(4); }
+void FirebaseManager::writeSyncMail() { writeSection(5); }
+void FirebaseManager::writeSyncOption() { writeSection(6); }
+void FirebaseManager::writeSyncPlane() { writeSection(7); }
+void FirebaseManager::writeSyncStruct() { writeSection(8); }
+
+void FirebaseManager::writeSyncUsers(int request) {
+    if (!isSignedIn()) return;
+    updateValue("users/" + userId(), syncPushText(), request);
+}
+
+void FirebaseManager::readSyncCoc() { readValue("users/" + userId() + "/cocList", kReadCoc, 0); }
+
+void FirebaseManager::readSyncScore() { readSection(0); }
+void FirebaseManager::readSyncStroke() { readSection(1); }
+void FirebaseManager::readSyncAchieve() { readSection(2); }
+void FirebaseManager::readSyncOperate() { readSection(3); }
+void FirebaseManager::readSyncItem() { readSection(4); }
+void FirebaseManager::readSyncMail() { readSection(5); }
+void FirebaseManager::readSyncOption() { readSection(6); }
+void FirebaseManager::readSyncPlane() { readSection(7); }
+void FirebaseManager::readSyncStruct() { readSection(8); }
+
+void FirebaseManager::readSyncUsers() {
+    syncNewReadRound();
+    for (int k : syncPulledSections()) readSection(k);
+}
+
+void FirebaseManager::resultReadSyncUsers() {
+    platform::log(platform::LogLevel::Info, "FirebaseManager", "the pulled sections are applied");
+    refreshPurseCounters();
+    showOnlineBox(kBoxLoadComplete);
+}

@@ -127,11 +127,35 @@ public:
     void resultReadSyncLoaded(const std::string& value);
     void lockSyncLoad(int id);
     void resultWriteSyncLocked();
-    void writeSyncItem();
-    // Upload the local counter list, upload every section whose push bit is
-    // set (request: the cloud request id), and the end of a whole pull.
+    // ---- Per-user list backup (cloud_save.cpp) ----
+    // Writes (signed in only): the counter list (1101), one section with its
+    // counter (1102..1110 in the order score, stroke, achieve, operate, item,
+    // mail, option, plane, struct), every section whose push bit is set.
     void writeSyncCoc();
+    void writeSyncScore();
+    void writeSyncStroke();
+    void writeSyncAchieve();
+    void writeSyncOperate();
+    void writeSyncItem();
+    void writeSyncMail();
+    void writeSyncOption();
+    void writeSyncPlane();
+    void writeSyncStruct();
     void writeSyncUsers(int request);
+    // Reads: the counter list (101), one section (102..110), and every pulled
+    // section in order after clearing the round's failure box.
+    void readSyncCoc();
+    void readSyncScore();
+    void readSyncStroke();
+    void readSyncAchieve();
+    void readSyncOperate();
+    void readSyncItem();
+    void readSyncMail();
+    void readSyncOption();
+    void readSyncPlane();
+    void readSyncStruct();
+    void readSyncUsers();
+    // The last pulled section applied: the counters on screen, box 24842.
     void resultReadSyncUsers();
     void writeFacebookScore();
     // Reads the area scores of that stage index's area (with the ranking popup when asked).

@@ -19,12 +19,6 @@ void recordValue(const char* call, const std::string& value, std::int64_t extra)
 }  // namespace
 
 void FirebaseManager::readEndlessTopRanking() { record("readEndlessTopRanking"); }
-void FirebaseManager::writeSyncItem() { record("writeSyncItem"); }
-void FirebaseManager::writeSyncCoc() { record("writeSyncCoc"); }
-void FirebaseManager::writeSyncUsers(int request) {
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeSyncUsers %d", request);
-}
-void FirebaseManager::resultReadSyncUsers() { record("resultReadSyncUsers"); }
 void FirebaseManager::writeFacebookScore() { record("writeFacebookScore"); }
 void FirebaseManager::readAreasScore(int stageIndex, bool withPopup) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readAreasScore %d %d", stageIndex, withPopup ? 1 : 0);

@@ -82,6 +82,15 @@ void deviceAccountIsLegacy();
 // box of a round of reads (true when this failure is the round's first).
 // Defined in save/online_host.cpp.
 void syncAnalyzeCoc(const std::string& text);
+// The backup's writes: {"cocList": the nine local counters}; one section
+// (0 score .. 8 struct) with its counter; every section whose push bit is
+// set, in that order ("{}" for none); the pull mask's sections in that order;
+// the failure box of a new round of reads allowed again.
+std::string syncCocText();
+std::string syncSectionText(int section);
+std::string syncPushText();
+std::vector<int> syncPulledSections();
+void syncNewReadRound();
 void syncAnalyzeSection(int section, const std::string& text);
 void syncClearPushMask();
 bool syncClaimFailureBox();

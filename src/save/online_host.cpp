@@ -52,6 +52,66 @@ void deviceAccountIsLegacy() { recordLegacyDeviceAccount(); }
 
 void syncAnalyzeCoc(const std::string& text) { SyncManager::In()->analyzeCoc(text); }
 
+namespace {
+
+// The backup's sections in request order: score, stroke, achieve, operate,
+// item, mail, option, plane, struct.
+constexpr SyncSection kRequestOrder[kSyncSections] = {
+    SyncSection::Score, SyncSection::Stroke, SyncSection::Achieve, SyncSection::Operate, SyncSection::Item,
+    SyncSection::Mail,  SyncSection::Option, SyncSection::Plane,   SyncSection::Struct};
+
+void combineSection(SyncManager* sync, SyncSection s, Json::Value& out) {
+    switch (s) {
+        case SyncSection::Score: sync->combineScore(out); break;
+        case SyncSection::Stroke: sync->combineStroke(out); break;
+        case SyncSection::Achieve: sync->combineAchieve(out); break;
+        case SyncSection::Operate: sync->combineOperate(out); break;
+        case SyncSection::Plane: sync->combinePlane(out); break;
+        case SyncSection::Item: sync->combineItem(out); break;
+        case SyncSection::Mail: sync->combineMail(out); break;
+        case SyncSection::Option: sync->combineOption(out); break;
+        case SyncSection::Struct: sync->combineStruct(out); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::string syncCocText() {
+    Json::Value out(Json::objectValue);
+    SyncManager::In()->combineCocAll(out);
+    return Json::FastWriter().write(out);
+}
+
+std::string syncSectionText(int section) {
+    Json::Value out(Json::objectValue);
+    if (section >= 0 && section < kSyncSections) combineSection(SyncManager::In(), kRequestOrder[section], out);
+    return Json::FastWriter().write(out);
+}
+
+std::string syncPushText() {
+    SyncManager* sync = SyncManager::In();
+    const std::uint32_t mask = sync->pushMask;
+    Json::Value out(Json::objectValue);
+    for (SyncSection s : kRequestOrder) {
+        if (mask & syncSection(s).bit) combineSection(sync, s, out);
+    }
+    // The bits go only with the write's success (request 1131), so a failed
+    // write pushes the same sections again.
+    sync->pushMask = mask;
+    return Json::FastWriter().write(out);
+}
+
+std::vector<int> syncPulledSections() {
+    std::vector<int> out;
+    for (int k = 0; k < kSyncSections; ++k) {
+        if (SyncManager::In()->pullMask & syncSection(kRequestOrder[k]).bit) out.push_back(k);
+    }
+    return out;
+}
+
+void syncNewReadRound() { SyncManager::In()->failureShown = false; }
+
 void syncAnalyzeSection(int section, const std::string& text) {
     SyncManager* sync = SyncManager::In();
     switch (section) {

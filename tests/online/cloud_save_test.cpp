@@ -121,3 +121,67 @@ TEST_F(CloudSaveTest, ALoadedRecordThatIsNotAnObjectTouchesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The backup's writes: one section with its counter, the pushed sections,
+// nothing when signed out; the reads of a round in section order.
+TEST_F(CloudSaveTest, TheListBackupWritesAndReadsItsSections) {
+    SyncManager* sync = SyncManager::In();
+    sync->local(SyncSection::Item) = 4;
+    FirebaseManager::In()->writeSyncItem();
+    ASSERT_EQ(db->pending().size(), 1u);
+    EXPECT_EQ(db->pending()[0].id, 1106);
+    db->settle();
+    EXPECT_TRUE(db->node("users/uid-1/itemList").isObject());
+    EXPECT_EQ(db->node("users/uid-1/cocList/item").asInt(), 4);
+
+    sync->pushMask = 0;
+    FirebaseManager::In()->writeSyncUsers(1131);
+    ASSERT_EQ(db->pending().size(), 1u);
+    EXPECT_EQ(json(db->pending()[0].json.c_str()), Json::Value(Json::objectValue)) << "an empty object";
+    db->settle();
+
+    sync->pushMask = 0x1 | 0x80;  // score and plane
+    db->failWrite(1131, -2);
+    FirebaseManager::In()->writeSyncUsers(1131);
+    db->settle();
+    EXPECT_EQ(sync->pushMask, 0x81u) << "a failed push keeps its sections marked";
+    FirebaseManager::In()->writeSyncUsers(1131);
+    const Json::Value pushed = json(db->pending()[0].json.c_str());
+    EXPECT_EQ(pushed.getMemberNames(),
+              (std::vector<std::string>{"cocList/plane", "cocList/score", "planeList", "scoreList"}));
+    db->settle();
+    EXPECT_EQ(sync->pushMask, 0u);
+
+    FirebaseManager::In()->writeSyncCoc();
+    ASSERT_EQ(db->pending().size(), 1u);
+    EXPECT_EQ(db->pending()[0].id, 1101);
+    db->settle();
+    EXPECT_EQ(db->node("users/uid-1/cocList/item").asInt(), 4);
+
+    db->signedIn = false;
+    const std::size_t before = db->requests().size();
+    FirebaseManager::In()->writeSyncCoc();
+    FirebaseManager::In()->writeSyncStruct();
+    FirebaseManager::In()->writeSyncUsers(1131);
+    EXPECT_EQ(db->requests().size(), before) << "writes need the sign-in";
+
+    sync->pullMask = 0x10 | 0x2 | 0x100;  // item, stroke, struct
+    sync->failureShown = true;
+    FirebaseManager::In()->readSyncUsers();
+    EXPECT_FALSE(sync->failureShown);
+    std::vector<std::string> paths;
+    for (const auto& r : db->pending()) paths.push_back(r.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"users/uid-1/strokeList", "users/uid-1/itemList",
+                                               "users/uid-1/structList"}));
+}
+
+// The last pulled section ends the round with box 24842.
+TEST_F(CloudSaveTest, TheEndOfAPullTellsThePlayer) {
+    FirebaseManager::In()->resultReadSyncUsers();
+    step();
+    EXPECT_EQ(boxes(), std::vector<int>{24842});
+}
+
+}  // namespace

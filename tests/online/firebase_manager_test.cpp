@@ -150,7 +150,8 @@ TEST_F(FirebaseManagerTest, SignInWhileSignedInRunsTheAfterStep) {
     fm->signInAnonymous();
     EXPECT_TRUE(signIns().empty());
     runPosted();
-    EXPECT_EQ(firebaseCalls(), (Calls{"FirebaseManager.writeSyncItem"}));
+    EXPECT_EQ(db->pending().size(), 1u);
+    EXPECT_EQ(db->pending()[0].id, 1106) << "the item section backed up";
     EXPECT_EQ(db->node("infos/uid-1/email").asString(), "a@b") << "the account record written";
     EXPECT_EQ(fm->userId(), "uid-1");
 

@@ -387,7 +387,7 @@ TEST_F(PlatformCallbacksTest, TheDatabaseSignInAndSignOutSteps) {
     hFirebaseAfterSignIn();
     frame();
     EXPECT_FALSE(map->m_bLock) << "the sign-in's wait ends";
-    EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFirebaseButton 0", "FirebaseManager.writeSyncItem"}));
+    EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFirebaseButton 0"}));
     auto& java = platform::jni::Bridge::instance();
     EXPECT_EQ(java.callCount("JniFirebaseUserId"), 1u) << "the id and name are read again";
     EXPECT_EQ(java.callCount("JniFirebaseUserName"), 1u);
