@@ -7,6 +7,9 @@
 //
 //   firebase_manager.cpp   requests, sign-in, the server clock, analytics
 //   firebase_dispatch.cpp  the answers by request id
+//   coupons.cpp            coupon redemption
+//   mailbox.cpp            mailboxes, version check, account record, refused sign-in report
+//   cloud_save.cpp         account transfer and the per-user list backup
 //   firebase_results.cpp   the answers' handlers of the records not built yet (logged)
 #include <cstdint>
 #include <mutex>
