@@ -185,3 +185,50 @@ TEST_F(CloudSaveTest, TheEndOfAPullTellsThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// End to end on one account: device A uploads and is emptied; device B
+// loads the copy and holds A's mail and options, and the copy is locked.
+TEST_F(CloudSaveTest, AnUploadOnOneDeviceLoadsOnAnother) {
+    mailInfo.clear();
+    hMailInsert(1, 1, 777, 3, 1234, "A", 0);
+    SaveManager::In()->saveMailInfo(1);
+    optionInfo.sound = 0;
+    SaveManager::In()->saveOptionInfo(1);
+    FirebaseManager::In()->confirmSyncSave();
+    db->settle();
+    ASSERT_EQ(boxes(), std::vector<int>{24841});
+    EXPECT_TRUE(mailInfo.empty()) << "device A is emptied";
+
+    // Device B: a fresh store on another device, the same account.
+    MenuLayer::clearPopup(false);
+    step();
+    SaveManager::resetForTests();
+    SaveManager::In()->load("device-B");
+    mailInfo.clear();
+    FirebaseManager::In()->confirmSyncLoad();
+    db->settle();
+    EXPECT_EQ(boxes(), std::vector<int>{24842});
+    ASSERT_EQ(mailInfo.size(), 1u);
+    EXPECT_EQ(mailInfo[0]->cnt, 777);
+    EXPECT_EQ(mailInfo[0]->sender, "A");
+    EXPECT_EQ(optionInfo.sound, 0);
+    EXPECT_EQ(db->node("saved/uid-1/flag/value").asInt(), 0) << "the copy is taken";
+
+    // What B applied is in its files: the next start reads it back.
+    SaveManager::resetForTests();
+    mailInfo.clear();
+    SaveManager::In()->load("device-B");
+    ASSERT_EQ(mailInfo.size(), 1u);
+    EXPECT_EQ(mailInfo[0]->cnt, 777);
+
+    // A second load finds no copy waiting.
+    MenuLayer::clearPopup(false);
+    step();
+    FirebaseManager::In()->confirmSyncLoad();
+    db->settle();
+    EXPECT_EQ(boxes(), std::vector<int>{8459});
+}
+
+}  // namespace
