@@ -24,7 +24,8 @@ void answerRead(const std::string& value, int id, std::int64_t extra) {
             &FirebaseManager::resultReadEndlessUserRecord, &FirebaseManager::resultCheckEndlessSubmit,
             &FirebaseManager::resultRunEndlessNameNumbering,
         };
-        (fm->*kEndless[id - kEndlessFirst])(value);
+        const Handler handler = kEndless[id - kEndlessFirst];
+        (fm->*handler)(value);
         return;
     }
     switch (id) {

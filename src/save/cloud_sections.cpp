@@ -295,7 +295,8 @@ void SyncManager::emptyAfterTransfer() {
     SaveManager& save = store();
     for (int i = 0; i < kSyncSections; ++i) {
         const auto s = SyncSection(i);
-        (save.*kPulls[std::size_t(i)].reset)();
+        const Pull& p = kPulls[std::size_t(i)];
+        (save.*p.reset)();
         saveSection(save, s, s == SyncSection::Struct ? 0 : -local(s));
         if (s == SyncSection::Operate) save.newOperatorInfo();
         if (s == SyncSection::Plane) save.newPlaneInfo();
@@ -305,12 +306,13 @@ void SyncManager::emptyAfterTransfer() {
 
 void SyncManager::applyTransfer(const Json::Value& copy) {
     SaveManager& save = store();
-    for (int i = 0; i < kSyncSections; ++i) (save.*kPulls[std::size_t(i)].reset)();
+    for (const Pull& p : kPulls) (save.*p.reset)();
     if (const Json::Value* coc = jsonObject(copy, "cocList")) analyzeCocCore(*coc);
     for (int i = 0; i < kSyncSections; ++i) {
         const auto s = SyncSection(i);
         if (const Json::Value* object = jsonObject(copy, syncSection(s).cloudKey)) {
-            (this->*kPulls[std::size_t(i)].apply)(*object);
+            const Pull& p = kPulls[std::size_t(i)];
+            (this->*p.apply)(*object);
         } else {
             saveSection(save, s, 0);
         }
