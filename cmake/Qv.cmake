@@ -2,6 +2,9 @@
 
 add_library(qv_options INTERFACE)
 target_compile_options(qv_options INTERFACE -Wall -Wextra)
+if(QV_OPERATOR_TOOLS)
+  target_compile_definitions(qv_options INTERFACE QV_OPERATOR_TOOLS)
+endif()
 if(QV_WERROR)
   target_compile_options(qv_options INTERFACE -Werror)
   # GCC 12's optimiser reports string concatenations as overlapping copies

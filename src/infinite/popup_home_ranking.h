@@ -1,6 +1,8 @@
 #pragma once
-// The area ranking board (31910), opened on a board kind. So far its id and
-// the kind, until it is built.
+// The area ranking board (31910), opened on a board kind (0: the board of the
+// stage's area). So far its id, the kind and its opening, logged until it is
+// built.
+#include "platform/base/log.h"
 #include "ui/menu_layer.h"
 
 class PopupHomeRanking : public MenuLayer {
@@ -8,6 +10,7 @@ public:
     static constexpr int kId = 31910;
     using MenuLayer::init;
     bool init(int kind) override {
+        platform::log(platform::LogLevel::Debug, "PopupHomeRanking", "init %d", kind);
         if (!MenuLayer::init(kId, false)) return false;
         m_nKind = kind;
         return true;

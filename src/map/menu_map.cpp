@@ -85,7 +85,7 @@ eng::Scene* MenuMap::scene(int tab) { return sceneOf<MenuMap>(tab); }
 bool MenuMap::init(int tab) {
     if (!MenuLayer::init(kLayerId, true)) return false;
     initOn();
-    FirebaseManager::In()->mapReached = 1;
+    FirebaseManager::In()->mapReached = true;
     FirebaseManager::In()->analyticsMapView();
     GameManager::In()->easyTracker("MenuMap");
     GameManager::In()->checkNewday();

@@ -1,47 +1,145 @@
 #include "online/firebase_manager.h"
 
+#include <cmath>
+
+#include "online/fb_manager.h"
+#include "online/firebase_dispatch.h"
+#include "online/host.h"
 #include "online/jni_helpers.h"
+#include "platform/base/handover.h"
 #include "platform/base/log.h"
+
+std::int32_t analyticsScreen = 0;
+std::mutex FirebaseManager::Mutex;
+
+namespace {
+
+constexpr int kBoxSignInFailed = 24875;
+// The server time's largest value that a double holds exactly.
+constexpr double kMaxServerMillis = 9007199254740992.0;  // 2^53
+
+constexpr const char* kUserProperties[] = {"NobleTitle", "StageSingle", "SingleArea"};
+
+void post(std::function<void()> step) { platform::HandoverQueue::instance().post(std::move(step)); }
+
+}  // namespace
+
+void wipeSecret(std::string& text) {
+    volatile char* p = text.data();
+    for (std::size_t k = 0; k < text.size(); ++k) p[k] = 0;
+    text.clear();
+}
 
 FirebaseManager* FirebaseManager::In() {
     static FirebaseManager* instance = new FirebaseManager();  // lives until the process ends
     return instance;
 }
 
-void FirebaseManager::readVersion() {
-    // The cloud read is built with the online services; until then it is only logged.
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readVersion");
+void FirebaseManager::reset() {
+    connected = false;
+    mapReached = false;
+    m_userId.clear();
+    m_userName.clear();
+    m_secretAttempt = false;
+    m_legacyFallback = false;
+    m_infoSignedOut = false;
+    analyticsScreen = 0;
+    couponCode.clear();
+    couponAttempt = 0;
+    for (int i = 0; i < 3; ++i) {
+        couponItems[i] = -1;
+        couponCounts[i] = 0;
+    }
+    m_claim = CouponClaim{};
+}
+
+// ---- Connection and clock ----
+
+void FirebaseManager::ConnectCheck() { JniHelpers::jniCommonVoidCall("JniFirebaseConnectCheck", ACTIVITY_NAME); }
+
+bool FirebaseManager::isFirebaseConnected() {
+    connected = JniHelpers::jniCommonBoolCall("JniFirebaseConnected", ACTIVITY_NAME);
+    if (connected && gameServerOffset() == 0) readTime();
+    return connected;
 }
 
 void FirebaseManager::readTime() { JniHelpers::jniCommonVoidCall("JniFirebaseReadTime", ACTIVITY_NAME); }
 
-void FirebaseManager::readEndlessTopRanking() {
-    // The ranking read is built with the online services; until then it is only logged.
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readEndlessTopRanking");
+void FirebaseManager::resultReadTime(double millis) {
+    // Converting a value outside the 64-bit range is undefined: such an
+    // answer cannot be a server time and the clock stays as it was.
+    if (!std::isfinite(millis) || millis < 0 || millis > kMaxServerMillis) {
+        platform::log(platform::LogLevel::Warn, "FirebaseManager", "server time out of range; ignored");
+        return;
+    }
+    setGameServerTime(std::int64_t(millis));
 }
 
-// Until the online services talk to the Java side, the sign-in, read and
-// write steps are only logged, and the cache stays as it is.
+// ---- Sign-in ----
 
-namespace {
-void record(const char* call) { platform::log(platform::LogLevel::Debug, "FirebaseManager", "%s", call); }
-}  // namespace
+bool FirebaseManager::isSignedIn() { return JniHelpers::jniCommonBoolCall("JniFirebaseIsSignedIn", ACTIVITY_NAME); }
 
-void FirebaseManager::signInFacebook() { record("signInFacebook"); }
-void FirebaseManager::ConnectCheck() { record("ConnectCheck"); }
-void FirebaseManager::signInFirst() { record("signInFirst"); }
+void FirebaseManager::signInFirst() {
+    if (FBManager::In()->isSignedIn()) {
+        signInFacebook();
+    } else {
+        signInAnonymous();
+    }
+}
 
-void FirebaseManager::signOut() { record("signOut"); }
+void FirebaseManager::signInFacebook() { JniHelpers::jniCommonVoidCall("JniFirebaseSignInFacebook", ACTIVITY_NAME); }
 
-void FirebaseManager::signInAnonymous() { record("signInAnonymous"); }
+void FirebaseManager::signInAnonymous() {
+    if (isSignedIn()) {
+        hFirebaseAfterSignIn();
+        return;
+    }
+    signInDevice(false);
+}
+
+void FirebaseManager::signInDevice(bool legacy) {
+    DeviceSignIn in = deviceSignIn(legacy);
+    m_secretAttempt = in.secret;
+    m_legacyFallback = legacy;
+    JniHelpers::jniCommonVoidCall_SSI("JniFirebaseSignInAnonymous", ACTIVITY_NAME, in.email, in.password, in.createFlag);
+    wipeSecret(in.password);
+}
+
+void FirebaseManager::signOut() {
+    if (isSignedIn()) JniHelpers::jniCommonVoidCall("JniFirebaseSignOut", ACTIVITY_NAME);
+}
+
+void FirebaseManager::afterSignIn() {
+    if (m_legacyFallback) deviceAccountIsLegacy();
+    m_secretAttempt = false;
+    m_legacyFallback = false;
+}
+
+void FirebaseManager::afterSignError() {
+    m_secretAttempt = false;
+    m_legacyFallback = false;
+    FBManager* fb = FBManager::In();
+    if (fb->isSignedIn()) fb->signOutCore();
+    if (mapReached) showOnlineBox(kBoxSignInFailed);
+}
+
+void FirebaseManager::afterWrongPassword(const std::string& email) {
+    if (m_secretAttempt) {
+        // An account made before the drawn secret existed still has the derived password.
+        signInDevice(true);
+        return;
+    }
+    m_legacyFallback = false;
+    writeErrorCodeWrongPassword(email);
+}
 
 const std::string& FirebaseManager::userId() {
-    if (m_userId.empty()) record("userId");
+    if (m_userId.empty()) m_userId = JniHelpers::jniLocalStringCall("JniFirebaseUserId", ACTIVITY_NAME);
     return m_userId;
 }
 
 const std::string& FirebaseManager::userName() {
-    if (m_userName.empty()) record("userName");
+    if (m_userName.empty()) m_userName = JniHelpers::jniLocalStringCall("JniFirebaseUserName", ACTIVITY_NAME);
     return m_userName;
 }
 
@@ -50,36 +148,64 @@ void FirebaseManager::clearUserCache() {
     m_userName.clear();
 }
 
-void FirebaseManager::writeInfo() { record("writeInfo"); }
+std::string FirebaseManager::userEmail() { return JniHelpers::jniLocalStringCall("JniFirebaseUserEmail", ACTIVITY_NAME); }
 
-void FirebaseManager::writeSyncItem() { record("writeSyncItem"); }
+// ---- Database requests ----
+
+void FirebaseManager::setValue(const std::string& path, const std::string& json, int id) {
+    JniHelpers::jniCommonVoidCall_SSI("JniFirebaseSetValue", ACTIVITY_NAME, path, json, id);
+}
+
+void FirebaseManager::updateValue(const std::string& path, const std::string& json, int id) {
+    JniHelpers::jniCommonVoidCall_SSI("JniFirebaseUpdateValue", ACTIVITY_NAME, path, json, id);
+}
+
+void FirebaseManager::removeValue(const std::string& path) {
+    JniHelpers::jniCommonVoidCall_S("JniFirebaseRemoveValue", ACTIVITY_NAME, path);
+}
+
+void FirebaseManager::runCount(const std::string& path, int id) {
+    JniHelpers::jniCommonVoidCall_SI("JniFirebaseRunCount", ACTIVITY_NAME, path, id);
+}
+
+std::string FirebaseManager::generateKey(const std::string& path) {
+    return JniHelpers::jniLocalStringCall_S("JniFirebaseGenerateKey", ACTIVITY_NAME, path);
+}
+
+void FirebaseManager::readValue(const std::string& path, int id, std::int64_t extra) {
+    JniHelpers::jniCommonVoidCall_SIJ("JniFirebaseReadValue", ACTIVITY_NAME, path, id, extra);
+}
+
+void FirebaseManager::readScore(const std::string& path, int id, int area) {
+    JniHelpers::jniCommonVoidCall_SII("JniFirebaseReadScore", ACTIVITY_NAME, path, id, area);
+}
+
+void FirebaseManager::readEndlessTop(const std::string& path, int id) {
+    JniHelpers::jniCommonVoidCall_SI("JniFirebaseReadEndlessTop", ACTIVITY_NAME, path, id);
+}
+
+void FirebaseManager::readEndlessMy(const std::string& path, int id, int count) {
+    JniHelpers::jniCommonVoidCall_SII("JniFirebaseReadEndlessMy", ACTIVITY_NAME, path, id, count);
+}
+
+void FirebaseManager::readEndlessPart(const std::string& path, int id, int from, int to) {
+    JniHelpers::jniCommonVoidCall_SIII("JniFirebaseReadEndlessPart", ACTIVITY_NAME, path, id, from, to);
+}
 
 void FirebaseManager::readMailbox() {
-    // The mailbox read is built with the online services; until then it is only logged.
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readMailbox");
+    if (isSignedIn()) JniHelpers::jniCommonVoidCall("JniFirebaseReadMail", ACTIVITY_NAME);
 }
 
-void FirebaseManager::confirmSyncSave() { record("confirmSyncSave"); }
-
-void FirebaseManager::confirmSyncLoad() { record("confirmSyncLoad"); }
-
-void FirebaseManager::writeSyncSave() { record("writeSyncSave"); }
-
-// The per-user uploads and the pull's end belong to the online services;
-// until then they are only logged.
-
-void FirebaseManager::writeSyncCoc() { record("writeSyncCoc"); }
-
-void FirebaseManager::writeSyncUsers(int request) {
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeSyncUsers %d", request);
+Json::Value FirebaseManager::serverTimeStamp() {
+    Json::Value v(Json::objectValue);
+    v[".sv"] = "timestamp";
+    return v;
 }
 
-void FirebaseManager::resultReadSyncUsers() { record("resultReadSyncUsers"); }
-// ---- Friends' scores ----
+// ---- Hand-over ----
 
-void FirebaseManager::writeFacebookScore() {
-    // Logged until the friends' score record is written to the cloud database.
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeFacebookScore");
+void FirebaseManager::writeFuncSuccess(int id) {
+    post([id] { dispatchWriteSuccess(id); });
 }
 
 void FirebaseManager::readFacebookScore(long long) {
@@ -87,22 +213,43 @@ void FirebaseManager::readFacebookScore(long long) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "readFacebookScore");
 }
 
-void FirebaseManager::analyticsInRelay() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInRelay"); }
+void FirebaseManager::writeFuncFailed(int id, bool refused) {
+    post([id, refused] { dispatchWriteFailure(id, refused); });
+}
 
-void FirebaseManager::analyticsMapView() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsMapView"); }
+void FirebaseManager::readFuncSnapshot(const std::string& value, int id, std::int64_t extra) {
+    post([value, id, extra] { dispatchReadAnswer(value, id, extra); });
+}
 
-void FirebaseManager::analyticsInGame() { platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsInGame"); }
+void FirebaseManager::readFuncFailed(int id, std::int64_t extra) {
+    post([id, extra] { dispatchReadFailure(id, extra); });
+}
 
-void FirebaseManager::analyticsUserProperty(int index, const char* value) {
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "analyticsUserProperty %d %s", index, value ? value : "");
+// ---- Analytics ----
+
+void FirebaseManager::sendScreen(int screen, const char* event) {
+    if (analyticsScreen == screen) return;
+    analyticsScreen = screen;
+    JniHelpers::jniCommonVoidCall_SI("JniFirebaseAnalyticsEvent", ACTIVITY_NAME, event, selectedStageIndex() + 1);
+}
+
+void FirebaseManager::analyticsMapView() { sendScreen(1, "mapview"); }
+
+void FirebaseManager::analyticsInGame() { sendScreen(2, "ingame"); }
+
+void FirebaseManager::analyticsInRelay() { sendScreen(3, "inrelay"); }
+
+void FirebaseManager::analyticsString(const std::string& name) {
+    JniHelpers::jniCommonVoidCall_SI("JniFirebaseAnalyticsEvent", ACTIVITY_NAME, name, 0);
+}
+
+void FirebaseManager::analyticsUserProperty(int index, const std::string& value) {
+    if (index < 0 || index > 2) return;
+    JniHelpers::jniCommonVoidCall_SS("JniFirebaseAnalyticsUserProperty", ACTIVITY_NAME, kUserProperties[index], value);
 }
 
 void FirebaseManager::writeAreasScore(int stageIndex, int score, const char* name, const char* country,
                                       bool withPopup) {
     platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeAreasScore %d %d %s %s %d", stageIndex, score,
                   name ? name : "", country ? country : "", withPopup ? 1 : 0);
-}
-
-void FirebaseManager::readAreasScore(int stageIndex, bool withPopup) {
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readAreasScore %d %d", stageIndex, withPopup ? 1 : 0);
 }

@@ -1,86 +1,268 @@
 #pragma once
-// The cloud database manager. Only the steps the application core calls are declared so far.
+// The cloud database manager: every database request, the account's sign-in
+// and the analytics events go to the Java side with a request id the caller
+// picks (firebase_dispatch.h); the answers come back through AppFirebase and
+// run on the engine thread. Created on first use and kept for the whole
+// process; engine thread only, except the hand-over members.
+//
+//   firebase_manager.cpp   requests, sign-in, the server clock, analytics
+//   firebase_dispatch.cpp  the answers by request id
+//   coupons.cpp            coupon redemption
+//   mailbox.cpp            mailboxes, version check, account record, refused sign-in report
+//   cloud_save.cpp         account transfer and the per-user list backup
+//   firebase_results.cpp   the answers' handlers of the records not built yet (logged)
 #include <cstdint>
+#include <mutex>
 #include <string>
+
+#include <json/json.h>
+
+// Overwrites a text that held a password or secret before it is let go.
+void wipeSecret(std::string& text);
 
 class FirebaseManager {
 public:
     static FirebaseManager* In();
-    // Reads the minimum and recommended app versions from the cloud database.
-    void readVersion();
+    virtual ~FirebaseManager() = default;
 
-    // Asks the Java side for the server time; its answer sets the game
-    // manager's server clock offset.
-    void readTime();
-    // Reads the top of today's Infinite Duel ranking.
-    void readEndlessTopRanking();
-    // Asks the Java side to read the user's mailboxes.
-    void readMailbox();
-    // Checks the connection to the cloud database; the first automatic sign-in.
+    // Held by the mailbox readers from parsing an answer to their last save.
+    static std::mutex Mutex;
+
+    // ---- Connection and clock ----
+    // Asks the Java side to check the connection; no answer comes back.
     void ConnectCheck();
-    void signInFirst();
+    // The Java side's answer, kept as connected; when true and the game clock
+    // has no server offset yet, also asks for the server time.
+    bool isFirebaseConnected();
+    // Asks the Java side for the server time (nativeFirebaseReadTime).
+    void readTime();
+    // The server time's answer: a finite value from 0 to 2^53 puts the game
+    // clock on server time; any other is ignored.
+    void resultReadTime(double millis);
 
-    // ---- Sign-in and the account records ----
-    // Database sign-in with the social credential, sign-out, sign-in with the
-    // per-device account; the answers come back through the Java callbacks.
+    // ---- Sign-in ----
+    bool isSignedIn();
+    // With the social account when it is signed in, else the per-device account.
+    void signInFirst();
     void signInFacebook();
-    void signOut();
+    // The per-device account; when signed in already only the after-sign-in step.
     void signInAnonymous();
-    // The database user id and name, read from the Java side when the cache
-    // is empty; the sign-in and sign-out steps clear the cache.
+    // Only when signed in.
+    void signOut();
+    // The Java side's sign-in steps as they reach the engine thread: a
+    // fallback that succeeded is recorded; the failure step signs the social
+    // account out and, once the map was reached, shows box 24875; a refused
+    // drawn password is retried once with the derived one before the refusal
+    // is reported (with the e-mail alone).
+    void afterSignIn();
+    void afterSignError();
+    void afterWrongPassword(const std::string& email);
+
+    // The user id and name, read from the Java side while the cache is empty
+    // (an empty answer is not kept); the sign-in steps clear the cache.
     const std::string& userId();
     const std::string& userName();
     void clearUserCache();
-    // Write the account record and the item section of the per-user backup.
-    void writeInfo();
-    void writeSyncItem();
+    // Asked every time, never kept.
+    std::string userEmail();
 
-    // ---- Cloud save and load ----
-    // Start the cloud save or load by reading the account's save flag; the
-    // answers open the result boxes. writeSyncSave uploads every section.
-    void confirmSyncSave();
-    void confirmSyncLoad();
-    void writeSyncSave();
+    // ---- Database requests ----
+    void setValue(const std::string& path, const std::string& json, int id);
+    // Each member of the object under path; a member name may be a path.
+    void updateValue(const std::string& path, const std::string& json, int id);
+    void removeValue(const std::string& path);
+    void runCount(const std::string& path, int id);
+    // A new unique child key under path, at once.
+    std::string generateKey(const std::string& path);
+    void readValue(const std::string& path, int id, std::int64_t extra);
+    void readScore(const std::string& path, int id, int area);
+    void readEndlessTop(const std::string& path, int id);
+    void readEndlessMy(const std::string& path, int id, int count);
+    void readEndlessPart(const std::string& path, int id, int from, int to);
+    // Only when signed in; each mailbox answers with request id 1.
+    void readMailbox();
+    // The database's placeholder for its own time at the write.
+    static Json::Value serverTimeStamp();
 
-    // ---- Per-user counters and sections ----
-    // Upload the local counter list, upload every section whose push bit is
-    // set (request: the cloud request id), and the end of a whole pull
-    // (refreshes the currency labels and tells the player).
-    void writeSyncCoc();
-    void writeSyncUsers(int request);
-    void resultReadSyncUsers();
+    // ---- Hand-over from the Java threads: each copies and posts its dispatcher ----
+    void writeFuncSuccess(int id);
+    void writeFuncFailed(int id, bool refused);
+    void readFuncSnapshot(const std::string& value, int id, std::int64_t extra);
+    void readFuncFailed(int id, std::int64_t extra);
 
-    // ---- Friends' scores ----
-    // Writes the player's score record for the friends' lists.
-    void writeFacebookScore();
     // Reads one friend's score record; its answer reaches
     // StoreManager::putAppScores. Logged until the ranking reads land.
     void readFacebookScore(long long id);
 
     // ---- Analytics ----
-    // A continue was bought in play; logged until the analytics bridge lands.
-    void analyticsInRelay();
-    // The world map was reached: sign-in failures show their box only after it.
-    std::uint8_t mapReached = 0;
-    // The map-view event with the stage the plane stands on; logged until the
-    // analytics bridge lands.
+    // Screens 1 world map, 2 in play, 3 continue screen: each event is sent
+    // once per change of screen, with the selected stage index + 1.
     void analyticsMapView();
-    // The stage-entry event, and user property 1 (the stage and its mode) or 2
-    // (its area); logged until the analytics bridge lands.
     void analyticsInGame();
-    void analyticsUserProperty(int index, const char* value);
+    void analyticsInRelay();
+    void analyticsString(const std::string& name);
+    // 0 "NobleTitle", 1 "StageSingle", 2 "SingleArea"; other indexes send nothing.
+    void analyticsUserProperty(int index, const std::string& value);
 
-    // ---- Area rankings ----
-    // Reads the area scores of that stage index's area (with the ranking
-    // popup when asked); logged until the ranking reads land.
+    // ---- Records of their own parts (firebase_results.cpp until built) ----
+    // ---- Mailbox, version and user info (mailbox.cpp) ----
+    // The answers of id 1: kind 4 the broadcast mailbox, any other a personal
+    // one of that kind; each reader runs on the engine thread under Mutex.
+    void readMailboxSnapshot(const std::string& value, std::int64_t kind);
+    void readMailboxWhole(const std::string& value);
+    // Reads the lowest and recommended app versions (id 2); no sign-in needed.
+    void readVersion();
+    void resultReadVersion(const std::string& value);
+    // The account record "infos/<uid>", signed in only. Without an e-mail on
+    // a non-social account the account is signed out, once per process.
+    void writeInfo();
+    // A refused per-device sign-in, reported with the e-mail alone.
+    void writeErrorCodeWrongPassword(const std::string& email);
+    void readEndlessTopRanking();
+    // ---- Account transfer (cloud_save.cpp) ----
+    // Upload: the flag read (134), box 8716 over a waiting copy, the whole
+    // save written signed in only (1132), then the device emptied and signed out.
+    void confirmSyncSave();
+    void resultReadSyncSaveConfirm(const std::string& value);
+    void writeSyncSave();
+    void resultWriteSyncSaved();
+    // Load: the flag read (133), the copy read (132) and applied when its
+    // root is an object, then the lock (1133, once more as 1134).
+    void confirmSyncLoad();
+    void resultReadSyncLoadConfirm(const std::string& value);
+    void readSyncLoad();
+    void resultReadSyncLoaded(const std::string& value);
+    void lockSyncLoad(int id);
+    void resultWriteSyncLocked();
+    // ---- Per-user list backup (cloud_save.cpp) ----
+    // Writes (signed in only): the counter list (1101), one section with its
+    // counter (1102..1110 in the order score, stroke, achieve, operate, item,
+    // mail, option, plane, struct), every section whose push bit is set.
+    void writeSyncCoc();
+    void writeSyncScore();
+    void writeSyncStroke();
+    void writeSyncAchieve();
+    void writeSyncOperate();
+    void writeSyncItem();
+    void writeSyncMail();
+    void writeSyncOption();
+    void writeSyncPlane();
+    void writeSyncStruct();
+    void writeSyncUsers(int request);
+    // Reads: the counter list (101), one section (102..110), and every pulled
+    // section in order after clearing the round's failure box.
+    void readSyncCoc();
+    void readSyncScore();
+    void readSyncStroke();
+    void readSyncAchieve();
+    void readSyncOperate();
+    void readSyncItem();
+    void readSyncMail();
+    void readSyncOption();
+    void readSyncPlane();
+    void readSyncStruct();
+    void readSyncUsers();
+    // The last pulled section applied: the counters on screen, box 24842.
+    void resultReadSyncUsers();
+    void writeFacebookScore();
+    // Reads the area scores of that stage index's area (with the ranking popup when asked).
     void readAreasScore(int stageIndex, bool withPopup);
     // Sends the player's area score of that stage index's area under the
     // ranking name and country (then reads the ranking back with its board
     // when asked); logged until the ranking writes land.
     void writeAreasScore(int stageIndex, int score, const char* name, const char* country, bool withPopup);
+    void resultAreasScore(const std::string& value, std::int64_t area);
+    void resultAreasPopup();
+    // ---- Coupons (coupons.cpp) ----
+    // Start a redemption, signed in only, of a code the checks accept (1 to
+    // 16 characters; hexadecimal digits for a several coupon; upper-case
+    // letters, digits, space, "!" and "-" for a whole one); any other sends nothing.
+    void checkSeveralCoupon(const std::string& code);
+    void checkWholeCoupon(const std::string& code);
+    // Claim a redemption whose three answers passed; the rewards are mailed
+    // only once the database took the claim (resultClaimCoupon).
+    void decideSeveralCoupon();
+    void decideWholeCoupon();
+    // The claim write's answer (ids 1152, 1155); counts only while its claim is pending.
+    void resultClaimCoupon(int id, bool ok, bool refused);
+    void resultConfirmSeveralCoupon(const std::string& value, std::int64_t extra);
+    void resultStatusSeveralCoupon(const std::string& value, std::int64_t extra);
+    void resultRewardSeveralCoupon(const std::string& value, std::int64_t extra);
+    void resultConfirmWholeCoupon(const std::string& value, std::int64_t extra);
+    void resultStatusWholeCoupon(const std::string& value, std::int64_t extra);
+    void resultRewardWholeCoupon(const std::string& value, std::int64_t extra);
+    void resultWriteEndlessSubmit(bool ok);
+    void resultReadEndlessTopRanking(const std::string& value);
+    void resultReadEndlessMyRanking(const std::string& value);
+    void resultReadEndlessOwnerScore(const std::string& value);
+    void resultReadEndlessLastRanking(const std::string& value);
+    void resultReadEndlessLastScore(const std::string& value);
+    void resultReadEndlessHallOfFame(const std::string& value);
+    void resultReadEndlessUserRecord(const std::string& value);
+    void resultCheckEndlessSubmit(const std::string& value);
+    void resultRunEndlessNameNumbering(const std::string& value);
+#ifdef QV_OPERATOR_TOOLS
+    void _resultReadInfo(const std::string& value);
+    void _resultReadMailbox(const std::string& value);
+    void _resultReadItem(const std::string& value);
+    void _resultReadLoad(const std::string& value);
+    void _resultConfirmLoad(const std::string& value);
+    void _resultReadRank(const std::string& value, std::int64_t extra);
+    void _resultReadCoupon(const std::string& value);
+    void _resultWriteMailbox(int result);
+    void _resultWriteSave(int result);
+    void _resultUnlockLoad(int result);
+#endif
+
+    // The coupon being redeemed, the attempt number x 10 plus the answers of
+    // that attempt that passed, and the reward's three kinds (-1 none) and amounts.
+    std::string couponCode;
+    std::int32_t couponAttempt = 0;
+    std::int32_t couponItems[3] = {-1, -1, -1};
+    std::int32_t couponCounts[3] = {0, 0, 0};
+
+    // The last answer of isFirebaseConnected.
+    bool connected = false;
+    // Set by the world map's start and never cleared: sign-in failures show
+    // their box only after it.
+    bool mapReached = false;
+
+    // Back to the state at creation (tests).
+    void reset();
 
 private:
     FirebaseManager() = default;
+    // The per-device sign-in: legacy forces the derived password.
+    void signInDevice(bool legacy);
+    void sendScreen(int screen, const char* event);
+    // One answer of the open attempt: false when its tag is another attempt's.
+    bool couponAnswerCounts(std::int64_t tag) const;
+    void couponPass();
+    void couponFail(int box);
+    bool rewardPasses(const std::string& value);
+    // Ends the attempt and keeps what the claim's answer needs.
+    void beginClaim(int id);
+    void deliverCoupon();
+
+    // The claim written and not yet answered: its write id (0 none), and what
+    // the receive update and the mail need once it is taken.
+    struct CouponClaim {
+        int id = 0;
+        std::string uid, code;
+        std::int32_t items[3] = {-1, -1, -1};
+        std::int32_t counts[3] = {0, 0, 0};
+    };
+    CouponClaim m_claim;
+
     std::string m_userId;
     std::string m_userName;
+    // A drawn password was sent and no derived attempt made since.
+    bool m_secretAttempt = false;
+    // The derived password was sent after the drawn one was refused.
+    bool m_legacyFallback = false;
+    // writeInfo has signed out for want of an e-mail.
+    bool m_infoSignedOut = false;
 };
+
+// The last screen reported to analytics (0 none yet, 1 world map, 2 in play, 3 continue screen).
+extern std::int32_t analyticsScreen;

@@ -254,3 +254,67 @@ void SyncManager::analyzeItem(const std::string& text) { pull(SyncSection::Item,
 void SyncManager::analyzeMail(const std::string& text) { pull(SyncSection::Mail, text); }
 void SyncManager::analyzeOption(const std::string& text) { pull(SyncSection::Option, text); }
 void SyncManager::analyzeStruct(const std::string& text) { pull(SyncSection::Struct, text); }
+
+// ---- Account transfer ----
+
+namespace {
+
+bool saveSection(SaveManager& save, SyncSection s, int inc) {
+    switch (s) {
+        case SyncSection::Score: return save.saveScoreInfo(inc);
+        case SyncSection::Stroke: return save.saveStrokeInfo(inc);
+        case SyncSection::Achieve: return save.saveAchievementsInfo(inc);
+        case SyncSection::Operate: return save.saveOperatorInfo(inc);
+        case SyncSection::Plane: return save.savePlaneInfo(inc);
+        case SyncSection::Item: return save.saveItemInfo(inc);
+        case SyncSection::Mail: return save.saveMailInfo(inc);
+        case SyncSection::Option: return save.saveOptionInfo(inc);
+        case SyncSection::Struct: return save.saveDataStruct();
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void SyncManager::combineTransfer(Json::Value& out) {
+    combineScore(out);
+    combineStroke(out);
+    combineAchieve(out);
+    combineOperate(out);
+    combineItem(out);
+    combineMail(out);
+    combineOption(out);
+    combinePlane(out);
+    combineStruct(out);
+    Json::Value flag(Json::objectValue);
+    flag["value"] = 1;
+    out["flag"] = flag;
+}
+
+void SyncManager::emptyAfterTransfer() {
+    SaveManager& save = store();
+    for (int i = 0; i < kSyncSections; ++i) {
+        const auto s = SyncSection(i);
+        const Pull& p = kPulls[std::size_t(i)];
+        (save.*p.reset)();
+        saveSection(save, s, s == SyncSection::Struct ? 0 : -local(s));
+        if (s == SyncSection::Operate) save.newOperatorInfo();
+        if (s == SyncSection::Plane) save.newPlaneInfo();
+    }
+    clearAll();
+}
+
+void SyncManager::applyTransfer(const Json::Value& copy) {
+    SaveManager& save = store();
+    for (const Pull& p : kPulls) (save.*p.reset)();
+    if (const Json::Value* coc = jsonObject(copy, "cocList")) analyzeCocCore(*coc);
+    for (int i = 0; i < kSyncSections; ++i) {
+        const auto s = SyncSection(i);
+        if (const Json::Value* object = jsonObject(copy, syncSection(s).cloudKey)) {
+            const Pull& p = kPulls[std::size_t(i)];
+            (this->*p.apply)(*object);
+        } else {
+            saveSection(save, s, 0);
+        }
+    }
+}

@@ -57,6 +57,16 @@ public:
     // Every counter, both masks and the failure-shown flag back to 0, as after
     // the device has been emptied for an account transfer.
     void clearAll();
+    // The account transfer. The whole save as its cloud copy: the nine
+    // sections with their counters in section order, and "flag" {"value": 1}.
+    void combineTransfer(Json::Value& out);
+    // After an upload: each section reset and saved with minus its counter
+    // (the starting operator and plane given back), the data record reset
+    // and saved, every counter and mask cleared.
+    void emptyAfterTransfer();
+    // A downloaded copy over the device: every section reset, the copy's
+    // counters adopted, each section applied from its object or saved as reset.
+    void applyTransfer(const Json::Value& copy);
 
     // ---- cloud sections ----
     // Each combine adds the section's object under its cloud key and the local

@@ -1,5 +1,6 @@
 // The toolkit's side of the online services' calls (online/host.h): the kept room
-// invitation, the sign-in wait, the transition test and the failed-exchange box.
+// invitation, the sign-in wait, the transition test, the failed-exchange box,
+// and the cloud database's boxes and wait.
 #include "online/host.h"
 
 #include "ui/menu_layer.h"
@@ -25,3 +26,9 @@ void showNetworkFailure() {
 std::string pendingInvitationId() { return MenuLayer::getInvitationId(); }
 
 void showRoomWait() { MenuLayer::networkOn(); }
+
+void showOnlineBox(int code) { MenuLayer::addPopup(PopupBox::create(code, 0), MenuLayer::kIdBox); }
+
+void stopNetworkWait() { MenuLayer::networkOff(); }
+
+void checkAppVersion(int force, int recommend) { PopupBox::checkVersion(force, recommend); }

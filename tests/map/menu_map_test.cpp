@@ -56,8 +56,8 @@ TEST_F(MenuMapTest, TheFirstTabComesSilentlyAndEachChangeKeepsOnlyTheShownTab) {
     EXPECT_FALSE(anyStop());
     EXPECT_EQ(map->m_nPopKind, 4);
     EXPECT_EQ(map->layerId(), 2001);
-    EXPECT_TRUE(has(mapCalls(), "FirebaseManager.analyticsMapView"));
-    EXPECT_EQ(FirebaseManager::In()->mapReached, 1);
+    EXPECT_EQ(analyticsScreen, 1) << "the map view reported";
+    EXPECT_TRUE(FirebaseManager::In()->mapReached);
     EXPECT_EQ(MenuMap::s_bIsTimeEventDay, 1);
 
     map->viewSubLayer(1, true);

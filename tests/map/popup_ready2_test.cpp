@@ -7,8 +7,11 @@
 #include "map/popup_ready_mission.h"
 #include "map/popup_tutorial.h"
 #include "map/ready_fixture.h"
+#include "online/firebase_manager.h"
+#include "platform/jni/bridge.h"
 #include "save/step_data.h"
 #include "shop/popup_cash.h"
+#include "support/fake_cloud_db.h"
 #include "ui/menu_door.h"
 
 namespace testing_support {
@@ -185,6 +188,7 @@ TEST_F(PopupReady2Test, TheExtraPanelTogglesItsCloseButtonAndTheMarkerOpensItOnl
 }
 
 TEST_F(PopupReady2Test, StartSpendsAWingBooksTheStageAndClosesTheDoorsOntoPlay) {
+    testing_support::FakeCloudDb db;  // the analytics calls reach its Java side
     for (int hard : {1, 0}) {
         userInfo[17] = hard;
         scoreInfo[2] = 0;
@@ -194,13 +198,20 @@ TEST_F(PopupReady2Test, StartSpendsAWingBooksTheStageAndClosesTheDoorsOntoPlay) 
         scoreInfo[2] = 0;  // the start books the stage itself
         SaveManager* save = SaveManager::In();
         const int writes = save->itemFileWrites, scores = save->scoreSaves;
+        FirebaseManager::In()->analyticsMapView();  // the map is the screen the start leaves
         platform::clearLog();
+        auto& java = platform::jni::Bridge::instance();
+        java.clearCalls();
         start();
         step();
         const auto calls = readyCalls();
-        EXPECT_TRUE(has(calls, "FirebaseManager.analyticsInGame")) << hard;
-        EXPECT_TRUE(has(calls, std::string("FirebaseManager.analyticsUserProperty 1 7 ") + (hard ? "h" : "n")));
-        EXPECT_TRUE(has(calls, "FirebaseManager.analyticsUserProperty 2 1"));
+        const auto events = java.callsTo("JniFirebaseAnalyticsEvent");
+        ASSERT_EQ(events.size(), 1u) << hard;
+        EXPECT_EQ(events[0].stringArg(0), "ingame");
+        const auto properties = java.callsTo("JniFirebaseAnalyticsUserProperty");
+        ASSERT_EQ(properties.size(), 2u);
+        EXPECT_EQ(properties[0].stringArg(1), std::string("7 ") + (hard ? "h" : "n"));
+        EXPECT_EQ(properties[1].stringArg(1), "1");
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                                 [](const std::string& c) { return c.rfind("MenuMapCash.drawWing", 0) == 0; }),
                   1);

@@ -1,4 +1,5 @@
 #include "play/main_relay.h"
+#include "online/firebase_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,7 @@ TEST_F(MainRelayTest, TooFewRubiesOpenTheShopAndHoldTheDigit) {
 }
 
 TEST_F(MainRelayTest, APaymentRevivesPlayerOneOnce) {
+    analyticsScreen = 0;
     Rubies(100);
     skillValue[11] = 2;
     gameInfo[kGameFreeBomb] = 0;
@@ -214,8 +216,7 @@ TEST_F(MainRelayTest, APaymentRevivesPlayerOneOnce) {
     EXPECT_FALSE(MainLayer::touchPause);
     EXPECT_EQ(relay->getParent(), nullptr);
     for (const auto& open : MenuLayer::popupArray) EXPECT_NE(open.get(), relay);
-    EXPECT_EQ(testing_support::recordedCalls({"FirebaseManager"}),
-              std::vector<std::string>{"FirebaseManager.analyticsInRelay"});
+    EXPECT_EQ(analyticsScreen, 3) << "the continue screen reported";
     // The next continue of the stage costs the same.
     EXPECT_EQ(MainRelay::price(), kPrice);
 }

@@ -14,6 +14,7 @@
 #include "app/rules/achievements.h"
 #include "app/rules/mail.h"
 #include "app/rules/purse.h"
+#include "platform/jni/bridge.h"
 #include "save/json_read.h"
 #include "save/option_info.h"
 #include "save/score_info.h"
@@ -77,6 +78,10 @@ protected:
             strokeData[i].step = std::uint8_t(i % 10 + 1);
         }
         restart();
+        // The database's writes reach a signed-in Java side, so the uploads can be counted.
+        auto& java = platform::jni::Bridge::instance();
+        java.define(platform::jni::kActivityClass, "JniFirebaseUpdateValue", "(Ljava/lang/String;Ljava/lang/String;I)V");
+        java.answer(platform::jni::kActivityClass, "JniFirebaseIsSignedIn", "()Z", true);
         platform::clearLog();
     }
 
@@ -100,10 +105,17 @@ protected:
         return parsed(std::string(b.begin(), b.end()));
     }
     // Debug lines of the cloud manager that are exactly text.
+    // The database steps the sections start: "writeSyncCoc" and "writeSyncUsers 1131"
+    // as the updates sent with their ids, "resultReadSyncUsers" as the pull's end.
     static int cloudCalls(const std::string& text) {
         int n = 0;
-        for (const auto& l : platform::logLines())
-            n += l.level == platform::LogLevel::Debug && l.tag == "FirebaseManager" && l.text == text;
+        if (text == "resultReadSyncUsers") {
+            for (const auto& l : platform::logLines())
+                n += l.tag == "FirebaseManager" && l.text == "the pulled sections are applied";
+            return n;
+        }
+        const std::int64_t id = text == "writeSyncCoc" ? 1101 : text == "writeSyncUsers 1131" ? 1131 : -1;
+        for (const auto& c : platform::jni::Bridge::instance().callsTo("JniFirebaseUpdateValue")) n += c.intArg(2) == id;
         return n;
     }
 

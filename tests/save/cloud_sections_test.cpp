@@ -316,6 +316,7 @@ TEST_F(CloudSectionsTest, TheCompareMarksTheNewerSideOfEachSection) {
         sync()->remoteCounters.fill(5);
         sync()->pushMask = sync()->pullMask = 0;
         platform::clearLog();
+        platform::jni::Bridge::instance().clearCalls();
         sync()->analyzeCoc(c.text);
         EXPECT_EQ(sync()->pushMask, c.push);
         EXPECT_EQ(sync()->pullMask, c.pull);

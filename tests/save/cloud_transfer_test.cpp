@@ -20,31 +20,10 @@ class CloudTransferTest : public testing_support::CloudFixture {
 protected:
     // Every section reset, the copy's counters adopted, then each section
     // applied from its object or, when the copy has none, saved as reset.
-    static void download(const Json::Value& copy) {
-        for (int i = 0; i < kSyncSections; ++i) cloudOps(SyncSection(i)).reset();
-        if (const Json::Value* coc = jsonObject(copy, "cocList")) sync()->analyzeCocCore(*coc);
-        for (int i = 0; i < kSyncSections; ++i) {
-            const auto s = SyncSection(i);
-            if (const Json::Value* object = jsonObject(copy, syncSection(s).cloudKey))
-                (sync()->*cloudOps(s).apply)(*object);
-            else
-                cloudOps(s).save(0);
-        }
-    }
+    static void download(const Json::Value& copy) { sync()->applyTransfer(copy); }
     // Each section reset and saved with minus its counter, the starting crew
     // given back in memory, the profile reset and saved, every counter cleared.
-    static void emptyDevice() {
-        SaveManager* s = store();
-        for (SyncSection section : kEmptiedInOrder) {
-            cloudOps(section).reset();
-            cloudOps(section).save(-sync()->local(section));
-            if (section == SyncSection::Operate) s->newOperatorInfo();
-            if (section == SyncSection::Plane) s->newPlaneInfo();
-        }
-        s->initDataStruct();
-        s->saveDataStruct();
-        sync()->clearAll();
-    }
+    static void emptyDevice() { sync()->emptyAfterTransfer(); }
 };
 
 TEST_F(CloudTransferTest, ADownloadWithoutAMailboxLeavesItEmptyAndWritesNull) {

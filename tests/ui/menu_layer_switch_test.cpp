@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/core/game_manager.h"
+#include "support/fake_cloud_db.h"
+#include "platform/jni/bridge.h"
 #include "app/core/records.h"
 #include "app/text/text_utils.h"
 #include "infinite/menu_infinite.h"
@@ -324,6 +326,8 @@ TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
 }
 
 TEST_F(MenuSwitchTest, TheHubsBackActionReadsMailGoesHomeAndDropsTodaysRankings) {
+    testing_support::FakeCloudDb db;
+    db.signedIn = true;
     auto* hub = run(eng::createAutoreleased<MenuInfinite>());
     EXPECT_EQ(hub->layerId(), 2101);
     StoreManager* store = StoreManager::In();
@@ -335,7 +339,8 @@ TEST_F(MenuSwitchTest, TheHubsBackActionReadsMailGoesHomeAndDropsTodaysRankings)
     std::vector<std::string> steps;
     for (const auto& line : platform::logLines())
         if (line.tag == "FirebaseManager" || line.tag == "StoreManager") steps.push_back(line.text);
-    EXPECT_EQ(steps, (std::vector<std::string>{"readMailbox", "clearCurrTopRanking", "clearCurrMyRanking"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"clearCurrTopRanking", "clearCurrMyRanking"}));
+    EXPECT_EQ(platform::jni::Bridge::instance().callCount("JniFirebaseReadMail"), 1u);
     EXPECT_TRUE(store->currTopRanking.empty() && store->currMyRanking.empty());
     EXPECT_EQ(store->currOwnerRanking, nullptr);
     ASSERT_NE(door(scene), nullptr);

@@ -328,6 +328,12 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
         Calls calls;
         std::function<void(PopupBox*)> check;
     };
+    // The database's read and write on the Java side, signed in.
+    auto cloudJava = [] {
+        defineJava("JniFirebaseReadValue", "(Ljava/lang/String;IJ)V");
+        defineJava("JniFirebaseUpdateValue", "(Ljava/lang/String;Ljava/lang/String;I)V");
+        java().answer(platform::jni::kActivityClass, "JniFirebaseIsSignedIn", "()Z", true);
+    };
     auto flexOnTop = [](bool flag) {
         return [flag](PopupBox* box) {
             ASSERT_NE(topAs<PopupFlex>(), nullptr);
@@ -336,12 +342,20 @@ TEST_F(PopupBoxTest, ActionsByMessage) {
             EXPECT_FALSE(shown(box));
         };
     };
+    // The flag read (or the upload) went out and the wait is on top.
+    auto cloudRequest = [flexOnTop](const char* method, bool flag) {
+        return [flexOnTop, method, flag](PopupBox* box) {
+            EXPECT_EQ(java().callCount(method), 1u) << method;
+            flexOnTop(flag)(box);
+        };
+    };
     auto closed = [](PopupBox* box) { EXPECT_FALSE(shown(box)); };
     auto nothing = [] {};
     const Case cases[] = {
-        {"cloud save", 0x207, 0, kOk, nothing, {"FirebaseManager.confirmSyncSave"}, flexOnTop(true)},
-        {"cloud load", 0x208, 0, kOk, nothing, {"FirebaseManager.confirmSyncLoad"}, flexOnTop(false)},
-        {"cloud overwrite", 0x220C, 0, kOk, nothing, {"FirebaseManager.writeSyncSave"}, flexOnTop(true)},
+        {"cloud save", 0x207, 0, kOk, cloudJava, {}, cloudRequest("JniFirebaseReadValue", true)},
+        {"cloud load", 0x208, 0, kOk, cloudJava, {}, cloudRequest("JniFirebaseReadValue", false)},
+        {"cloud overwrite", 0x220C, 0, kOk, cloudJava, {"SaveManager.saveScoreString", "SaveManager.saveCoreStruct"},
+         cloudRequest("JniFirebaseUpdateValue", true)},  // the whole save combined for the upload
         {"cloud save cancelled", 0x207, 0, kCancel, nothing, {}, closed},
         {"load done", 0x610A, 0, kCentre, nothing, {},
          [this](PopupBox*) {

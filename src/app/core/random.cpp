@@ -12,9 +12,9 @@ constexpr std::uint32_t kTemperMask = 0xDA442D20u;
 constexpr float kK1 = std::bit_cast<float>(0x37800080u);
 constexpr float kK2 = std::bit_cast<float>(0x38000080u);
 
-std::uint32_t next() {
-    auto& s = g_rng.state;
-    const std::uint32_t i = g_rng.index;
+std::uint32_t next(RandomState& g) {
+    auto& s = g.state;
+    const std::uint32_t i = g.index;
     const std::uint32_t s0 = s[i];
     const std::uint32_t s13 = s[(i + 13) & 15];
     const std::uint32_t z1 = s0 ^ s13 ^ (s0 << 16) ^ (s13 << 15);
@@ -22,23 +22,29 @@ std::uint32_t next() {
     const std::uint32_t z2 = s9 ^ (s9 >> 11);
     const std::uint32_t fresh = z1 ^ z2;
     s[i] = fresh;
-    g_rng.index = (i + 15) & 15;
-    const std::uint32_t s15 = s[g_rng.index];
+    g.index = (i + 15) & 15;
+    const std::uint32_t s15 = s[g.index];
     const std::uint32_t out =
         s15 ^ (s15 << 2) ^ z2 ^ (z2 << 28) ^ ((s0 ^ s13) << 18) ^ ((fresh << 5) & kTemperMask);
-    s[g_rng.index] = out;
+    s[g.index] = out;
     return out;
 }
+
+std::uint32_t next() { return next(g_rng); }
 
 float unit(std::uint32_t r) { return float(r % 65535u) * kK1; }
 
 }  // namespace
 
-void Seed(std::uint32_t seed) {
-    g_rng.index = 0;
-    g_rng.state[0] = seed;
-    for (int k = 1; k < 16; ++k) g_rng.state[k] = 2 * g_rng.state[k - 1] + 73;
+void SeedState(RandomState& g, std::uint32_t seed) {
+    g.index = 0;
+    g.state[0] = seed;
+    for (int k = 1; k < 16; ++k) g.state[k] = 2 * g.state[k - 1] + 73;
 }
+
+std::uint32_t RandomKeyOf(RandomState& g) { return next(g); }
+
+void Seed(std::uint32_t seed) { SeedState(g_rng, seed); }
 
 std::uint32_t RandomKey() { return next(); }
 

@@ -21,5 +21,9 @@ struct RandomState {
     std::uint32_t index;
 };
 RandomState RandomSnapshot();
+// A generator of the caller's own with the same arithmetic as Seed and
+// RandomKey, for draws that must not move the shared sequence.
+void SeedState(RandomState& g, std::uint32_t seed);
+std::uint32_t RandomKeyOf(RandomState& g);
 // Back to the unseeded all-zero state of a fresh process (tests).
 void RandomClear();

@@ -1,4 +1,5 @@
 #include "app/entry/app_facebook.h"
+#include "support/fake_cloud_db.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,10 @@ TEST_F(AppFacebookTest, EachEntryActsAtTheNextFrame) {
          [] { openPopup<PopupHomeOption>(); },
          {"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo", "StoreManager.renewFriends",
           "FBManager.fetchMe",
-          "FBManager.friendsInfo", "FirebaseManager.signInFacebook", "SaveManager.saveAchievementsInfo",
+          "FBManager.friendsInfo", "SaveManager.saveAchievementsInfo",
           "MenuMapHome.setFaceBookLike", "FBManager.sharing"}},
         {"signed out", [] { AppFacebook::nativeFacebookAfterSignOut(); }, [] { openPopup<PopupHomeOption>(); },
-         {"PopupHomeOption.changeFacebookButton 0", "StoreManager.renewFriends", "FirebaseManager.signOut",
-          "MenuMapHome.setFaceBookLike"}},
+         {"PopupHomeOption.changeFacebookButton 0", "StoreManager.renewFriends", "MenuMapHome.setFaceBookLike"}},
         {"own profile",
          [] { AppFacebook::nativeFacebookAfterFetchMe(R"({"name":"Ann","locale":"ko_KR"})"); }, [] {},
          {"StoreManager.putAppFriend 1001 0 1", "StoreManager.putAppScoresForOwner"}},
@@ -74,6 +74,8 @@ TEST_F(AppFacebookTest, EachEntryActsAtTheNextFrame) {
          [] {}, {"StoreManager.putAppFriend 6 9 0", "FirebaseManager.readFacebookScore", "SaveManager.saveFriendsInfo"}},
         {"shared", [] { AppFacebook::nativeFacebookAfterSharing(); }, [] {}, {"SaveManager.saveAchievementsInfo"}},
     };
+    testing_support::FakeCloudDb db;  // the database's sign-in and sign-out reach its Java side
+    db.signedIn = true;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         MenuLayer::clearPopup(false);
@@ -91,6 +93,8 @@ TEST_F(AppFacebookTest, EachEntryActsAtTheNextFrame) {
     }
     EXPECT_EQ(FBManager::In()->cachedName, "Ann");
     EXPECT_EQ(FBManager::In()->cachedCountry, kKR);
+    EXPECT_EQ(platform::jni::Bridge::instance().callCount("JniFirebaseSignInFacebook"), 1u);
+    EXPECT_EQ(platform::jni::Bridge::instance().callCount("JniFirebaseSignOut"), 1u);
 }
 
 // Empty answers are dropped by the entry itself: nothing reaches the engine thread.

@@ -1,4 +1,5 @@
 #include "app/entry/app_handler.h"
+#include "support/fake_cloud_db.h"
 
 #include <gtest/gtest.h>
 
@@ -161,11 +162,13 @@ TEST_F(AppHandlerTest, HeldPurchasesGoOnToTheVersionCheckOnceTheVersionIsKnown) 
 
     MenuLayer::networkOn();
     platform::clearLog();
+    testing_support::FakeCloudDb db;
     AppHandler::nativeVersionCode(140);
     AppHandler::nativePurchaseHeld();
     frame();
     EXPECT_TRUE(layer->m_bLock) << "the version check keeps the wait";
-    EXPECT_EQ(steps(), (Steps{"readVersion"}));
+    ASSERT_EQ(db.pending().size(), 1u);
+    EXPECT_EQ(db.pending()[0].path, "__options/android/version");
 }
 
 TEST_F(AppHandlerTest, TheDeviceIdArrivesOnTheEngineThread) {

@@ -1,4 +1,5 @@
 #include "app/entry/platform_callbacks.h"
+#include "support/fake_cloud_db.h"
 
 #include <gtest/gtest.h>
 
@@ -302,14 +303,15 @@ TEST_F(PlatformCallbacksTest, AnAdStartStopsTheMusicAndEndsTheAudioEngine) {
 // ---- social sign-in and sign-out -------------------------------------------
 
 TEST_F(PlatformCallbacksTest, TheSocialSignInChainsTheRequestsAndRefreshesTheMap) {
+    testing_support::FakeCloudDb db;
     runMap();
     openPopup<PopupHomeOption>();
     hFacebookAfterSignIn();
     frame();
     EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo",
-                              "FBManager.fetchMe", "FBManager.friendsInfo", "FirebaseManager.signInFacebook",
-                              "SaveManager.saveAchievementsInfo",
+                              "FBManager.fetchMe", "FBManager.friendsInfo", "SaveManager.saveAchievementsInfo",
                               "MenuMapHome.setFaceBookLike", "FBManager.sharing"}));
+    EXPECT_EQ(platform::jni::Bridge::instance().callCount("JniFirebaseSignInFacebook"), 1u);
     EXPECT_TRUE(map->m_bLock) << "the database sign-in is waited for";
     EXPECT_EQ(achievements[10], 1);
     auto* box = dynamic_cast<PopupBox*>(MenuLayer::getPopup());
@@ -324,8 +326,8 @@ TEST_F(PlatformCallbacksTest, TheSocialSignInChainsTheRequestsAndRefreshesTheMap
     hFacebookAfterSignIn();
     frame();
     EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFacebookButton 0", "SaveManager.loadFriendsInfo",
-                              "FBManager.fetchMe", "FBManager.friendsInfo", "FirebaseManager.signInFacebook",
-                              "MenuMapHome.setFaceBookLike"}));
+                              "FBManager.fetchMe", "FBManager.friendsInfo", "MenuMapHome.setFaceBookLike"}));
+    EXPECT_EQ(platform::jni::Bridge::instance().callCount("JniFirebaseSignInFacebook"), 2u);
     EXPECT_EQ(MenuLayer::popupArray.size(), 1u);
 }
 
@@ -350,12 +352,15 @@ TEST_F(PlatformCallbacksTest, TheSocialSignInDuringPlaySharesTheWaitingInfiniteD
 }
 
 TEST_F(PlatformCallbacksTest, TheSocialSignOutDropsTheFriendsAndSignsOutOfTheDatabase) {
+    testing_support::FakeCloudDb db;
+    db.signedIn = true;
     runMap();
     openPopup<PopupHomeFriend>();
     hFacebookAfterSignOut();
     frame();
     EXPECT_EQ(calls(), (Calls{"PopupHomeFriend.changeFacebookButton 0", "StoreManager.renewFriends",
-                              "FirebaseManager.signOut", "MenuMapHome.setFaceBookLike"}));
+                              "MenuMapHome.setFaceBookLike"}));
+    EXPECT_EQ(platform::jni::Bridge::instance().callCount("JniFirebaseSignOut"), 1u);
     EXPECT_TRUE(map->m_bLock) << "the database sign-out is waited for";
 }
 
@@ -376,6 +381,7 @@ TEST_F(PlatformCallbacksTest, AShareResultRewardsOnlyASuccessOnTheMapsResultTab)
 }
 
 TEST_F(PlatformCallbacksTest, TheDatabaseSignInAndSignOutSteps) {
+    testing_support::FakeCloudDb db;
     runMap();
     openPopup<PopupHomeOption>();
     MenuLayer::networkOn();
@@ -383,13 +389,15 @@ TEST_F(PlatformCallbacksTest, TheDatabaseSignInAndSignOutSteps) {
     hFirebaseAfterSignIn();
     frame();
     EXPECT_FALSE(map->m_bLock) << "the sign-in's wait ends";
-    EXPECT_EQ(calls(), (Calls{"FirebaseManager.userId", "FirebaseManager.userName",
-                              "PopupHomeOption.changeFirebaseButton 0", "FirebaseManager.writeInfo",
-                              "FirebaseManager.writeSyncItem"}));
+    EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFirebaseButton 0"}));
+    auto& java = platform::jni::Bridge::instance();
+    EXPECT_EQ(java.callCount("JniFirebaseUserId"), 1u) << "the id and name are read again";
+    EXPECT_EQ(java.callCount("JniFirebaseUserName"), 1u);
     platform::clearLog();
     hFirebaseAfterSignOut();
     frame();
-    EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFirebaseButton 0", "FirebaseManager.signInAnonymous"}));
+    EXPECT_EQ(calls(), (Calls{"PopupHomeOption.changeFirebaseButton 0"}));
+    EXPECT_EQ(java.callCount("JniFirebaseSignInAnonymous"), 1u);
 }
 
 TEST_F(PlatformCallbacksTest, TheGameServiceSignInAndOutRedrawTheirButtons) {
