@@ -14,6 +14,7 @@
 #include "app/text/fonts.h"
 #include "app/text/text_utils.h"
 #include "app/texts/texts.h"
+#include "hangar/deck_slots.h"
 #include "hangar/plane_picture.h"
 #include "hangar/popup_deck_development.h"
 #include "hangar/popup_deck_list.h"
@@ -520,16 +521,10 @@ void MenuMapDeck::addPlaneInfo(int id) {
 }
 
 void MenuMapDeck::erasePlaneInfo() {
-    SaveManager* save = SaveManager::In();
-    auto& planes = save->planeList;
-    if (g_nSelPlane < 0 || std::size_t(g_nSelPlane) >= planes.size()) return;
-    // The filtered list and the selection point into the owned records: they
-    // are let go before the record is.
-    save->planeFilterList.clear();
+    if (g_nSelPlane < 0 || std::size_t(g_nSelPlane) >= SaveManager::In()->planeList.size()) return;
+    // The selection points into the owned records: it is let go before the record is.
     m_pSelPlane = nullptr;
-    planes.erase(planes.begin() + g_nSelPlane);
-    for (std::size_t i = 0; i < planes.size(); ++i) planes[i]->index = std::int32_t(i);
-    save->savePlaneInfo(1);
+    eraseOwnedPlane(g_nSelPlane);
     g_nSelPlane = 0;
     rebuildList();
     selectRow(0);

@@ -299,7 +299,7 @@ TEST_F(MenuMapDeckTest, AFreePlaneOpensTheSetUpOfAnIdleOpenSlotOrTheProgress) {
     progress = topAs<PopupDeckProgress>();
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->m_bPopping);
-    EXPECT_TRUE(progress->m_bLockIdle);
+    EXPECT_FALSE(progress->m_bLockIdle);  // development slots are never locked
 }
 
 TEST_F(MenuMapDeckTest, TheUseButtonPutsAFreePlaneInUseOnce) {
