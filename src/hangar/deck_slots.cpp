@@ -1,9 +1,13 @@
 #include "hangar/deck_slots.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "app/rules/deck_state.h"
 #include "app/rules/list_views.h"
+#include "app/rules/planes.h"
+#include "app/sound/sound.h"
 #include "app/text/text_utils.h"
 #include "hangar/plane_picture.h"
 #include "platform/engine/action_composite.h"
@@ -12,6 +16,7 @@
 #include "platform/engine/action_interval.h"
 #include "platform/engine/sprite.h"
 #include "save/save_manager.h"
+#include "shop/popup_slot_buy.h"
 
 namespace {
 
@@ -20,6 +25,9 @@ const eng::Color3B kDim(135, 100, 57), kWhite(255, 255, 255);
 constexpr int kStageZ = 324;
 const eng::Vec2 kStagePoint(320, 482);
 constexpr float kBobTime = 1.55f, kBobRate = 1.8f, kBobDistance = 9;
+constexpr int kSoundFactory = 797, kZSlotBuy = 11130;
+constexpr float kFilmTime = 0.24f;
+constexpr std::uint8_t kFilmOpacity = 124;
 
 eng::Sprite* frame(const char* name) {
     eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(name);
@@ -119,6 +127,20 @@ void DeckSlotBar::refresh(CoreLayer* popup, const std::array<std::int8_t, 3>& op
     }
 }
 
+bool DeckSlotBar::move(CoreLayer* popup, int pos) const {
+    if (pos < 0 || pos > 2 || pos == g_nSelSlot) return false;
+    EffectStopNew();
+    EffectPlayNew(kSoundFactory, false);
+    select(popup, pos);
+    g_nSelSlot = pos;
+    return true;
+}
+
+void DeckSlotBar::openLock(const CRSprite* button) const {
+    const int s = lockOf(button);
+    if (s >= 0) MenuLayer::addPopup(eng::createAutoreleased<PopupSlotBuy>(s), kZSlotBuy);
+}
+
 int DeckSlotBar::slotOf(const CRSprite* button) const {
     for (int s = 0; s < 3; ++s)
         if (button && button->getParent() && button->getParent()->getTag() == slot[std::size_t(s)]) return s;
@@ -162,4 +184,33 @@ bool eraseOwnedPlane(int i) {
     save->savePlaneInfo(1);
     hPlaneSetList();
     return true;
+}
+
+int blueprintDevelopments(int pieces) { return pieces / kDevelopPieces; }
+
+int blueprintPercent(int pieces) {
+    const float part = float(pieces % kDevelopPieces) / float(kDevelopPieces) * 100.0f * 10.0f + 0.5f;
+    return int(std::floor(part) / 10.0f);
+}
+
+bool deckPopupShown(const MenuLayer* popup) {
+    for (const auto& p : MenuLayer::popupArray)
+        if (p.get() == popup) return true;
+    return false;
+}
+
+void openDeckPopup(MenuLayer* popup, bool popping) {
+    popup->initOff();
+    if (popping) {
+        popup->Popping(4, true);
+        popup->addFilm(kFilmTime, kFilmOpacity, 0);
+    } else {
+        popup->addFilm(0, kFilmOpacity, 0);
+    }
+}
+
+void closeDeckPopup(MenuLayer* popup) {
+    eng::RefPtr<MenuLayer> held(popup);
+    popup->onClose_B(nullptr);
+    popup->onClose_P(nullptr);
 }

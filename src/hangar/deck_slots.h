@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/core_layer.h"
+#include "ui/menu_layer.h"
 
 // The slot-open flags of a job kind (1..3), as SaveManager holds them.
 std::array<std::int8_t, 3> deckSlotOpen(int kind);
@@ -27,6 +27,12 @@ public:
     void select(CoreLayer* popup, int selected) const;
     // After a slot was bought: every open slot shows its hammer and square and hides its lock.
     void refresh(CoreLayer* popup, const std::array<std::int8_t, 3>& open) const;
+    // Moves the selection to slot pos as a tap does (the menu sounds stopped,
+    // 797 played, g_nSelSlot set); false, nothing done, for the selected slot
+    // or one outside the bar.
+    bool move(CoreLayer* popup, int pos) const;
+    // The purchase popup for the slot under a lock button.
+    void openLock(const CRSprite* button) const;
     // The slot of a slot or lock button, -1 for another button.
     int slotOf(const CRSprite* button) const;
     int lockOf(const CRSprite* button) const;
@@ -40,3 +46,17 @@ int addPlaneStage(CoreLayer* popup, int planeId);
 // Removes owned plane i, renumbers the rest, saves the plane file and
 // rebuilds the filtered list; false (nothing changed) outside the list.
 bool eraseOwnedPlane(int i);
+
+// The blueprint labels' numbers: whole developments held, and the share of
+// the next one in whole percent (rounded to a tenth in single precision first).
+int blueprintDevelopments(int pieces);
+int blueprintPercent(int pieces);
+
+// Whether the popup is still on the popup stack (a purchase step that runs a
+// frame later does its screen work only then).
+bool deckPopupShown(const MenuLayer* popup);
+// The end of a job popup's build: touches on, and the pop-in with the film
+// fading in, or the film at once.
+void openDeckPopup(MenuLayer* popup, bool popping);
+// Closes a hangar popup at once: off the stack, out of its parent, the opener told.
+void closeDeckPopup(MenuLayer* popup);

@@ -42,12 +42,10 @@ constexpr int kTutorialFlags = 23;  // userInfo: tutorial flag n at 23 + n
 constexpr int kTicketItem = 19, kPieceItem = 20;
 constexpr int kUserVideoTime = 8, kUserVideoReward = 13, kVideoRewardDeck = 2;
 constexpr int kVideoWaitSeconds = 300;
-constexpr int kSoundMake = 805, kSoundFactory = 797, kSoundResult = 806, kSoundShow = 814;
+constexpr int kSoundMake = 805, kSoundResult = 806, kSoundShow = 814;
 constexpr int kAchieveDeveloped = 18, kAchieveUpgraded = 19, kAchieveDismantled = 20, kAchieveTopLevel = 21;
 constexpr int kNoServerTime = 0x4122;
 constexpr float kGearSpeed = 12;
-constexpr std::uint8_t kFilmOpacity = 124;
-constexpr float kFilmTime = 0.24f;
 constexpr int kZ = 10;
 const char* const kSheets[] = {"ihd/62_deckcm", "ihd/55_material", nullptr, "ihd/71_video"};
 const char* const kKindNames[] = {"", "Manufacture", "Upgrade", "Dismantle"};
@@ -74,12 +72,6 @@ std::string planeName(int id) {
 MenuMapDeck* planesTab() {
     auto* map = dynamic_cast<MenuMap*>(MenuLayer::getLayer());
     return map ? dynamic_cast<MenuMapDeck*>(map->getChildByTag(MenuMap::kTagDeck)) : nullptr;
-}
-
-bool onStack(const MenuLayer* popup) {
-    for (const auto& p : MenuLayer::popupArray)
-        if (p.get() == popup) return true;
-    return false;
 }
 
 }  // namespace
@@ -140,9 +132,8 @@ void PopupDeckProgress::onEnterTransitionDidFinish() {
         addSpriteCenter("deckf1_box", 1);
         const int box = addSpriteCenter("deckf1_textbox_l", 2);
         const int pieces = getNMS(itemInfo[kPieceItem]);
-        const float part = float(pieces % kDevelopPieces) / float(kDevelopPieces) * 100.0f * 10.0f + 0.5f;
-        addLabelCenter(strFormat(message(78), pieces / kDevelopPieces), 25, box, 5, eng::Vec2(-270, 0), {}, 5);
-        addLabelCenter(strFormat(message(77), int(float(int(part)) / 10.0f)), 25, box, 5, eng::Vec2(275, 0), {}, 5);
+        addLabelCenter(strFormat(message(78), blueprintDevelopments(pieces)), 25, box, 5, eng::Vec2(-270, 0), {}, 5);
+        addLabelCenter(strFormat(message(77), blueprintPercent(pieces)), 25, box, 5, eng::Vec2(275, 0), {}, 5);
     } else {
         addSpriteCenter("deckcm_box23", 1);
     }
@@ -206,13 +197,7 @@ void PopupDeckProgress::onEnterTransitionDidFinish() {
         scheduleUpdate();
         m_bUpdating = true;
     }
-    initOff();
-    if (m_bPopping) {
-        Popping(4, true);
-        addFilm(kFilmTime, kFilmOpacity, 0);
-    } else {
-        addFilm(0, kFilmOpacity, 0);
-    }
+    openDeckPopup(this, m_bPopping);
     PopupTutorialDataManager::In()->getTutorialDataComapre(10, 8);
     PopupTutorialDataManager::In()->getTutorialDataComapre(11, 15);
 }
@@ -319,7 +304,7 @@ void PopupDeckProgress::onNext_B(CRSprite*) {
             // A ticket is taken and the job shortened even when the popup
             // closed before the charge was booked; only the screen needs it.
             if (ticket && p != 0 && fItemSub(kTicketItem)) SaveManager::In()->saveItemInfo(1);
-            if (!onStack(self.get())) {
+            if (!deckPopupShown(self.get())) {
                 if (getNMS64(itemInfo[item]) > 0) {
                     setNMS64(itemInfo[item], GameManager::In()->getUtcMillis());
                     SaveManager::In()->saveItemInfo(1);
@@ -481,12 +466,9 @@ void PopupDeckProgress::onHammer_B(CRSprite* sprite) {
 }
 
 void PopupDeckProgress::pressSlot(int pos) {
-    if (pos < 0 || pos > 2 || pos == g_nSelSlot || !m_abOpen[std::size_t(pos)]) return;
+    if (pos < 0 || pos > 2 || !m_abOpen[std::size_t(pos)]) return;
     eng::RefPtr<PopupDeckProgress> self(this);
-    EffectStopNew();
-    EffectPlayNew(kSoundFactory, false);
-    m_bar.select(this, pos);
-    g_nSelSlot = pos;
+    if (!m_bar.move(this, pos)) return;
     readSlotCrew();
     readTime();
     const std::int64_t timer = slotTimer();
@@ -520,9 +502,7 @@ void PopupDeckProgress::setCenterPlane() {
 
 void PopupDeckProgress::onLock_B(CRSprite* sprite) {
     if (noInit()) return;
-    const int s = m_bar.lockOf(sprite);
-    if (s < 0) return;
-    addPopup(eng::createAutoreleased<PopupSlotBuy>(s), kZSlotBuy);
+    m_bar.openLock(sprite);
 }
 
 void PopupDeckProgress::postPopup() {
@@ -546,6 +526,5 @@ void PopupDeckProgress::closeNow() {
     EffectStopNew();
     unscheduleUpdate();
     m_bUpdating = false;
-    onClose_B(nullptr);
-    onClose_P(nullptr);
+    closeDeckPopup(this);
 }

@@ -12,7 +12,7 @@
 class PopupDeckProgress : public MenuLayer {
 public:
     static constexpr int kId = 10250;
-    static constexpr int kZShowPlane = 10031, kZSlotBuy = 11130, kZBox = 10000;
+    static constexpr int kZShowPlane = 10031, kZBox = 10000;
 
     using MenuLayer::init;
     // popping: open with the pop-in animation; lockIdle: the idle slots cannot be chosen.

@@ -79,6 +79,12 @@ protected:
         step(40);
         return popup;
     }
+    template <class T>
+    static T* show(T* popup) {
+        MenuLayer::addPopup(popup, 10250);
+        step(40);
+        return popup;
+    }
     // The top popup taken off the stack and closed, as its close button does.
     static void closeTop() {
         eng::RefPtr<MenuLayer> popup(top());

@@ -28,6 +28,7 @@ protected:
         MapFixture::SetUp();
         userInfo[kTutorial9] = 1;
         userInfo[kTutorial11] = 1;
+        userInfo[23 + 10] = 1;  // the development lesson would open over the development popup
         for (int s = 34; s <= 42; ++s) setNMS64(itemInfo[s], 0);
         SaveManager::In()->slotOpen.fill(0);
         g_nSelPlane = -1;
