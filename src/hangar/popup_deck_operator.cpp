@@ -59,7 +59,7 @@ eng::Label* addText(eng::Node* into, const std::string& text, float size, eng::V
     eng::Label* l = eng::Label::createWithSystemFont(text, "", size);
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
     l->setPosition(at);
-    l->setColor(colour);
+    l->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
     into->addChild(l, 2);
     return l;
 }

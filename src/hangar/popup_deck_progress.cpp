@@ -451,7 +451,7 @@ void PopupDeckProgress::setSlotCompleteTime() {
     const int label = addLabelCenter(strFormat("- %s", intToTime(36000, true)), 20, m_nTimeTag, 5, eng::Vec2(0, -15), {}, 5);
     eng::Label* cut = getLabel(m_nTimeTag, label);
     if (!cut) return;
-    cut->setColor(eng::Color3B(255, 0, 0));
+    cut->setTextColor(eng::Color4B(255, 0, 0, 255));
     cut->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::EaseInOut::create(eng::FadeOut::create(1.3f), 1.8f),
                            eng::EaseInOut::create(eng::MoveBy::create(1.3f, eng::Vec2(0, 40)), 1.8f)),

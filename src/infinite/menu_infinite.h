@@ -1,9 +1,11 @@
 #pragma once
 // The Infinite Duel hub. So far only the day numbers of the daily rankings,
-// which entering the mode sets, and the layer the back key recognises.
+// which entering the mode sets, the layer the back key recognises, and the
+// plane strip's refresh (logged).
 #include <cstdint>
 #include <string>
 
+#include "platform/base/log.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "ui/menu_layer.h"
@@ -19,6 +21,9 @@ public:
     // A plain scene holding a new hub under tag 0; empty when the hub cannot
     // be initialised.
     static eng::Scene* scene();
+    // Redraws the strip of planes after the plane in use changed; logged
+    // until the hub's strip is built.
+    void initFighterScroll() { platform::log(platform::LogLevel::Debug, "MenuInfinite", "initFighterScroll"); }
 
     // A bitmap-font label on a list row node: anchored and aligned by the
     // LabelAlign code, at the offset, scaled. flag is the hub lists' own
