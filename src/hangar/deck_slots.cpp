@@ -138,7 +138,7 @@ bool DeckSlotBar::move(CoreLayer* popup, int pos) const {
 
 void DeckSlotBar::openLock(const CRSprite* button) const {
     const int s = lockOf(button);
-    if (s >= 0) MenuLayer::addPopup(eng::createAutoreleased<PopupSlotBuy>(s), kZSlotBuy);
+    if (s >= 0) MenuLayer::addPopup(PopupSlotBuy::create(s), kZSlotBuy);
 }
 
 int DeckSlotBar::slotOf(const CRSprite* button) const {

@@ -293,7 +293,7 @@ TEST_F(PopupDeckProgressTest, TheSlotBarRunsOnlyTheSelectedHammerAndLocksClosedS
     auto* buy = topAs<PopupSlotBuy>();
     ASSERT_TRUE(buy);
     EXPECT_EQ(buy->getTag(), 11130);
-    EXPECT_EQ(buy->m_nSlot, 2);
+    EXPECT_EQ(buy->slot(), 2);
     SaveManager::In()->slotOpen[3 + 2] = 1;
     closeTop();
     EXPECT_FALSE(p->isVisibled(p->m_bar.lock[2]));
