@@ -1,7 +1,7 @@
 #pragma once
 // The Infinite Duel hub. So far only the day numbers of the daily rankings,
-// which entering the mode sets, the layer the back key recognises and the
-// refresh of its operator list (logged).
+// which entering the mode sets, the layer the back key recognises, and the
+// refreshes of its operator list and plane strip (logged).
 #include <cstdint>
 #include <string>
 
@@ -24,6 +24,9 @@ public:
     // Rebuilds the hub's operator list after the operator in use changed;
     // logged until the hub's lists are built.
     void initOperatorScroll() { platform::log(platform::LogLevel::Debug, "MenuInfinite", "initOperatorScroll"); }
+    // Redraws the strip of planes after the plane in use changed; logged
+    // until the hub's strip is built.
+    void initFighterScroll() { platform::log(platform::LogLevel::Debug, "MenuInfinite", "initFighterScroll"); }
 
     // A bitmap-font label on a list row node: anchored and aligned by the
     // LabelAlign code, at the offset, scaled. flag is the hub lists' own

@@ -117,7 +117,7 @@ TEST_F(PlatformCallbacksTest, TheDailyVideoGiftOutsideTheTableGivesNothingAndSti
 TEST_F(PlatformCallbacksTest, TheDeckSpeedUpTakesTenHoursOffARunningSlot) {
     const std::int64_t now = 1'800'000'000'000;
     runLayer<MenuLayer>();
-    openPopup<PopupDeckProgress>();
+    auto* progress = openPopup<PopupDeckProgress>();
     struct Case {
         int type, slot;
         std::int64_t end, after;
@@ -135,7 +135,9 @@ TEST_F(PlatformCallbacksTest, TheDeckSpeedUpTakesTenHoursOffARunningSlot) {
         reward(kVideoRewardDeck);
         EXPECT_EQ(held(kind), c.after);
         EXPECT_EQ(itemSaves(), saves + 1);
-        EXPECT_EQ(calls(), (Calls{"SaveManager.saveItemInfo", "PopupDeckProgress.setSlotCompleteTime"}));
+        EXPECT_EQ(calls(), (Calls{"SaveManager.saveItemInfo"}));
+        // The popup on top re-reads the end time.
+        EXPECT_EQ(progress->m_nEndTime, c.after);
     }
 }
 
