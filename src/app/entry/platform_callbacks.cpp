@@ -16,7 +16,6 @@
 #include "infinite/popup_infinite_play_buy.h"
 #include "infinite/popup_infinite_result.h"
 #include "map/menu_map_home.h"
-#include "map/menu_map_main.h"
 #include "map/menu_map_result.h"
 #include "online/fb_manager.h"
 #include "online/firebase_manager.h"
@@ -253,13 +252,6 @@ void hPlatformAfterSignIn() {
 
 void hPlatformAfterSignOut() {
     onEngineThread([] { platformSignStep(false); });
-}
-
-void hMailNewMark() {
-    onEngineThread([] {
-        if (auto* home = mapChildAs<MenuMapHome>(MenuMap::kTagHome)) home->changeSundryNewMark();
-        if (auto* main = mapChildAs<MenuMapMain>(MenuMap::kTagMain)) main->changeSundryNewMark();
-    });
 }
 
 void hFetchMe(const std::string& json) {

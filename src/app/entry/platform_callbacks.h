@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "map/new_marks.h"  // hMailNewMark
+
 // userInfo entries of the video ads.
 inline constexpr int kUserVideoDayStep = 7;  // slot of "videoday_step": daily video rewards taken today
 inline constexpr int kUserVungleOn = 12;     // "vungle_on": the ad side reported kind 2
@@ -50,7 +52,6 @@ void hFirebaseAfterSignIn();
 void hFirebaseAfterSignOut();
 void hPlatformAfterSignIn();
 void hPlatformAfterSignOut();
-void hMailNewMark();
 
 // Social profile answers; each posts its parsing step (social_profiles.h).
 void hFetchMe(const std::string& json);
