@@ -1,7 +1,7 @@
 // The mailbox holding 200 mails, scrolled by one row a frame: each frame one
 // row leaves the view (destroyItem) and one comes into it (createItem), then
 // the frame's actions and drawing run. Target: at most 0.5 ms a frame (3 % of
-// a 60 Hz frame) on the CI machine; the case fails above it.
+// a 60 Hz frame) on the CI machine, judged on a full run (time_target.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +18,8 @@
 #include "play/video/czemgrp.h"
 #include "save/option_info.h"
 #include "shop/popup_mail.h"
+
+#include "time_target.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ void BM_MailScrollFrame(benchmark::State& state) {
     const double ms = std::chrono::duration<double, std::milli>(spent).count() / double(frames ? frames : 1);
     state.counters["ms_per_frame"] = ms;
     state.counters["target_ms"] = kTargetMs;
-    if (ms > kTargetMs) state.SkipWithError("a scrolled frame takes more than 0.5 ms");
+    TimeTarget(state, ms <= kTargetMs, "a scrolled frame takes more than 0.5 ms");
     platform::clearLog();
 }
 
