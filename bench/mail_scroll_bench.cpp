@@ -8,9 +8,12 @@
 #include <string>
 
 #include "app/core/game_manager.h"
+#include "app/core/keys.h"
+#include "app/core/price_table.h"
 #include "app/core/records.h"
 #include "app/rules/mail.h"
 #include "app/texts/texts.h"
+#include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
@@ -47,6 +50,8 @@ struct Mailbox {
         eng::Director::getInstance()->setOpenGLView(eng::GLView::createWithRect("bench", eng::Rect(0, 0, 768, 1024)));
         CZEMGrp::AppOn();
         GameManager::reset();
+        buildAllKeys();
+        platform::Files::instance().registerAsset(kPriceTableAsset, priceTableAsset(PriceValues{}));
         InitUserInfo();
         InitTextData();
         for (int n = 0; n < 20; ++n) userInfo[23 + n] = 1;  // the tutorial behind the player
