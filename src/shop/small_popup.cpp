@@ -1,6 +1,10 @@
 #include "shop/small_popup.h"
 
 #include "app/texts/texts.h"
+#include "platform/engine/action_composite.h"
+#include "platform/engine/action_ease.h"
+#include "platform/engine/action_interval.h"
+#include "platform/engine/director.h"
 
 namespace shop {
 
@@ -25,6 +29,17 @@ const char* messageText(int n) {
 void popIn(MenuLayer* layer) {
     layer->Popping(4, true);
     layer->addFilm(0.24f, 124, 1);
+}
+
+void shakeScene() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    constexpr float kStep = 0.03f, kRate = 1.8f;
+    const auto eased = [](eng::ActionInterval* a) { return eng::EaseInOut::create(a, kRate); };
+    scene->runAction(eng::Sequence::create(
+        eased(eng::MoveBy::create(kStep, eng::Vec2(0, 2))), eased(eng::RotateBy::create(kStep, -2)),
+        eased(eng::RotateBy::create(kStep, 4)), eased(eng::RotateBy::create(kStep, -4)),
+        eased(eng::RotateBy::create(kStep, 2)), eased(eng::MoveBy::create(kStep, eng::Vec2(0, -2)))));
 }
 
 }  // namespace shop
