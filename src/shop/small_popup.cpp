@@ -31,15 +31,18 @@ void popIn(MenuLayer* layer) {
     layer->addFilm(0.24f, 124, 1);
 }
 
-void shakeScene() {
+void shakeScene(bool longShake) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (!scene) return;
     constexpr float kStep = 0.03f, kRate = 1.8f;
     const auto eased = [](eng::ActionInterval* a) { return eng::EaseInOut::create(a, kRate); };
-    scene->runAction(eng::Sequence::create(
-        eased(eng::MoveBy::create(kStep, eng::Vec2(0, 2))), eased(eng::RotateBy::create(kStep, -2)),
-        eased(eng::RotateBy::create(kStep, 4)), eased(eng::RotateBy::create(kStep, -4)),
-        eased(eng::RotateBy::create(kStep, 2)), eased(eng::MoveBy::create(kStep, eng::Vec2(0, -2)))));
+    const auto up = [] { return eng::EaseIn::create(eng::MoveBy::create(kStep, eng::Vec2(0, 2)), kRate); };
+    const auto down = [] { return eng::EaseIn::create(eng::MoveBy::create(kStep, eng::Vec2(0, -2)), kRate); };
+    const auto turn = [&](float a) { return eased(eng::RotateBy::create(kStep, a)); };
+    if (longShake)
+        scene->runAction(eng::Sequence::create(up(), turn(-2), turn(4), turn(-4), turn(4), turn(-4), turn(2), down()));
+    else
+        scene->runAction(eng::Sequence::create(up(), turn(-2), turn(4), turn(-4), turn(2), down()));
 }
 
 }  // namespace shop

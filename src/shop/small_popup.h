@@ -18,7 +18,7 @@ const char* messageText(int n);
 // The opening every small popup ends with: style 4, the film at 124 over 0.24 s.
 void popIn(MenuLayer* layer);
 // The running scene shakes: 2 points up, -2 and +4 degrees, and back, each
-// step 0.03 s eased at 1.8.
-void shakeScene();
+// step 0.03 s eased at 1.8; the long shake swings through +4 twice more.
+void shakeScene(bool longShake = false);
 
 }  // namespace shop

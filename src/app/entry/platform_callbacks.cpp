@@ -50,8 +50,6 @@ constexpr float kAdPlayWaitSeconds = 2.0f;
 constexpr int kFirstDeckSlotItem = 34;
 constexpr int kLastDeckSlotItem = 42;
 
-static_assert(std::atomic_ref<std::int32_t>::required_alignment <= alignof(std::int32_t),
-              "userInfo cells must be usable through an atomic reference");
 
 void onEngineThread(std::function<void()> step) {
     platform::HandoverQueue::instance().post(std::move(step));
@@ -182,14 +180,6 @@ void platformSignStep(bool signedIn) {
 }
 
 }  // namespace
-
-std::int32_t loadVungleOn() {
-    return std::atomic_ref<std::int32_t>(userInfo[kUserVungleOn]).load(std::memory_order_acquire);
-}
-
-void storeVungleOn(std::int32_t v) {
-    std::atomic_ref<std::int32_t>(userInfo[kUserVungleOn]).store(v, std::memory_order_release);
-}
 
 void hRewardVideoAdFlag(int kind) {
     if (kind == 3) {
