@@ -9,6 +9,8 @@ class MenuMapHome : public MenuLayer {
     static constexpr int kId = 2011;
     using MenuLayer::init;
     bool init() override { return MenuLayer::init(kId, true); }
+    // The running world map's home tab, null when the map or the tab is not there.
+    static MenuMapHome* running();
     // A game-service sign-in change.
     void changePlatformButton(bool signedIn) {
         platform::log(platform::LogLevel::Debug, "MenuMapHome", "changePlatformButton %d", signedIn ? 1 : 0);
@@ -19,6 +21,9 @@ class MenuMapHome : public MenuLayer {
     }
     // The like button, shown while the social network is signed in and its reward not taken.
     void setFaceBookLike() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setFaceBookLike"); }
+    // Takes the tutorial's arrow off the tab (the mailbox and the achievements
+    // list were reached).
+    void clearTutoArrow() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "clearTutoArrow"); }
     // The starter and lucky pack buttons, shown or hidden by the pack flags.
     void setPacks() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setPacks"); }
 };

@@ -341,7 +341,7 @@ void MenuMapResult::reviewPrompt() {
     const int plays = achievements[kPlays];
     if (!((plays % 10 == 0 && userInfo[kReviewOn] == 1) || userInfo[kReviewOn] == 2)) return;
     if (m_bSuccess) {
-        addPopup(eng::createAutoreleased<PopupReview>(), PopupReview::kId);
+        addPopup(eng::createAutoreleased<PopupReview>(), PopupReview::kLayerId);
         return;
     }
     userInfo[kReviewOn] = 2;
@@ -390,7 +390,7 @@ void MenuMapResult::onUpgradeOper(CRSprite*) { showTab(kTabOperators); }
 
 void MenuMapResult::onUpgradePlane(CRSprite*) { showTab(kTabPlanes); }
 
-void MenuMapResult::onFreeBuy(CRSprite*) { addPopup(eng::createAutoreleased<PopupDailyGift>(), PopupDailyGift::kId); }
+void MenuMapResult::onFreeBuy(CRSprite*) { addPopup(eng::createAutoreleased<PopupDailyGift>(), PopupDailyGift::kOpenZ); }
 
 void MenuMapResult::onBackPressed() {
     if (m_bFailView) {

@@ -182,7 +182,7 @@ void mailboxRead(bool broadcast);
 // item.bin saved for the received keys alone.
 void saveReceivedBroadcasts();
 // The new-mail mark on the map's tabs, posted to the engine thread. Defined
-// in app/entry/platform_callbacks.cpp.
+// in map/new_marks.cpp.
 void hMailNewMark();
 // The version answer: the update boxes when the stored code is below force
 // or recommend (-1: none), then the stored code cleared. Defined in ui/online_host.cpp.

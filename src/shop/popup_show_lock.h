@@ -1,15 +1,21 @@
 #pragma once
-// The lock notice (11140): "Currently locked. Unlock it to proceed." So far
-// its id, its opening logged until the popup is built.
-#include "platform/base/log.h"
+// The locked notice (layer 11140): a locked plane or operator must be
+// unlocked first. Opened by the planes and operators tabs.
 #include "ui/menu_layer.h"
 
 class PopupShowLock : public MenuLayer {
 public:
-    static constexpr int kId = 11140;
+    static constexpr int kLayerId = 11140;
+    static constexpr int kMessage = 113;
+
+    ~PopupShowLock() override;
     using MenuLayer::init;
-    bool init() override {
-        platform::log(platform::LogLevel::Debug, "PopupShowLock", "init");
-        return MenuLayer::init(kId, true);
-    }
+    bool init() override { return MenuLayer::init(kLayerId, false); }
+    void onEnterTransitionDidFinish() override;
+
+    int textTag() const { return m_nText; }
+
+private:
+    int m_nText = 0;
+    bool m_bSheet = false;
 };

@@ -197,6 +197,9 @@ public:
     virtual void onWing_B(CRSprite* sprite);
     virtual void onGold_B(CRSprite* sprite);
     virtual void onRuby_B(CRSprite* sprite);
+    // A setting of the build (an address the menus open): the first line of
+    // the packaged file, blanks around it dropped; empty without the file.
+    static std::string settingLine(const char* path);
     // The sign-in box, the store's review page, the publisher's social page.
     void onLogin_B(CRSprite* sprite);
     void onReview_B(CRSprite* sprite);

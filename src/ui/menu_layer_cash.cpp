@@ -147,9 +147,12 @@ bool openDelayedOffer(const std::vector<std::string>& fields, const std::string&
     return true;
 }
 
-// The publisher's social page: the first line of the setting.
-std::string socialPage() {
-    const auto bytes = platform::Files::instance().readAsset(kSocialPageSetting);
+std::string socialPage() { return MenuLayer::settingLine(kSocialPageSetting); }
+
+}  // namespace
+
+std::string MenuLayer::settingLine(const char* path) {
+    const auto bytes = platform::Files::instance().readAsset(path);
     if (!bytes) return {};
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     text = text.substr(0, text.find_first_of("\r\n"));
@@ -157,8 +160,6 @@ std::string socialPage() {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     return std::string(text);
 }
-
-}  // namespace
 
 // --- the bar ---
 

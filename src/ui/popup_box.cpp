@@ -75,13 +75,8 @@ PopupBox::~PopupBox() {
 
 std::string PopupBox::textFor(int message, int value) {
     const std::string_view format = formatOf(message);
-    const std::size_t at = format.find("%s");
-    if (at == std::string_view::npos) return std::string(format);
-    const char* inserted = message == kInvitationMessage ? invitationAlias : intToComma(value);
-    std::string text(format.substr(0, at));
-    text += inserted;
-    text += format.substr(at + 2);
-    return text;
+    if (format.find("%s") == std::string_view::npos) return std::string(format);
+    return fillFirstS(format, message == kInvitationMessage ? invitationAlias : intToComma(value));
 }
 
 std::string PopupBox::postfix(const std::string& name) const { return name + (m_bLarge ? "_l" : "_s"); }

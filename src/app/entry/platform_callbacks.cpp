@@ -16,7 +16,6 @@
 #include "infinite/popup_infinite_play_buy.h"
 #include "infinite/popup_infinite_result.h"
 #include "map/menu_map_home.h"
-#include "map/menu_map_main.h"
 #include "map/menu_map_result.h"
 #include "online/fb_manager.h"
 #include "online/firebase_manager.h"
@@ -51,8 +50,6 @@ constexpr float kAdPlayWaitSeconds = 2.0f;
 constexpr int kFirstDeckSlotItem = 34;
 constexpr int kLastDeckSlotItem = 42;
 
-static_assert(std::atomic_ref<std::int32_t>::required_alignment <= alignof(std::int32_t),
-              "userInfo cells must be usable through an atomic reference");
 
 void onEngineThread(std::function<void()> step) {
     platform::HandoverQueue::instance().post(std::move(step));
@@ -184,14 +181,6 @@ void platformSignStep(bool signedIn) {
 
 }  // namespace
 
-std::int32_t loadVungleOn() {
-    return std::atomic_ref<std::int32_t>(userInfo[kUserVungleOn]).load(std::memory_order_acquire);
-}
-
-void storeVungleOn(std::int32_t v) {
-    std::atomic_ref<std::int32_t>(userInfo[kUserVungleOn]).store(v, std::memory_order_release);
-}
-
 void hRewardVideoAdFlag(int kind) {
     if (kind == 3) {
         hGetRewardVideoAd(true);
@@ -253,13 +242,6 @@ void hPlatformAfterSignIn() {
 
 void hPlatformAfterSignOut() {
     onEngineThread([] { platformSignStep(false); });
-}
-
-void hMailNewMark() {
-    onEngineThread([] {
-        if (auto* home = mapChildAs<MenuMapHome>(MenuMap::kTagHome)) home->changeSundryNewMark();
-        if (auto* main = mapChildAs<MenuMapMain>(MenuMap::kTagMain)) main->changeSundryNewMark();
-    });
 }
 
 void hFetchMe(const std::string& json) {

@@ -8,17 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "online/host.h"  // hFirebaseAfterSignIn, hFirebaseAfterSignOut: the database's calls up
-
-// userInfo entries of the video ads.
-inline constexpr int kUserVideoDayStep = 7;  // slot of "videoday_step": daily video rewards taken today
-inline constexpr int kUserVungleOn = 12;     // "vungle_on": the ad side reported kind 2
-inline constexpr int kUserVideoReward = 13;  // what the next watched video pays (not saved)
-
-// Pending reward kinds of entry 13.
-inline constexpr int kVideoRewardDaily = 1;     // the daily video gift
-inline constexpr int kVideoRewardDeck = 2;      // 10 hours off the selected deck slot
-inline constexpr int kVideoRewardInfinite = 3;  // one Infinite Duel play
+#include "app/core/video_values.h"  // the video entries, loadVungleOn, storeVungleOn
+#include "map/new_marks.h"            // hMailNewMark
+#include "online/host.h"              // hFirebaseAfterSignIn, hFirebaseAfterSignOut: the database's calls up
 
 struct VideoRewardData {
     std::int16_t number;  // 1..10
@@ -28,10 +20,6 @@ struct VideoRewardData {
 inline constexpr int kVideoRewardRows = 10;
 // Row n - 1 is the reward of the n-th daily video.
 extern const VideoRewardData g_aVideoRewardData[kVideoRewardRows];
-
-// Entry 12, read and written atomically (the ad side writes it on its thread).
-std::int32_t loadVungleOn();
-void storeVungleOn(std::int32_t v);
 
 // The ad side's video result: 3 pays the pending reward keeping the music,
 // 2 sets entry 12; other kinds do nothing.

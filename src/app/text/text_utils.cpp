@@ -267,3 +267,12 @@ std::vector<std::string> split(std::string_view text, char c) {
     }
     return out;
 }
+
+std::string fillFirstS(std::string_view format, std::string_view inserted) {
+    const std::size_t at = format.find("%s");
+    if (at == std::string_view::npos) return std::string(format);
+    std::string text(format.substr(0, at));
+    text += inserted;
+    text += format.substr(at + 2);
+    return text;
+}

@@ -40,6 +40,10 @@ const char* splitUTF8(std::string_view text, int n);
 // A store price text scaled by x, as "1,234" or "1,234.56".
 const char* strToPrime(std::string_view text, double x);
 const char* strExt(std::string_view name);
+// format with its first "%s" replaced by inserted, both taken as plain text:
+// no other part of format is read as a conversion (texts that arrive from
+// outside choose the format). Not in the ring.
+std::string fillFirstS(std::string_view format, std::string_view inserted);
 
 // The first two characters read as hexadecimal (reading stops at a non-digit).
 int strToHex2(std::string_view text);

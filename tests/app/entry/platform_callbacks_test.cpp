@@ -77,6 +77,7 @@ TEST_F(PlatformCallbacksTest, TheDailyVideoGiftPaysEachRowOfTheTableInTurn) {
         {43, 1}, {kItemWings, 5},   {kItemGold, 3000}, {20, 2}, {kItemRubies, 3},
         {20, 4}, {kItemGold, 5000}, {kItemRubies, 5},  {19, 1}, {10, 1}};
     runLayer<MenuLayer>();
+    storeVungleOn(1);  // no cool time pending: the gift's own frames save nothing
     openPopup<PopupDailyGift>();
     for (int b = 0; b < kVideoRewardRows; ++b) {
         SCOPED_TRACE(b);
@@ -172,6 +173,7 @@ TEST_F(PlatformCallbacksTest, TheInfinitePlayIsGivenOnlyWhileThePlayPurchaseIsOn
     EXPECT_EQ(calls(), (Calls{"SaveManager.saveItemInfo", "PopupInfinitePlayBuy.onClose none"}));
 
     // The purchase popup was closed; another one is on top.
+    storeVungleOn(1);  // no cool time pending: the gift's own frames save nothing
     openPopup<PopupDailyGift>();
     platform::clearLog();
     reward(kVideoRewardInfinite);
