@@ -25,6 +25,7 @@
 #include "arcade/assert_log.h"
 #include "host/arcade_png.h"
 #include "host/builtin_assets.h"
+#include "host/screen_files.h"
 #include "host/stage_route.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
@@ -48,6 +49,8 @@ struct Options {
     int play = 0;  // the copy whose stage to play once the title runs; 0 none
     std::string arcadePng;
     int arcadePngEvery = 1;
+    std::string screens;  // the folder of the screen pictures; empty none
+    int screensEvery = 0; // also a picture every N frames; 0 at changes only
     std::string writeAssets;  // the folder to write the built-in set into; empty none
     int stage = 0;            // the stage definition to play once the title runs; 0 none
     int plane = -1;           // the plane code to fly; -1 the one in use
@@ -55,7 +58,8 @@ struct Options {
 };
 
 constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--play COPY | --stage N] "
-    "[--plane CODE] [--input FILE] [--arcade-png DIR] [--arcade-png-every N] [--verbose] [--help] "
+    "[--plane CODE] [--input FILE] [--arcade-png DIR] [--arcade-png-every N] "
+    "[--screens DIR] [--screens-every N] [--verbose] [--help] "
     "| qv_host --write-assets DIR\n";
 
 // One scripted touch: in play frame `frame` (0 being the frame the in-play
@@ -189,6 +193,14 @@ bool parse(int argc, char** argv, Options& o) {
             long n = 0;
             if (!number(value(), 1, 10'000'000, n)) return false;
             o.arcadePngEvery = int(n);
+        } else if (a == "--screens") {
+            const char* v = value();
+            if (!v || !*v) return false;
+            o.screens = v;
+        } else if (a == "--screens-every") {
+            long n = 0;
+            if (!number(value(), 1, 10'000'000, n)) return false;
+            o.screensEvery = int(n);
         } else if (a == "--write-assets") {
             const char* v = value();
             if (!v || !*v) return false;
@@ -218,6 +230,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (o.play && o.stage) return false;
     if (!routed && (o.plane >= 0 || !o.input.empty())) return false;
     if (!o.writeAssets.empty() && routed) return false;
+    if (o.screensEvery && o.screens.empty()) return false;
     return true;
 }
 
@@ -254,6 +267,8 @@ int main(int argc, char** argv) {
         return refuse("--writable", "cannot be made", opt.writable);
     if (!opt.arcadePng.empty() && !platform::Files::makeDirs(opt.arcadePng))
         return refuse("--arcade-png", "cannot be made", opt.arcadePng);
+    if (!opt.screens.empty() && !platform::Files::makeDirs(opt.screens))
+        return refuse("--screens", "cannot be made", opt.screens);
     platform::setLogEchoFrom(opt.verbose ? platform::LogLevel::Debug : platform::LogLevel::Error);
     setExitHandler(stopped);
     auto& files = platform::Files::instance();
@@ -281,6 +296,7 @@ int main(int argc, char** argv) {
             pictures.upload(pixels, width, height);
         };
 
+    ScreenFiles screens(opt.screens, opt.screensEvery);
     auto& loop = platform::FrameLoop::instance();
     bool playRouted = false;
     std::string fault;  // what kept the stage definition from being used
@@ -297,6 +313,7 @@ int main(int argc, char** argv) {
             watch.afterFrame(loop.frames());
             closeMissionIntro();
         }
+        if (!opt.screens.empty()) screens.afterFrame(loop.frames());
         MenuLayer* layer = MenuLayer::getLayerNoTransition();
         std::string now = layer ? layer->getClassName() : "";
         if ((opt.play || opt.stage) && !playRouted && now == "LogoTitle") {
@@ -319,6 +336,7 @@ int main(int argc, char** argv) {
                 loop.nowSeconds(), scene ? scene->getClassName().c_str() : "none");
     if (!opt.arcadePng.empty())
         std::printf("arcade pictures: %d uploads, %d written\n", pictures.uploads(), pictures.written());
+    if (!opt.screens.empty()) std::printf("screen pictures: %d written in %s\n", screens.written(), opt.screens.c_str());
     CZEMGrp::uploadObserver = nullptr;
     if (!opt.play && !opt.stage) return launched ? 0 : 1;
 
