@@ -10,6 +10,8 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 [ -d /usr/include/gtest ] || need+=(libgtest-dev libgmock-dev)
 [ -d /usr/include/benchmark ] || need+=(libbenchmark-dev)
 [ -f /usr/include/png.h ] || need+=(libpng-dev)
+# The host's animated arcade picture.
+[ -f /usr/include/gif_lib.h ] || need+=(libgif-dev)
 # The screen pictures' text: FreeType and the DejaVu fonts.
 [ -f /usr/include/freetype2/ft2build.h ] || need+=(libfreetype-dev)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
