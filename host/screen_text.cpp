@@ -111,14 +111,14 @@ Clip Clip::intersect(const Clip& o) const {
 }
 
 void BlendPixel(PngImage& picture, int x, int y, const Rgba& colour, bool additive) {
-    std::uint8_t* p = &picture.rgba[(std::size_t(y) * std::size_t(picture.width) + std::size_t(x)) * 4];
-    const float a = std::clamp(colour.a, 0.0f, 1.0f);
+    const int a = int(std::clamp(colour.a, 0.0f, 1.0f) * 255.0f + 0.5f);
     if (a <= 0) return;
+    std::uint8_t* p = &picture.rgba[(std::size_t(y) * std::size_t(picture.width) + std::size_t(x)) * 4];
     const float src[3] = {colour.r, colour.g, colour.b};
     for (int k = 0; k < 3; ++k) {
-        const float d = float(p[k]) / 255.0f;
-        const float v = additive ? d + src[k] * a : d * (1 - a) + src[k] * a;
-        p[k] = std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const int s = int(std::clamp(src[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+        const int v = additive ? p[k] + (s * a + 127) / 255 : (s * a + p[k] * (255 - a) + 127) / 255;
+        p[k] = std::uint8_t(std::min(v, 255));
     }
     p[3] = 255;
 }

@@ -94,25 +94,49 @@ Clip boxClip(const Canvas& cv, const AffineTransform& t, const Rect& r) {
                 int(std::floor(y1 + 0.5f))};
 }
 
-// Colour of a local point, or nothing drawn there.
-using Sampler = std::function<bool(Vec2 local, Rgba& out)>;
-
 // Fills the pixels whose centres fall in the local rectangle r under t.
+template <class Sample>
 void fillQuad(Canvas& cv, const Clip& clip, const AffineTransform& t, const Rect& r, bool additive,
-              const Sampler& sample) {
+              const Sample& sample) {
     if (r.size.width <= 0 || r.size.height <= 0) return;
     const float det = t.a * t.d - t.b * t.c;
     if (std::fabs(det) < 1e-9f) return;
     const AffineTransform inv = t.inverse();
     const Clip area = boxClip(cv, t, r).intersect(clip);
     for (int py = area.y0; py < area.y1; ++py) {
-        for (int px = area.x0; px < area.x1; ++px) {
-            const Vec2 local = inv.apply(cv.toWorld(float(px) + 0.5f, float(py) + 0.5f));
+        // Along a row the local point moves by the inverse's first column.
+        Vec2 local = inv.apply(cv.toWorld(float(area.x0) + 0.5f, float(py) + 0.5f));
+        for (int px = area.x0; px < area.x1; ++px, local.x += inv.a, local.y += inv.b) {
             if (local.x < r.origin.x || local.y < r.origin.y || local.x >= r.origin.x + r.size.width ||
                 local.y >= r.origin.y + r.size.height)
                 continue;
             Rgba c;
             if (sample(local, c)) BlendPixel(cv.picture, px, py, c, additive);
+        }
+    }
+}
+
+// fillQuad for one colour blended normally, its sums worked out once (the
+// dims and colour layers cover whole screens).
+void fillSolid(Canvas& cv, const Clip& clip, const AffineTransform& t, const Rect& r, const Rgba& c) {
+    const int a = int(std::clamp(c.a, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (a <= 0 || r.size.width <= 0 || r.size.height <= 0) return;
+    const float det = t.a * t.d - t.b * t.c;
+    if (std::fabs(det) < 1e-9f) return;
+    const int src[3] = {int(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f) * a + 127,
+                        int(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f) * a + 127,
+                        int(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f) * a + 127};
+    const int keep = 255 - a;
+    const AffineTransform inv = t.inverse();
+    const Clip area = boxClip(cv, t, r).intersect(clip);
+    const float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+    for (int py = area.y0; py < area.y1; ++py) {
+        Vec2 local = inv.apply(cv.toWorld(float(area.x0) + 0.5f, float(py) + 0.5f));
+        std::uint8_t* p = &cv.picture.rgba[(std::size_t(py) * std::size_t(cv.picture.width) + std::size_t(area.x0)) * 4];
+        for (int px = area.x0; px < area.x1; ++px, local.x += inv.a, local.y += inv.b, p += 4) {
+            if (local.x < x0 || local.y < y0 || local.x >= x1 || local.y >= y1) continue;
+            for (int k = 0; k < 3; ++k) p[k] = std::uint8_t((src[k] + p[k] * keep) / 255);
+            p[3] = 255;
         }
     }
 }
@@ -195,7 +219,7 @@ private:
         if (auto* lc = dynamic_cast<const eng::LayerColor*>(node)) {
             const Rgba c = tinted(Rgba{}, lc->getDisplayedColor(), opacity(lc));
             const Rect r(0, 0, lc->getContentSize().width, lc->getContentSize().height);
-            return fillQuad(cv_, clip, t, r, false, [c](Vec2, Rgba& out) { return out = c, true; });
+            return fillSolid(cv_, clip, t, r, c);
         }
         if (auto* sk = dynamic_cast<const eng::SkeletonAnimation*>(node)) return drawSkeleton(*sk, t, clip);
         if (dynamic_cast<const MainLayerGame*>(node)) return drawArcade(clip);
