@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -123,10 +124,10 @@ void fillSolid(Canvas& cv, const Clip& clip, const AffineTransform& t, const Rec
     if (a <= 0 || r.size.width <= 0 || r.size.height <= 0) return;
     const float det = t.a * t.d - t.b * t.c;
     if (std::fabs(det) < 1e-9f) return;
-    const int src[3] = {int(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f) * a + 127,
-                        int(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f) * a + 127,
-                        int(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f) * a + 127};
-    const int keep = 255 - a;
+    const unsigned src[3] = {unsigned(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f) * unsigned(a) + 127,
+                             unsigned(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f) * unsigned(a) + 127,
+                             unsigned(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f) * unsigned(a) + 127};
+    const unsigned keep = 255u - unsigned(a);
     const AffineTransform inv = t.inverse();
     const Clip area = boxClip(cv, t, r).intersect(clip);
     const float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
@@ -135,7 +136,7 @@ void fillSolid(Canvas& cv, const Clip& clip, const AffineTransform& t, const Rec
         std::uint8_t* p = &cv.picture.rgba[(std::size_t(py) * std::size_t(cv.picture.width) + std::size_t(area.x0)) * 4];
         for (int px = area.x0; px < area.x1; ++px, local.x += inv.a, local.y += inv.b, p += 4) {
             if (local.x < x0 || local.y < y0 || local.x >= x1 || local.y >= y1) continue;
-            for (int k = 0; k < 3; ++k) p[k] = std::uint8_t((src[k] + p[k] * keep) / 255);
+            for (int k = 0; k < 3; ++k) p[k] = std::uint8_t((src[k] + unsigned(p[k]) * keep) / 255u);
             p[3] = 255;
         }
     }
@@ -438,8 +439,9 @@ PngImage DrawTree(const eng::Node* root, int width, int height) {
     PngImage picture;
     picture.width = width;
     picture.height = height;
-    picture.rgba.assign(std::size_t(width) * std::size_t(height) * 4, 0);
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+    picture.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+    static const std::uint8_t kBlack[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::memcpy(&picture.rgba[i], kBlack, 4);
     Painter(picture).visit(root, AffineTransform::IDENTITY, Clip{0, 0, width, height});
     return picture;
 }
