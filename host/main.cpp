@@ -23,8 +23,10 @@
 #include "app/entry/app_delegate.h"
 #include "app/rules/planes.h"
 #include "arcade/assert_log.h"
+#include "host/arcade_gif.h"
 #include "host/arcade_png.h"
 #include "host/builtin_assets.h"
+#include "host/screen_files.h"
 #include "host/stage_route.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
@@ -48,6 +50,9 @@ struct Options {
     int play = 0;  // the copy whose stage to play once the title runs; 0 none
     std::string arcadePng;
     int arcadePngEvery = 1;
+    std::string arcadeGif;  // the animated picture of the arcade frames; empty none
+    std::string screens;  // the folder of the screen pictures; empty none
+    int screensEvery = 0; // also a picture every N frames; 0 at changes only
     std::string writeAssets;  // the folder to write the built-in set into; empty none
     int stage = 0;            // the stage definition to play once the title runs; 0 none
     int plane = -1;           // the plane code to fly; -1 the one in use
@@ -55,7 +60,8 @@ struct Options {
 };
 
 constexpr char kUsage[] = "usage: qv_host [--frames N] [--assets DIR] [--writable DIR] [--play COPY | --stage N] "
-    "[--plane CODE] [--input FILE] [--arcade-png DIR] [--arcade-png-every N] [--verbose] [--help] "
+    "[--plane CODE] [--input FILE] [--arcade-png DIR] [--arcade-gif FILE] [--arcade-png-every N] "
+    "[--screens DIR] [--screens-every N] [--verbose] [--help] "
     "| qv_host --write-assets DIR\n";
 
 // One scripted touch: in play frame `frame` (0 being the frame the in-play
@@ -189,6 +195,18 @@ bool parse(int argc, char** argv, Options& o) {
             long n = 0;
             if (!number(value(), 1, 10'000'000, n)) return false;
             o.arcadePngEvery = int(n);
+        } else if (a == "--arcade-gif") {
+            const char* v = value();
+            if (!v || !*v) return false;
+            o.arcadeGif = v;
+        } else if (a == "--screens") {
+            const char* v = value();
+            if (!v || !*v) return false;
+            o.screens = v;
+        } else if (a == "--screens-every") {
+            long n = 0;
+            if (!number(value(), 1, 10'000'000, n)) return false;
+            o.screensEvery = int(n);
         } else if (a == "--write-assets") {
             const char* v = value();
             if (!v || !*v) return false;
@@ -218,6 +236,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (o.play && o.stage) return false;
     if (!routed && (o.plane >= 0 || !o.input.empty())) return false;
     if (!o.writeAssets.empty() && routed) return false;
+    if (o.screensEvery && o.screens.empty()) return false;
     return true;
 }
 
@@ -254,6 +273,11 @@ int main(int argc, char** argv) {
         return refuse("--writable", "cannot be made", opt.writable);
     if (!opt.arcadePng.empty() && !platform::Files::makeDirs(opt.arcadePng))
         return refuse("--arcade-png", "cannot be made", opt.arcadePng);
+    if (const auto folder = std::filesystem::path(opt.arcadeGif).parent_path();
+        !opt.arcadeGif.empty() && !folder.empty() && !platform::Files::makeDirs(folder.string()))
+        return refuse("--arcade-gif", "its folder cannot be made", opt.arcadeGif);
+    if (!opt.screens.empty() && !platform::Files::makeDirs(opt.screens))
+        return refuse("--screens", "cannot be made", opt.screens);
     platform::setLogEchoFrom(opt.verbose ? platform::LogLevel::Debug : platform::LogLevel::Error);
     setExitHandler(stopped);
     auto& files = platform::Files::instance();
@@ -276,11 +300,14 @@ int main(int argc, char** argv) {
         for (const std::string& line : launchTrace()) std::printf("  %s\n", line.c_str());
 
     ArcadePng pictures(opt.arcadePng, opt.arcadePngEvery);
-    if (!opt.arcadePng.empty())
-        CZEMGrp::uploadObserver = [&pictures](const std::uint32_t* pixels, int width, int height) {
-            pictures.upload(pixels, width, height);
+    ArcadeGif animation(opt.arcadeGif, opt.arcadePngEvery);
+    if (!opt.arcadePng.empty() || !opt.arcadeGif.empty())
+        CZEMGrp::uploadObserver = [&](const std::uint32_t* pixels, int width, int height) {
+            if (!opt.arcadePng.empty()) pictures.upload(pixels, width, height);
+            if (!opt.arcadeGif.empty()) animation.upload(pixels, width, height);
         };
 
+    ScreenFiles screens(opt.screens, opt.screensEvery);
     auto& loop = platform::FrameLoop::instance();
     bool playRouted = false;
     std::string fault;  // what kept the stage definition from being used
@@ -297,6 +324,7 @@ int main(int argc, char** argv) {
             watch.afterFrame(loop.frames());
             closeMissionIntro();
         }
+        if (!opt.screens.empty()) screens.afterFrame(loop.frames());
         MenuLayer* layer = MenuLayer::getLayerNoTransition();
         std::string now = layer ? layer->getClassName() : "";
         if ((opt.play || opt.stage) && !playRouted && now == "LogoTitle") {
@@ -319,11 +347,16 @@ int main(int argc, char** argv) {
                 loop.nowSeconds(), scene ? scene->getClassName().c_str() : "none");
     if (!opt.arcadePng.empty())
         std::printf("arcade pictures: %d uploads, %d written\n", pictures.uploads(), pictures.written());
+    const bool animated = opt.arcadeGif.empty() || animation.finish();
+    if (!opt.arcadeGif.empty())
+        std::printf("arcade animation: %d frames in %s\n", animation.written(),
+                    animation.written() ? opt.arcadeGif.c_str() : "(none written)");
+    if (!opt.screens.empty()) std::printf("screen pictures: %d written in %s\n", screens.written(), opt.screens.c_str());
     CZEMGrp::uploadObserver = nullptr;
-    if (!opt.play && !opt.stage) return launched ? 0 : 1;
+    if (!opt.play && !opt.stage) return launched && animated ? 0 : 1;
 
     std::printf("%s\n", outcomeLine(watch.outcome()).c_str());
-    int status = launched ? 0 : 1;
+    int status = launched && animated ? 0 : 1;
     // A zeroed record plays on whatever the images hold; a stage definition's
     // run is a test run, which damaged data fail, naming what went wrong.
     if (!opt.stage) return status;

@@ -10,6 +10,11 @@ command -v cmake >/dev/null 2>&1 || need+=(cmake)
 [ -d /usr/include/gtest ] || need+=(libgtest-dev libgmock-dev)
 [ -d /usr/include/benchmark ] || need+=(libbenchmark-dev)
 [ -f /usr/include/png.h ] || need+=(libpng-dev)
+# The host's animated arcade picture.
+[ -f /usr/include/gif_lib.h ] || need+=(libgif-dev)
+# The screen pictures' text: FreeType and the DejaVu fonts.
+[ -f /usr/include/freetype2/ft2build.h ] || need+=(libfreetype-dev)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 if [ "${1:-}" = "--fuzz" ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || need+=(libclang-rt-14-dev)

@@ -76,14 +76,20 @@ std::uint32_t PngPixel(const PngImage& image, int x, int y) {
 }
 
 ::testing::AssertionResult GoldenFrame(const std::string& name, const bitmap_rgb32& frame) {
-    const PngImage actual = FrameToPng(frame);
+    return GoldenPicture(name, FrameToPng(frame));
+}
+
+::testing::AssertionResult GoldenPicture(const std::string& name, const PngImage& actual) {
+    if (!updating()) return GoldenCheck(name, actual);
+    std::string error;
+    if (!writeWithFolder(GoldenBaselinePath(name), actual, error))
+        return ::testing::AssertionFailure() << "cannot write the baseline: " << error;
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GoldenCheck(const std::string& name, const PngImage& actual) {
     const std::string baseline = GoldenBaselinePath(name);
     std::string error;
-    if (updating()) {
-        if (!writeWithFolder(baseline, actual, error))
-            return ::testing::AssertionFailure() << "cannot write the baseline: " << error;
-        return ::testing::AssertionSuccess();
-    }
     const std::string actualPath = GoldenOutPath(name, ".actual");
     PngImage expected;
     if (!PngRead(baseline, expected, error)) {
@@ -96,7 +102,7 @@ std::uint32_t PngPixel(const PngImage& image, int x, int y) {
     if (expected.width != actual.width || expected.height != actual.height) {
         writeWithFolder(actualPath, actual, error);
         return ::testing::AssertionFailure()
-               << name << ": baseline is " << expected.width << " x " << expected.height << ", the frame "
+               << baseline << ": the baseline is " << expected.width << " x " << expected.height << ", the frame "
                << actual.width << " x " << actual.height << "; the frame is in " << actualPath;
     }
     long differing = 0;
@@ -114,7 +120,7 @@ std::uint32_t PngPixel(const PngImage& image, int x, int y) {
     std::ostringstream first;
     first << std::hex << "0x" << PngPixel(actual, fx, fy) << ", expected 0x" << PngPixel(expected, fx, fy);
     return ::testing::AssertionFailure()
-           << name << ": " << differing << " pixels differ, the first at (" << fx << ", " << fy
+           << baseline << ": " << differing << " pixels differ, the first at (" << fx << ", " << fy
            << "): " << first.str() << "; frame " << actualPath << ", diff " << diffPath;
 }
 

@@ -20,6 +20,11 @@ namespace testing_support {
 
 // name is a path below tests/golden/ without ".png", e.g. "renderer/flips".
 ::testing::AssertionResult GoldenFrame(const std::string& name, const bitmap_rgb32& frame);
+// The same for an RGBA picture (a screen), compared byte for byte.
+::testing::AssertionResult GoldenPicture(const std::string& name, const PngImage& picture);
+// Compares with the baseline only, also under GOLDEN_UPDATE=1: for a test
+// that shows a changed picture fails against a baseline it must not rewrite.
+::testing::AssertionResult GoldenCheck(const std::string& name, const PngImage& picture);
 
 // The frame as PNG pixels, and back (colour of a PNG pixel as the frame holds it).
 PngImage FrameToPng(const bitmap_rgb32& frame);
