@@ -27,6 +27,10 @@ public:
     // Redraws the strip of planes after the plane in use changed; logged
     // until the hub's strip is built.
     void initFighterScroll() { platform::log(platform::LogLevel::Debug, "MenuInfinite", "initFighterScroll"); }
+    // Redraws the ranking list (0 today's top list, 1 the entries around the
+    // player) and the player's own entry; logged until the lists are built.
+    void updateRaking(int mode) { platform::log(platform::LogLevel::Debug, "MenuInfinite", "updateRaking %d", mode); }
+    void drawOwnerRankingInfo() { platform::log(platform::LogLevel::Debug, "MenuInfinite", "drawOwnerRankingInfo"); }
 
     // A bitmap-font label on a list row node: anchored and aligned by the
     // LabelAlign code, at the offset, scaled. flag is the hub lists' own

@@ -8,4 +8,8 @@ class PopupInfiniteLogin : public MenuLayer {
   public:
     // Registers the name and country and enters the Infinite Duel.
     void setUpUser() { platform::log(platform::LogLevel::Debug, "PopupInfiniteLogin", "setUpUser"); }
+    // The serial number drawn for a new name.
+    void setUserNumber(int number) {
+        platform::log(platform::LogLevel::Debug, "PopupInfiniteLogin", "setUserNumber %d", number);
+    }
 };

@@ -18,4 +18,8 @@ class PopupInfiniteResult : public MenuLayer {
     void showOff() { platform::log(platform::LogLevel::Debug, "PopupInfiniteResult", "showOff"); }
     // Ends the run: every player down, game over, on to the hub.
     void setIFPlayerDie() { platform::log(platform::LogLevel::Debug, "PopupInfiniteResult", "setIFPlayerDie"); }
+    // The submitted run's ranking arrived (true) or could not be had.
+    void connectRankFireBase(bool ok) {
+        platform::log(platform::LogLevel::Debug, "PopupInfiniteResult", "connectRankFireBase %d", ok ? 1 : 0);
+    }
 };

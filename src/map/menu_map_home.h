@@ -26,4 +26,9 @@ class MenuMapHome : public MenuLayer {
     void clearTutoArrow() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "clearTutoArrow"); }
     // The starter and lucky pack buttons, shown or hidden by the pack flags.
     void setPacks() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setPacks"); }
+    // The area whose ranking the tab shows, and the entry the panel shows.
+    int m_nArea = 0;
+    static inline int rankCnt = 0;
+    // Redraws the area ranking panel.
+    void updateRanking() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "updateRanking %d", m_nArea); }
 };

@@ -13,6 +13,8 @@ class MenuMapMain : public MenuLayer {
     // The area whose ranking the tab shows, and the entry the panel shows.
     int m_nArea = 0;
     static inline int rankCnt = 0;
+    // Redraws the area ranking panel.
+    void updateRanking() { platform::log(platform::LogLevel::Debug, "MenuMapMain", "updateRanking %d", m_nArea); }
     // The new marks of claimable achievements and unread mail.
     void changeSundryNewMark() {
         platform::log(platform::LogLevel::Debug, "MenuMapMain", "changeSundryNewMark");

@@ -51,6 +51,9 @@ void FirebaseManager::reset() {
         couponCounts[i] = 0;
     }
     m_claim = CouponClaim{};
+    endlessTopLastScore = endlessTopLastRank = 0;
+    endlessPrevLastScore = endlessPrevLastRank = 0;
+    endlessCheckCount = 0;
 }
 
 // ---- Connection and clock ----
@@ -208,11 +211,6 @@ void FirebaseManager::writeFuncSuccess(int id) {
     post([id] { dispatchWriteSuccess(id); });
 }
 
-void FirebaseManager::readFacebookScore(long long) {
-    // Logged until the friends' score reads land; the id names a player and stays out of the log.
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "readFacebookScore");
-}
-
 void FirebaseManager::writeFuncFailed(int id, bool refused) {
     post([id, refused] { dispatchWriteFailure(id, refused); });
 }
@@ -246,10 +244,4 @@ void FirebaseManager::analyticsString(const std::string& name) {
 void FirebaseManager::analyticsUserProperty(int index, const std::string& value) {
     if (index < 0 || index > 2) return;
     JniHelpers::jniCommonVoidCall_SS("JniFirebaseAnalyticsUserProperty", ACTIVITY_NAME, kUserProperties[index], value);
-}
-
-void FirebaseManager::writeAreasScore(int stageIndex, int score, const char* name, const char* country,
-                                      bool withPopup) {
-    platform::log(platform::LogLevel::Debug, "FirebaseManager", "writeAreasScore %d %d %s %s %d", stageIndex, score,
-                  name ? name : "", country ? country : "", withPopup ? 1 : 0);
 }

@@ -11,11 +11,16 @@
 //   mailbox.cpp            mailboxes, version check, account record, refused sign-in report
 //   cloud_save.cpp         account transfer and the per-user list backup
 //   firebase_results.cpp   the answers' handlers of the records not built yet (logged)
+//   infinite/endless_records.cpp  the Infinite Duel's day rankings, hall of fame, history, names
+//   infinite/area_records.cpp     the area rankings and the friends' stage scores
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
+
+struct InfiniteRanking;
 
 // Overwrites a text that held a password or secret before it is let go.
 void wipeSecret(std::string& text);
@@ -90,8 +95,8 @@ public:
     void readFuncSnapshot(const std::string& value, int id, std::int64_t extra);
     void readFuncFailed(int id, std::int64_t extra);
 
-    // Reads one friend's score record; its answer reaches
-    // StoreManager::putAppScores. Logged until the ranking reads land.
+    // Reads one friend's score record (signed in only); its answer reaches
+    // StoreManager::putAppScores with the friend's id.
     void readFacebookScore(long long id);
 
     // ---- Analytics ----
@@ -118,7 +123,6 @@ public:
     void writeInfo();
     // A refused per-device sign-in, reported with the e-mail alone.
     void writeErrorCodeWrongPassword(const std::string& email);
-    void readEndlessTopRanking();
     // ---- Account transfer (cloud_save.cpp) ----
     // Upload: the flag read (134), box 8716 over a waiting copy, the whole
     // save written signed in only (1132), then the device emptied and signed out.
@@ -164,15 +168,43 @@ public:
     void readSyncUsers();
     // The last pulled section applied: the counters on screen, box 24842.
     void resultReadSyncUsers();
+    // ---- Area rankings and friends' scores (infinite/area_records.cpp) ----
+    // The player's stage score list under the social account's id, and its
+    // score tag (signed in to both only).
     void writeFacebookScore();
     // Reads the area scores of that stage index's area (with the ranking popup when asked).
     void readAreasScore(int stageIndex, bool withPopup);
     // Sends the player's area score of that stage index's area under the
     // ranking name and country (then reads the ranking back with its board
-    // when asked); logged until the ranking writes land.
+    // when asked); not signed in only the network wait goes.
     void writeAreasScore(int stageIndex, int score, const char* name, const char* country, bool withPopup);
+    // An area's answer replaces its entries (an empty or unreadable one changes nothing).
     void resultAreasScore(const std::string& value, std::int64_t area);
+    // After the written score with the board: reads the ranking of the stage map's stage.
     void resultAreasPopup();
+#ifdef QV_OPERATOR_TOOLS
+    // An invented entry under a fresh key of the area (operator tools only).
+    void __writeAreasScoreTemp(int stageIndex);
+#endif
+    // ---- Infinite Duel (infinite/endless_records.cpp) ----
+    // Submits a run's score (signed in only); the chain then learns the day
+    // it was booked for, reads that day's top list and, when the player is
+    // not in it, the player's own entry.
+    void writeEndlessSubmit(int score);
+    void checkEndlessSubmit();
+    void readEndlessTopRanking();
+    // The entries around the stored value boundary of today's list.
+    void readEndlessMyRanking(int boundary);
+    void readEndlessOwnerScore();
+    void readEndlessLastRanking();
+    void readEndlessLastScore();
+    void readEndlessHallOfFame(int from, int to);
+    // The 365 days ending yearsBack years after yesterday's.
+    void readEndlessUserRecord(int yearsBack);
+    void runEndlessNameNumbering();
+    // The hall-of-fame entries of the days oldest..newest, latest day first;
+    // borrowed, the list keeps them.
+    void copyEndlessHallOfFame(std::vector<InfiniteRanking*>& out, int newest, int oldest);
     // ---- Coupons (coupons.cpp) ----
     // Start a redemption, signed in only, of a code the checks accept (1 to
     // 16 characters; hexadecimal digits for a several coupon; upper-case
@@ -220,6 +252,14 @@ public:
     std::int32_t couponAttempt = 0;
     std::int32_t couponItems[3] = {-1, -1, -1};
     std::int32_t couponCounts[3] = {0, 0, 0};
+
+    // Score and rank of the last entry of today's and the previous day's top
+    // list, and the empty answers of the submission check since the submission.
+    std::int32_t endlessTopLastScore = 0;
+    std::int32_t endlessTopLastRank = 0;
+    std::int32_t endlessPrevLastScore = 0;
+    std::int32_t endlessPrevLastRank = 0;
+    std::int32_t endlessCheckCount = 0;
 
     // The last answer of isFirebaseConnected.
     bool connected = false;

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "app/core/random.h"
+#include "support/fake_cloud_db.h"
 #include "app/core/values.h"
 #include "app/rules/achievements.h"
+#include "app/rules/areas.h"
 #include "app/rules/purse.h"
 #include "app/rules/skill_value.h"
 #include "arcade/game_info.h"
@@ -438,8 +440,13 @@ TEST_F(ResultTest, ABetterAreaScoreAtPlaceElevenWithANameIsSentUnderTheNetworkWa
     }
     cleared(1);
     ASSERT_TRUE(open());
+    testing_support::FakeCloudDb db;
+    db.signedIn = true;
+    db.uid = "u1";
     platform::clearLog();
     result->showRankingPopup();
+    ASSERT_EQ(db.pending().size(), 1u) << "the score is sent";
+    EXPECT_EQ(db.pending()[0].path, "areas/score/" + std::to_string(hAreaInStage(kIndex)) + "/u1");
     const int best = scoreInfo[6 + 2];
     EXPECT_GT(best, 0);
     const auto calls = recordedCalls({"FirebaseManager"});
