@@ -44,6 +44,8 @@ std::int16_t BombMany = 0;
 std::int16_t SokuTame = 0;
 std::int16_t DebugWrite = 0;
 std::int16_t DisposalBar = 0;
+std::int32_t HitRegionDisp_4_ = 0;
+std::int16_t TestPlayFlg = 0;
 std::int16_t game_Tmp = 0;
 std::uint8_t CmdHst = 0;
 std::uint8_t CmdHstPos = 0;
@@ -74,7 +76,8 @@ void GameStateClear() {
     NowStageCrear = 0;
     Stg6WarpEnd = 0;
     enemyBossSkip = enemyZakoSkip = 0;
-    HitRegionDisp = 0;
+    HitRegionDisp = HitRegionDisp_4_ = 0;
+    TestPlayFlg = 0;
     BombMany = SokuTame = DebugWrite = DisposalBar = game_Tmp = 0;
     CmdHst = CmdHstPos = 0;
     Players = Param = Modosi_4_ = PushButtonPosition_4_ = 0;

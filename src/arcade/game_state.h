@@ -89,6 +89,12 @@ extern std::int16_t BombMany;
 extern std::int16_t SokuTame;
 extern std::int16_t DebugWrite;
 extern std::int16_t DisposalBar;
+// Copy 4's hit-region display switch.
+extern std::int32_t HitRegionDisp_4_;
+// The service mode's test play in copies 2 and 4: its play mode + 1 while it
+// runs, 0 otherwise. Copy 2's machine ends the game after one stage with 1
+// and, with 2, goes on to the next only while both players hold Start.
+extern std::int16_t TestPlayFlg;
 extern std::int16_t game_Tmp;
 extern std::uint8_t CmdHst;
 extern std::uint8_t CmdHstPos;

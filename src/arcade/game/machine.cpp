@@ -21,6 +21,7 @@
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
 #include "arcade/host.h"
+#include "arcade/key.h"
 #include "arcade/now_frame.h"
 #include "arcade/player/charge.h"
 #include "arcade/player/player.h"
@@ -141,6 +142,14 @@ bool stageEnd() {
     NowStageCrear = 1;
     GameFunc_2_ = G_Game_3_2_;
     return true;
+}
+
+// A test play of one stage ends after it; one of the full play goes on only
+// while both players hold Start.
+bool testPlayEnds() {
+    constexpr std::uint8_t kStart = 0x01;
+    if (TestPlayFlg == 1) return true;
+    return TestPlayFlg == 2 && !((Key[0] & kStart) && (Key[1] & kStart));
 }
 
 }  // namespace
@@ -346,6 +355,11 @@ int G_Game_5_2_() {
         PlayerRec& p = Player[i];
         if (p.PlayFlags & kPlayBody) DispJikiClean_2_(&p);
         if (p.PlayFlags & 0x2A) p.OverStage = std::int16_t(NowStage + 1);
+    }
+    if (testPlayEnds()) {
+        GameEnd();
+        GameFunc_2_ = G_Game_6_2_;
+        return kModeGame;
     }
     if (endlessMode) {
         ++endlessStage;

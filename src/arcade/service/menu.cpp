@@ -18,6 +18,7 @@
 #include "arcade/service/maint_codes.h"
 #include "arcade/service/screens.h"
 #include "arcade/service/service_copy.h"
+#include "arcade/service/stage_select.h"
 #include "arcade/service/viewers.h"
 #include "arcade/shot/shot_reset.h"
 #include "arcade/sprite/prt_lists.h"
@@ -447,4 +448,5 @@ void ServiceReset() {
     NoRepOld1_4_ = NoRepOld2_4_ = NoRepNew1_4_ = NoRepNew2_4_ = 0;
     MaintCodesForget();
     ViewerReset();
+    StageSelectReset();
 }

@@ -42,7 +42,7 @@ void DeadCheck_4_();
 void Maintenance();
 void Maintenance_4_();
 
-// Stage select and test play.
+// Stage select and test play (stage_select.h holds their records).
 void StageSelect();
 void StageSelect_2_();
 void StageSelect_4_();

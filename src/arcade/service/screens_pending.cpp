@@ -5,6 +5,3 @@
 void BgTestMenu_2_() {}
 void BitmapDump_4_() {}
 
-void StageSelect() {}
-void StageSelect_2_() {}
-void StageSelect_4_() {}

@@ -19,9 +19,12 @@
 #include "arcade/boot_state.h"
 #include "arcade/color/fade.h"
 #include "arcade/game/boot.h"
+#include "arcade/game/frame_trace.h"
 #include "arcade/game/stage_record.h"
 #include "arcade/game/stage_setup.h"
 #include "arcade/game_state.h"
+#include "arcade/iokey.h"
+#include "arcade/key.h"
 #include "arcade/now_frame.h"
 #include "arcade/player/player.h"
 #include "arcade/player/player_reset.h"
@@ -458,6 +461,47 @@ TEST_F(MachineTest, AnEndlessClearGoesOnToTheNextRunStage) {
     EXPECT_EQ(NowGameMode_2_, kModeStageInit);
     EXPECT_EQ(endlessStage, 4);
     EXPECT_EQ(mapCnt, 0);
+}
+
+// A test play of the service mode: one stage only, or the full play while
+// both players hold Start; outside a test play the next map follows.
+TEST_F(MachineTest, ATestPlayEndsAfterItsStageUnlessBothHoldStartInFullPlay) {
+    struct Case {
+        std::int16_t flag;
+        std::uint8_t p1, p2;
+        bool ends;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false}, {1, 0, 0, true}, {1, 1, 1, true}, {2, 1, 1, false}, {2, 1, 0, true}, {2, 0, 1, true},
+    };
+    static std::uint8_t held[2];
+    FrameDriverHook = [] {
+        if (GameFunc_2_ != &G_Game_5_2_) return;
+        IOKey[0] = held[0];
+        IOKey[1] = held[1];
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flag " << c.flag << " keys " << int(c.p1) << "/" << int(c.p2));
+        for (int map = 0; map < 2; ++map) SetMap(map, map);
+        mapCnt = 0;  // a new boot keeps the last game's map
+        runTo(kFirstPlayStep);
+        TestPlayFlg = c.flag;
+        StageEnd = 1;
+        Step();
+        PlayerExit = 1;
+        // The keys are held in the fade-out's frames, before the decision.
+        held[0] = c.p1;
+        held[1] = c.p2;
+        const int map = mapCnt;
+        bool ended = false;
+        for (int i = 0; i < 200 && NowGameMode_2_ == kModeGame && !ended; ++i) ended = Count(Step(), "GameEnd") > 0;
+        EXPECT_EQ(ended, c.ends);
+        EXPECT_EQ(NowGameMode_2_, c.ends ? kModeGame : kModeStageInit);
+        EXPECT_EQ(mapCnt, c.ends ? map : map + 1);
+        TestPlayFlg = 0;
+        leave();
+    }
+    FrameDriverHook = nullptr;
 }
 
 }  // namespace

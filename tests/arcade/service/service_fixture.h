@@ -138,6 +138,8 @@ class ServiceTest : public testing_support::ArcadeEngineTest {
     std::function<void(int frame)> onFrame;  // runs after the keys are fed
     std::uint8_t exKey = 0;
     int cap = 600;
+    bool leaveStageSelect = true;
+    int leaving = 0;
     int frames = 0;
     std::vector<Screen> screens;
 
@@ -163,7 +165,15 @@ class ServiceTest : public testing_support::ArcadeEngineTest {
         ServiceTest& t = *self_;
         t.screens.push_back(Live());
         if (++t.frames > t.cap) throw FrameCap{};
-        const Keys k = t.input ? t.input(t.frames) : Keys{};
+        Keys k = t.input ? t.input(t.frames) : Keys{};
+        // A menu test that picks the developer menu's first row leaves the
+        // stage select it opens: Up onto "Exit", then Button1.
+        if (t.leaveStageSelect && Find(t.screens.back(), "- Stage Select -")) {
+            static constexpr Keys kLeave[4] = {{kUp, 0}, {}, {kB1, 0}, {}};
+            k = kLeave[t.leaving++ % 4];
+        } else {
+            t.leaving = 0;
+        }
         IOKey[0] = k.p1;
         IOKey[1] = k.p2;
         ExKey = t.exKey;
