@@ -15,6 +15,8 @@ class MenuMapHome : public MenuLayer {
     void changePlatformButton(bool signedIn) {
         platform::log(platform::LogLevel::Debug, "MenuMapHome", "changePlatformButton %d", signedIn ? 1 : 0);
     }
+    // Relabels the tab's localized pictures after a language change.
+    void changeLanguage() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "changeLanguage"); }
     // The new marks of claimable achievements and unread mail.
     void changeSundryNewMark() {
         platform::log(platform::LogLevel::Debug, "MenuMapHome", "changeSundryNewMark");

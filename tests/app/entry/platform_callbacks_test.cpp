@@ -388,6 +388,8 @@ TEST_F(PlatformCallbacksTest, TheDatabaseSignInAndSignOutSteps) {
     testing_support::FakeCloudDb db;
     runMap();
     openPopup<PopupHomeOption>();
+    frame();  // the popup builds itself, reading the account, before the sign-in arrives
+    platform::jni::Bridge::instance().clearCalls();
     MenuLayer::networkOn();
     platform::clearLog();
     hFirebaseAfterSignIn();
