@@ -23,6 +23,7 @@
 #include "arcade/game/machine_3.h"
 #include "arcade/game_state.h"
 #include "arcade/gamedata.h"
+#include "arcade/hit/hit_reset.h"
 #include "arcade/item/item_reset.h"
 #include "arcade/item/new_item.h"
 #include "arcade/key.h"
@@ -68,6 +69,11 @@ void clearArcadeEngine() {
     ShotManagerInit_2_();
     ShotManagerInit();
     ShotManagerInit_4_();
+    // Collision owners point at the enemies and shots of the run: a stale one
+    // would be found before the next run's stage set-up empties the lists.
+    HitManagerInit_2_();
+    HitManagerInit();
+    HitManagerInit_4_();
     SubAnmInit_2_();
     SubAnmInit();
     SubAnmInit_4_();
