@@ -2,9 +2,6 @@
 // the menu at once, which then fades back in as after any screen.
 #include "arcade/service/screens.h"
 
-void BgTestMenu_2_() {}
-void BitmapDump_4_() {}
-
 void StageSelect() {}
 void StageSelect_2_() {}
 void StageSelect_4_() {}
