@@ -111,7 +111,7 @@ void showMap(const MapTable& t) {
     const std::uint8_t* entry = known ? t.table + 4 * std::size_t(v.map) : nullptr;
     if constexpr (C == 2) {
         const std::uint8_t* map = entry ? DataImageAddressAt(C, entry) : nullptr;
-        v.layer = newLayer_2_(v, map ? entry : nullptr);
+        v.layer = newLayer_2_(v, map && DataImageHolds(C, map, 8) ? entry : nullptr);
     } else {
         v.layer = C == 3 ? BgNew() : BgNew_4_();
     }

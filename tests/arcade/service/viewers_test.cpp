@@ -396,12 +396,17 @@ TEST_F(BgViewer2Test, MovesTheLayersWordsByOneAMapChangeClearsThemAndStartLeaves
 }
 
 TEST_F(BgViewer2Test, AMapAddressOutsideTheImageGivesALayerWithoutMaps) {
-    res2.put32(table, 0x7FFFFFF0);
-    input = [](int f) -> Keys { return f == 12 ? Keys{kStart, 0} : Keys{}; };
-    cap = 100;
-    EXPECT_TRUE(Run(BgTestMenu_2_));
-    EXPECT_EQ(BgMan_2_[0].mapList, nullptr);
-    EXPECT_EQ(ValueAt(ScreenAt(0), 178, 252), "0");
+    // Far outside, and a map header cut by the image's end.
+    for (std::uint32_t address : {0x7FFFFFF0u, res2.address(res2.size() - 4)}) {
+        res2.put32(table, address);
+        ViewerReset();
+        input = [](int f) -> Keys { return f % 12 == 0 ? Keys{kStart, 0} : Keys{}; };
+        cap = 100;
+        frames = 0;
+        EXPECT_TRUE(Run(BgTestMenu_2_));
+        EXPECT_EQ(BgMan_2_[0].mapList, nullptr) << address;
+        EXPECT_EQ(ValueAt(ScreenAt(0), 178, 252), "0");
+    }
 }
 
 }  // namespace
