@@ -199,4 +199,24 @@ void CursorShown(bool shown) {
     }
 }
 
+// The object viewers' two objects in copies 2 and 4: the picture at (x, y),
+// shown when there is one, and the mesh at (112, 160) in colour 0x40,
+// hardware group and level 0, hidden.
+template <int C>
+void ViewerObjects(std::int16_t& picture, std::int16_t& mesh, int x, int y, const std::uint8_t* pic,
+                   const std::uint8_t* grid) {
+    static_assert(C == 2 || C == 4);
+    auto& buf = C == 2 ? AnmObjBuf_2_ : AnmObjBuf_4_;
+    picture = C == 2 ? AnmObjAwake_2_() : AnmObjAwake_4_();
+    mesh = C == 2 ? AnmObjAwake_2_() : AnmObjAwake_4_();
+    const auto set = C == 2 ? ObjSet_2_ : ObjSet_4_;
+    if (pic) set(picture, std::int16_t(x), std::int16_t(y), pic);
+    if (grid) set(mesh, 112, 160, grid);
+    if (mesh >= 0 && mesh < kAnmObjs) buf[mesh].alpha = 0x40;
+    (C == 2 ? AnmHardPrtSet_2_ : AnmHardPrtSet_4_)(mesh, 0);
+    (C == 2 ? AnmPrtSet_2_ : AnmPrtSet_4_)(mesh, 0);
+    (C == 2 ? ObjUndisp_2_ : ObjUndisp_4_)(mesh);
+    if (pic) (C == 2 ? ObjDisp_2_ : ObjDisp_4_)(picture);
+}
+
 }  // namespace service_detail

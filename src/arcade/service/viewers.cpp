@@ -1,5 +1,6 @@
 #include "arcade/service/viewers.h"
 
+#include "arcade/bigendian.h"
 #include "arcade/color/palette.h"
 #include "arcade/directory.h"
 #include "arcade/game_state.h"
@@ -73,6 +74,11 @@ int ObjRunLength(int copy, const std::uint8_t* list, std::int32_t k) {
 
 int ObjStepCount(std::uint16_t hold) {
     return hold < 240 ? 1 : hold < 360 ? 2 : 5;
+}
+
+ObjList ObjListFromHeader(int copy, const std::uint8_t* res) {
+    if (!res || !DataImageHolds(copy, res, kResHeaderSize)) return {nullptr, 0};
+    return {DataImageAddressAt(copy, res + kResPtrObjDt), ReadBE16(res + kResCntObjDtPacked)};
 }
 
 void ObjWalk::forward() const {
@@ -282,5 +288,6 @@ void ViewerReset() {
     bm_rkey1 = bm_rkey2 = bm_rkey3 = bm_rkey4 = 0;
     bm_b_push = 0;
     ObjViewerReset_2_();
+    ObjViewerReset_4_();
     BgViewerReset();
 }

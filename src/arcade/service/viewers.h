@@ -76,6 +76,9 @@ void BitmapDump_1_2_();
 void BitmapDump_2_2_();
 void ObjViewerReset_2_();
 
+// Copy 4's object viewer is one set-up: the first picture and the texts.
+void ObjViewerReset_4_();
+
 // Copy 3's BG viewer: the set-up and the step (copy 4's is BgTest_4_).
 void BgTest_1();
 void BgTest_2();
@@ -102,6 +105,21 @@ struct ObjWalk {
     void steps(bool ahead) const;
     const std::uint8_t* first() const;  // the picture's first entry, null outside the image
 };
+
+// Copies 2 and 4 take their object list and picture count from their data
+// image's header (count at byte 28, list address at byte 48); none when the
+// header is not in the image.
+struct ObjList {
+    const std::uint8_t* list;
+    std::int32_t pictures;
+};
+ObjList ObjListFromHeader(int copy, const std::uint8_t* res);
+
+// Copy 2's BG viewer ("BG Test", run by its menu's BgTestMenu_2_ through
+// BgTestFunc_2_) and its break flag.
+extern std::int16_t bg_break_flg_2_;
+void BgTest_1_2_();
+void BgTest_2_2_();
 
 // Everything above back to its start, the state functions emptied, the BG
 // viewers' state too (tests).

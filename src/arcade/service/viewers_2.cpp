@@ -65,23 +65,15 @@ void BitmapDump_1_2_() {
     bm_mesh_flg_2_ = 0;
     bm_key_wait_2_ = 0;
     bm_zoomV_2_ = bm_zoomH_2_ = kAnmZoom1;
-    const std::uint8_t* res = Resource_Ptr_2_;
-    const bool header = res && DataImageHolds(2, res, kResHeaderSize);
-    bm_atb_ptr_2_ = header ? DataImageAddressAt(2, res + kResPtrObjDt) : nullptr;
-    bm_objdt_max_2_ = header ? ReadBE16(res + kResCntObjDtPacked) : 0;
+    const ObjList objects = ObjListFromHeader(2, Resource_Ptr_2_);
+    bm_atb_ptr_2_ = objects.list;
+    bm_objdt_max_2_ = objects.pictures;
     WaitFade<2>();
     Fade<2>(kFadeInBlack, 4, 0, 6);
     PltSet_2_(0, 1, strcolor_2_.data());
     CursorShown<2>(false);
-    bm_anmobj_2_ = AnmObjAwake_2_();
-    bm_meshobj_2_ = AnmObjAwake_2_();
-    if (const std::uint8_t* p = walk2().first()) ObjSet_2_(bm_anmobj_2_, bm_posiv_2_, bm_posih_2_, p);
-    if (const std::uint8_t* mesh = TestDataEntry(2, kTestMesh)) ObjSet_2_(bm_meshobj_2_, 112, 160, mesh);
-    if (bm_meshobj_2_ >= 0) AnmObjBuf_2_[bm_meshobj_2_].alpha = 0x40;
-    AnmHardPrtSet_2_(bm_meshobj_2_, 0);
-    AnmPrtSet_2_(bm_meshobj_2_, 0);
-    ObjUndisp_2_(bm_meshobj_2_);
-    if (walk2().first()) ObjDisp_2_(bm_anmobj_2_);
+    ViewerObjects<2>(bm_anmobj_2_, bm_meshobj_2_, bm_posiv_2_, bm_posih_2_, walk2().first(),
+                     TestDataEntry(2, kTestMesh));
     bm_cnt1_2_ = bm_cnt2_2_ = bm_cnt3_2_ = bm_cnt4_2_ = kRepeatStart;
     ShadowSize = 34;
     ShadowLengthV = 48;

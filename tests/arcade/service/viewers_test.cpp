@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "arcade/bg/bg_2.h"
 #include "arcade/bigendian.h"
 #include "arcade/directory.h"
 #include "arcade/phoneptr.h"
@@ -305,6 +306,164 @@ TEST_F(ObjViewer2Test, BackBelowPictureZeroFindsTheLastFromEntryZero) {
     EXPECT_EQ(bm_objdt_num_2_, 3);  // over the run of count 0
     w.back();
     EXPECT_EQ(bm_objdt_num_2_, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Copy 2's BG viewer over a table of two maps in its resource image.
+class BgViewer2Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res2.resize(testing_support::kArcadeSeqHeader2 + 64);
+        table = addTwoMaps(res2, 7);
+        res2.put16(18, 2);
+        res2.putAddress(36, table);
+        SetDataImages_2_(res2.data(), res2.size());
+    }
+    static std::string ValueAt(const Screen& s, int x, int y) {
+        const auto t = At(s, x, y);
+        return t ? t->text : "(none)";
+    }
+    ArcadeImage res2{ArcadeWindow::Resource2};
+    std::size_t table = 0;
+};
+
+TEST_F(BgViewer2Test, MovesTheLayersWordsByOneAMapChangeClearsThemAndStartLeaves) {
+    input = [](int f) -> Keys {
+        if (f >= 10 && f < 13) return {kUp, kDown};
+        if (f >= 13 && f < 15) return {kLeft, kRight};
+        if (f == 25) return {kB1, 0};
+        if (f == 35) return {kStart, 0};
+        return {};
+    };
+    struct Words {
+        int h = 99, v = 99, expV = 99, expH = 99, maps = -1, fullSet = -1;
+        std::uint32_t map = 0, loopAndWidth = 99;  // the layer's map list, read then
+    };
+    Words moved, changed;
+    auto words = [] {
+        const BgLayer_2_& l = BgMan_2_[0];
+        Words w{l.hPos >> 16, l.vPos >> 16, l.param[0], l.param[1], l.mapCount, l.fullSet};
+        if (l.mapList) {
+            w.map = ReadBE32(l.mapList);
+            w.loopAndWidth = ReadBE32(l.mapList + 4);
+        }
+        return w;
+    };
+    onFrame = [&](int f) {
+        if (f == 20) moved = words();
+        if (f == 30) changed = words();
+    };
+    cap = 200;
+    EXPECT_TRUE(Run(BgTestMenu_2_));
+    EXPECT_EQ(frames, 35);
+    // 1P Up lowers the horizontal word, Left raises the vertical one; 2P
+    // Down raises the horizontal expansion word, Right lowers the vertical one.
+    EXPECT_EQ(moved.h, -3);
+    EXPECT_EQ(moved.v, 2);
+    EXPECT_EQ(moved.expH, 3);
+    EXPECT_EQ(moved.expV, -2);
+    EXPECT_EQ(moved.maps, 1);
+    EXPECT_EQ(moved.fullSet, 1);
+    EXPECT_EQ(moved.map, ReadBE32(res2.data() + table));  // map 0, no loop, the map's width
+    EXPECT_EQ(moved.loopAndWidth, 0u);
+    const Screen& s = ScreenAt(20);
+    EXPECT_EQ(ValueAt(s, 178, 284), "2");
+    EXPECT_EQ(ValueAt(s, 178, 268), "-3");
+    EXPECT_EQ(ValueAt(s, 178, 220), "-2");
+    EXPECT_EQ(ValueAt(s, 178, 204), "3");
+    EXPECT_EQ(ValueAt(s, 178, 252), "7");
+    EXPECT_TRUE(Find(s, "ExpV ="));
+    EXPECT_TRUE(Find(s, "EXIT  =  1P-START"));
+    // 1P Button1 takes map 1 on a new layer, its words back at 0.
+    EXPECT_EQ(changed.h, 0);
+    EXPECT_EQ(changed.v, 0);
+    EXPECT_EQ(changed.expV, 0);
+    EXPECT_EQ(changed.expH, 0);
+    EXPECT_EQ(changed.map, ReadBE32(res2.data() + table + 4));
+    EXPECT_EQ(ValueAt(ScreenAt(30), 90, 284), "1");
+    EXPECT_EQ(ValueAt(ScreenAt(30), 178, 252), "8");
+    EXPECT_EQ(BgTestFunc_2_, &BgTest_2_2_);
+    EXPECT_EQ(bg_break_flg_2_, 0);
+
+    // A second visit continues with the step.
+    const int before = frames;
+    EXPECT_TRUE(Run(BgTestMenu_2_));
+    EXPECT_EQ(frames, before + 1);
+}
+
+TEST_F(BgViewer2Test, AMapAddressOutsideTheImageGivesALayerWithoutMaps) {
+    // Far outside, and a map header cut by the image's end.
+    for (std::uint32_t address : {0x7FFFFFF0u, res2.address(res2.size() - 4)}) {
+        res2.put32(table, address);
+        ViewerReset();
+        input = [](int f) -> Keys { return f % 12 == 0 ? Keys{kStart, 0} : Keys{}; };
+        cap = 100;
+        frames = 0;
+        EXPECT_TRUE(Run(BgTestMenu_2_));
+        EXPECT_EQ(BgMan_2_[0].mapList, nullptr) << address;
+        EXPECT_EQ(ValueAt(ScreenAt(0), 178, 252), "0");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Copy 4's object viewer: one set-up over pictures of 2 and 1 entries.
+class ObjViewer4Test : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        res4.resize(68);
+        seq4.resize(64);
+        list = res4.size();
+        for (int count : {2, 2, 1}) {
+            const std::size_t at = res4.append(12, 1);
+            WriteHost16(res4.data() + at + 2, std::uint16_t(count << 10));
+        }
+        res4.put16(28, 2);
+        res4.putAddress(48, list);
+    }
+    void Load() { SetDataImages_4_(res4.data(), res4.size(), seq4.data(), seq4.size()); }
+    // The shown object drawing from `data`, if any.
+    static const AnmObjRec* ObjectOf(const std::uint8_t* data) {
+        for (int i = 0; i < kAnmObjs; ++i)
+            if (AnmObjBuf_4_[i].data == data && !(AnmObjBuf_4_[i].flags & kAnmHidden)) return &AnmObjBuf_4_[i];
+        return nullptr;
+    }
+    ArcadeImage res4{ArcadeWindow::Resource4};
+    ArcadeImage seq4{ArcadeWindow::Sequence4};
+    std::size_t list = 0;
+};
+
+TEST_F(ObjViewer4Test, ShowsTheFirstPictureWithTheTextsAndReturns) {
+    Load();
+    cap = 50;
+    EXPECT_TRUE(Run(BitmapDump_4_));
+    const AnmObjRec* shown = ObjectOf(res4.data() + list);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->x, 112);
+    EXPECT_EQ(shown->y, 160);
+    const Screen s = Live();
+    EXPECT_TRUE(Find(s, "- Obj Test -", 4));
+    EXPECT_EQ(At(s, 90, 284)->text, "0");
+    EXPECT_EQ(At(s, 90, 268)->text, "0");  // set 20 brought into range
+    EXPECT_EQ(At(s, 186, 284)->text, "112");
+    EXPECT_EQ(At(s, 186, 268)->text, "160");
+}
+
+TEST_F(ObjViewer4Test, AListOutsideTheImageShowsNoPicture) {
+    for (std::uint32_t address : {0x7FFFFFF0u, 0u}) {
+        res4.put32(48, address);
+        Load();
+        EXPECT_TRUE(Run(BitmapDump_4_));
+        EXPECT_EQ(ObjectOf(res4.data() + list), nullptr) << address;
+        EXPECT_TRUE(Find(Live(), "- Obj Test -", 4)) << address;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-// Rows of the service menus whose screens are not here yet: each returns to
-// the menu at once, which then fades back in as after any screen.
-#include "arcade/service/screens.h"
-
-void BgTestMenu_2_() {}
-void BitmapDump_4_() {}
-
