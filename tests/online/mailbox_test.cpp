@@ -243,16 +243,17 @@ TEST_F(MailboxTest, TheTestMailWriterFillsTheOwnMailboxes) {
         FirebaseManager::In()->__writeMailbox();
         if (r.social) java().undefine(ACTIVITY_NAME, "JniFacebookIsSignedIn", "()Z", true);
         EXPECT_EQ(next, r.draws.size()) << "every draw used";
+        // Compared as texts: the stored clock and the parsed one differ in signedness.
         const Json::Value own = db->node("mails/firebase/uid-1");
         ASSERT_EQ(own.size(), 1u);
-        EXPECT_EQ(own[own.getMemberNames()[0]], json(r.own));
+        EXPECT_EQ(compactJson(own[own.getMemberNames()[0]]), compactJson(json(r.own)));
         const Json::Value social = db->node("mails/facebook/1001");
         if (!r.mail) {
             EXPECT_TRUE(social.isNull());
             continue;
         }
         ASSERT_EQ(social.size(), 1u);
-        EXPECT_EQ(social[social.getMemberNames()[0]], json(r.mail));
+        EXPECT_EQ(compactJson(social[social.getMemberNames()[0]]), compactJson(json(r.mail)));
     }
 }
 #endif
