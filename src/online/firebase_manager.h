@@ -234,6 +234,10 @@ public:
     void resultCheckEndlessSubmit(const std::string& value);
     void resultRunEndlessNameNumbering(const std::string& value);
 #ifdef QV_OPERATOR_TOOLS
+    // Writes test mails into the signed-in account's own mailboxes (the social
+    // one only while the social account is signed in); nothing in the game
+    // calls it, and it mints goods, so only the operator tools' build has it.
+    void __writeMailbox();
     void _resultReadInfo(const std::string& value);
     void _resultReadMailbox(const std::string& value);
     void _resultReadItem(const std::string& value);

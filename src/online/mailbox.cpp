@@ -8,6 +8,9 @@
 #include "online/host.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
+#ifdef QV_OPERATOR_TOOLS
+#include "platform/base/system.h"
+#endif
 
 namespace {
 
@@ -154,3 +157,58 @@ void FirebaseManager::writeErrorCodeWrongPassword(const std::string& email) {
         fm->updateValue(path + "/" + key, written(report), 0);
     });
 }
+
+#ifdef QV_OPERATOR_TOOLS
+namespace {
+
+// The sender shown on the test mails of the social mailbox.
+constexpr char kTestMailSender[] = "QA Tester";
+
+// A draw from 0 to n - 1.
+std::int32_t draw(std::int32_t n) { return std::int32_t(platform::sys::osRandom32() % std::uint32_t(n)); }
+
+// The largest amount of a test mail of that kind: wings, gold, rubies, then
+// the kinds 10 to 16.
+std::int32_t testMailMax(std::int32_t kind) {
+    switch (kind) {
+        case 1: return 10'000;
+        case 10: return 3;
+        default: return 10;
+    }
+}
+
+}  // namespace
+
+void FirebaseManager::__writeMailbox() {
+    if (!isSignedIn()) return;
+    Json::Value own(Json::objectValue);
+    own["type"] = 10;
+    own["value"] = 1 + draw(3);
+    own["sendtime"] = serverTimeStamp();
+    own["msg"] = 146;
+    const std::string& uid = userId();
+    if (uid.empty()) return;
+    const std::string ownPath = "mails/firebase/" + uid;
+    if (const std::string key = generateKey(ownPath); !key.empty()) setValue(ownPath + "/" + key, written(own), 0);
+
+    FBManager* fb = FBManager::In();
+    if (!fb->isSignedIn()) return;
+    Json::Value social(Json::objectValue);
+    if (draw(10) == 0) {
+        social["type"] = 99;
+        social["value"] = 3016;
+    } else {
+        std::int32_t kind = draw(17);
+        while (kind >= 3 && kind <= 9) kind = draw(17);
+        social["type"] = kind;
+        social["value"] = 1 + draw(testMailMax(kind));
+    }
+    social["sendtime"] = serverTimeStamp();
+    social["msg"] = 145;
+    social["sender"] = kTestMailSender;
+    const std::string socialId = fb->userId();
+    if (socialId.empty()) return;
+    const std::string socialPath = "mails/facebook/" + socialId;
+    if (const std::string key = generateKey(socialPath); !key.empty()) setValue(socialPath + "/" + key, written(social), 0);
+}
+#endif

@@ -5,10 +5,12 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/rules/mail.h"
 #include "firebase_fixture.h"
 #include "online/firebase_dispatch.h"
+#include "save/cloud_fixture.h"
 
 namespace {
 
@@ -229,6 +231,45 @@ TEST_F(CloudSaveTest, AnUploadOnOneDeviceLoadsOnAnother) {
     FirebaseManager::In()->confirmSyncLoad();
     db->settle();
     EXPECT_EQ(boxes(), std::vector<int>{8459});
+}
+
+// The cloud fixture's filled player and section texts, for a test on the
+// database's own fixture.
+struct CloudSections : testing_support::CloudFixture {
+    using CloudFixture::fillSections;
+    using CloudFixture::sectionText;
+};
+
+// Every section of a filled player crosses from device A to device B as it
+// was, and B's files hold it at its next start.
+TEST_F(CloudSaveTest, EverySectionCrossesToTheOtherDevice) {
+    for (int i = 0; i < strokeCount; ++i) {
+        strokeData[i].group = std::uint8_t(i / 10 + 1);
+        strokeData[i].step = std::uint8_t(i % 10 + 1);
+    }
+    CloudSections::fillSections();
+    std::vector<std::string> before;
+    for (int i = 0; i < kSyncSections; ++i) before.push_back(CloudSections::sectionText(SyncSection(i)));
+    FirebaseManager::In()->confirmSyncSave();
+    db->settle();
+    ASSERT_EQ(boxes(), std::vector<int>{24841});
+
+    MenuLayer::clearPopup(false);
+    step();
+    SaveManager::resetForTests();
+    SaveManager::In()->load("device-B");
+    FirebaseManager::In()->confirmSyncLoad();
+    db->settle();
+    ASSERT_EQ(boxes(), std::vector<int>{24842});
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "applied" : "read back at the next start");
+        for (int i = 0; i < kSyncSections; ++i)
+            EXPECT_EQ(CloudSections::sectionText(SyncSection(i)), before[std::size_t(i)])
+                << syncSection(SyncSection(i)).name;
+        SaveManager::resetForTests();
+        mailInfo.clear();
+        SaveManager::In()->load("device-B");
+    }
 }
 
 }  // namespace

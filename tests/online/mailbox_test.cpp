@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/rules/mail.h"
 #include "firebase_fixture.h"
 #include "online/app_firebase.h"
 #include "online/firebase_dispatch.h"
 #include "online/jni_helpers.h"
+#include "platform/base/system.h"
 #include "save/json_read.h"
 
 namespace {
@@ -189,5 +192,70 @@ TEST_F(MailboxTest, TheRefusedSignInReportHoldsTheEmailAlone) {
     runPosted();
     EXPECT_EQ(db->node("__options/password_failed"), json(R"({"-Kfake000001": {"email": "dev@x"}})"));
 }
+
+#ifdef QV_OPERATOR_TOOLS
+// The test mails: the own mailbox's gift, then the social mailbox's draw, whose
+// kinds 3 to 9 are drawn again; nothing while signed out.
+TEST_F(MailboxTest, TheTestMailWriterFillsTheOwnMailboxes) {
+    std::vector<std::uint32_t> draws;
+    std::size_t next = 0;
+    platform::sys::Sources sources;
+    sources.osRandom = [&](void* out, std::size_t size) {
+        const std::uint32_t v = next < draws.size() ? draws[next++] : 0;
+        std::memcpy(out, &v, std::min(size, sizeof v));
+    };
+    platform::sys::setSources(sources);
+    pinClock(kNow);  // new sources put the OS clock back
+    db->uid = "uid-1";
+    FirebaseManager::In()->__writeMailbox();
+    EXPECT_TRUE(db->requests().empty()) << "signed out: nothing written";
+
+    db->signedIn = true;
+    struct Row {
+        const char* name;
+        std::vector<std::uint32_t> draws;
+        bool social;
+        const char* own;
+        const char* mail;
+    };
+    const Row rows[] = {
+        {"own mailbox only", {2}, false, R"({"type": 10, "value": 3, "sendtime": 1700000000000, "msg": 146})", nullptr},
+        {"an operator", {0, 10}, true, R"({"type": 10, "value": 1, "sendtime": 1700000000000, "msg": 146})",
+         R"({"type": 99, "value": 3016, "sendtime": 1700000000000, "msg": 145, "sender": "QA Tester"})"},
+        {"gold after two redraws", {1, 1, 3, 26, 1, 9999}, true,
+         R"({"type": 10, "value": 2, "sendtime": 1700000000000, "msg": 146})",
+         R"({"type": 1, "value": 10000, "sendtime": 1700000000000, "msg": 145, "sender": "QA Tester"})"},
+        {"kind 10", {0, 1, 10, 5}, true, R"({"type": 10, "value": 1, "sendtime": 1700000000000, "msg": 146})",
+         R"({"type": 10, "value": 3, "sendtime": 1700000000000, "msg": 145, "sender": "QA Tester"})"},
+        {"kind 16", {0, 1, 16, 9}, true, R"({"type": 10, "value": 1, "sendtime": 1700000000000, "msg": 146})",
+         R"({"type": 16, "value": 10, "sendtime": 1700000000000, "msg": 145, "sender": "QA Tester"})"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        db->put("mails", Json::Value());
+        draws = r.draws;
+        next = 0;
+        if (r.social) {
+            java().react(ACTIVITY_NAME, "JniFacebookIsSignedIn", "()Z",
+                         [](const platform::jni::Call&) -> platform::jni::Answer { return true; }, true);
+            java().answer(ACTIVITY_NAME, "JniFacebookUserId", "()Ljava/lang/String;", std::string("1001"), true);
+        }
+        FirebaseManager::In()->__writeMailbox();
+        if (r.social) java().undefine(ACTIVITY_NAME, "JniFacebookIsSignedIn", "()Z", true);
+        EXPECT_EQ(next, r.draws.size()) << "every draw used";
+        // Compared as texts: the stored clock and the parsed one differ in signedness.
+        const Json::Value own = db->node("mails/firebase/uid-1");
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_EQ(compactJson(own[own.getMemberNames()[0]]), compactJson(json(r.own)));
+        const Json::Value social = db->node("mails/facebook/1001");
+        if (!r.mail) {
+            EXPECT_TRUE(social.isNull());
+            continue;
+        }
+        ASSERT_EQ(social.size(), 1u);
+        EXPECT_EQ(compactJson(social[social.getMemberNames()[0]]), compactJson(json(r.mail)));
+    }
+}
+#endif
 
 }  // namespace
