@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "cloud_harness.h"
+#include "platform/engine/ref.h"
 #include "save/json_read.h"
+#include "ui/menu_layer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace save_fuzz;
@@ -41,5 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         cloud_fuzz::checkPlayable(s);
     }
+    // The last pull of a round tells the player in a box; as a frame's end
+    // would, the boxes go with the input.
+    MenuLayer::clearPopup(false);
+    eng::AutoreleasePool::instance().drain();
     return 0;
 }

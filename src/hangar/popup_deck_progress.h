@@ -64,6 +64,9 @@ public:
     int m_nTimeTag = 0, m_nTimeLabel = 0;
     int m_nVideoTag = 0, m_nVideoLabel = 0, m_nVideoTextTag = 0;
 
+    // The engine's draw stays visible beside the popup's own redraw.
+    using MenuLayer::draw;
+
 private:
     // g_nOperatorNo and, when a plane carries the slot's mark, g_nSelPlane.
     static void readSlotCrew();
