@@ -39,6 +39,7 @@ public:
 private:
     void buildChoice(const OperatorInfo& card);
     void buildResult(const OperatorInfo& card);
+    using MenuLayer::draw;  // the engine's draw stays visible beside the popup's own
     void draw();
     void take();
     // Off the stack and the result popup in this one's place.

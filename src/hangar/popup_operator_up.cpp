@@ -26,7 +26,7 @@ constexpr int kTagRowBox = 0, kTagRowSel = 1, kTagRowDraw = 2;
 constexpr float kPanelHalfWidth = 289, kPanelHalfHeight = 58.5f;
 constexpr float kFaceRight = 115, kFaceBottom = 117, kRowBottom = 117;
 constexpr float kSideLeft = 469, kSideRight = 580, kSelectTop = 3, kSelectBottom = 119;
-constexpr int kTutorialChapter = 6, kTutorialStep = 4, kTutorialFlags = 23;
+constexpr int kTutorialChapter = 6, kTutorialStep = 4;
 const eng::Vec2 kListFrom(-290, -363), kListTo(290, 70);
 
 bool within(float v, float lo, float hi) { return v >= lo && v < hi; }

@@ -13,7 +13,7 @@ public:
     using MenuLayer::init;
     // The stage's own plane (player 1's plane byte of the stage record).
     bool init() override;
-    bool init(int code);
+    bool init(int code) override;
     ~PopupPlane() override;
     void onEnterTransitionDidFinish() override;
 

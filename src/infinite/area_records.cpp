@@ -34,14 +34,12 @@ constexpr std::int32_t kSuspectScore = 4'999'999;
 std::string areaPath(int stageIndex) { return "areas/score/" + std::to_string(hAreaInStage(stageIndex)); }
 
 void logSuspect(const std::string& member, const AreaScore& e) {
-    const auto line = [](const char* format, auto... args) {
-        platform::log(platform::LogLevel::Info, "FirebaseManager", format, args...);
-    };
-    line("---- 어뷰징 유저 의심 S ----");
-    line("---- memberId = %s ----", member.c_str());
-    line("---- name = %s ----", e.name.c_str());
-    line("---- score = %d ----", e.score);
-    line("---- 어뷰징 유저 의심 E ----");
+    constexpr auto kInfo = platform::LogLevel::Info;
+    platform::log(kInfo, "FirebaseManager", "---- 어뷰징 유저 의심 S ----");
+    platform::log(kInfo, "FirebaseManager", "---- memberId = %s ----", member.c_str());
+    platform::log(kInfo, "FirebaseManager", "---- name = %s ----", e.name.c_str());
+    platform::log(kInfo, "FirebaseManager", "---- score = %d ----", e.score);
+    platform::log(kInfo, "FirebaseManager", "---- 어뷰징 유저 의심 E ----");
 }
 
 // The world map's tabs, when the map runs, show the area anew.

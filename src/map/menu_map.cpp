@@ -35,7 +35,7 @@ std::uint8_t MenuMap::s_bIsTimeEventDay = 0;
 
 namespace {
 
-constexpr int kLimStage = 0, kCurStage = 2;  // scoreInfo entries
+constexpr int kCurStage = 2;  // scoreInfo entry
 constexpr int kLastStage = kMapStages - 1;
 constexpr int kOnceMap = 4;
 constexpr int kBoxLowZ = 311;

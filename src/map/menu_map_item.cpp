@@ -29,9 +29,9 @@ constexpr int kOwnedText = 156;  // "Owned: %s"
 constexpr float kFilmTime = 0.44f;
 constexpr std::uint8_t kFilmOpacity = 124;
 constexpr int kPostPopKind = 4;
-constexpr int kFilmZ = 1, kBoxZ = 100, kMaterialBoxZ = 110, kButtonZ = 120, kCountZ = 130, kGiftZ = 120,
+constexpr int kFilmZ = 1, kBoxZ = 100, kMaterialBoxZ = 110, kButtonZ = 120, kGiftZ = 120,
               kGiftCountZ = 130, kHomeZ = 499, kToolTipZ = 501;
-constexpr LabelAlign kCentred = 5, kLeftCentred = 1;
+constexpr LabelAlign kCentred = 5;
 constexpr float kTipSize = 16, kNameSize = 16, kDescSize = 14, kOwnedSize = 16;
 const eng::Vec2 kTipAt(-100, 245), kCountAt(40, -40), kGiftCountAt(80, 55);
 const eng::Size kTipBox(360, 130);

@@ -59,7 +59,7 @@ void JsonManager::ReceiveData(int, const char* name, const char* data, unsigned 
     const std::optional<std::string> text = networkOpen(data, length);
     Json::Value answer;
     const Json::Value* ifid = nullptr;
-    if (text && ReceiveIndata(text->c_str(), answer) && answer.isObject()) ifid = answer.find("ifid", "ifid" + 4);
+    if (text && ReceiveIndata(text->c_str(), answer) && answer.isObject()) ifid = answer.find("ifid", &"ifid"[4]);
     if (!name || !ifid || !ifid->isString() || ifid->asString() != name) {
         showNetworkFailure();
         return;
@@ -72,18 +72,18 @@ void JsonManager::ReceiveData(int, const char* name, const char* data, unsigned 
 }
 
 void JsonManager::receiveQTolmLoad(int, Json::Value& answer) {
-    const Json::Value* result = answer.find("result", "result" + 6);
+    const Json::Value* result = answer.find("result", &"result"[6]);
     if (!result || !result->isInt() || result->asInt() != 1) return;
-    if (const Json::Value* d = answer.find("data1", "data1" + 5); d && d->isString())
+    if (const Json::Value* d = answer.find("data1", &"data1"[5]); d && d->isString())
         legacyLoadSection(LegacySection::Profile, d->asString());
-    if (const Json::Value* d = answer.find("data2", "data2" + 5); d && d->isString())
+    if (const Json::Value* d = answer.find("data2", &"data2"[5]); d && d->isString())
         legacyLoadSection(LegacySection::Records, d->asString());
 }
 
 void JsonManager::receiveQTolmConfirm(int, Json::Value&) {}
 
 void JsonManager::receiveQTolmSave(int, Json::Value& answer) {
-    const Json::Value* result = answer.find("result", "result" + 6);
+    const Json::Value* result = answer.find("result", &"result"[6]);
     if (!result || !result->isInt()) return;
     const int r = result->asInt();
     if (r != 1 && r != -2) return;

@@ -28,7 +28,7 @@ std::string picturePath(const AppFriend& f) {
 // The object's "score" member when the text is an object holding a string there.
 std::optional<std::string> scoreMember(const std::string& text) {
     auto root = parseJsonObject(text);
-    const Json::Value* score = root ? root->find("score", "score" + 5) : nullptr;
+    const Json::Value* score = root ? root->find("score", &"score"[5]) : nullptr;
     if (!score || !score->isString()) return std::nullopt;
     return score->asString();
 }

@@ -26,7 +26,6 @@ constexpr int kPopStyle = 4;
 constexpr std::uint8_t kFilmOpacity = 124;
 constexpr float kWaitSeconds = 15;
 constexpr LabelAlign kCentred = 5;
-constexpr LabelAlign kLeftMiddle = 3;  // anchored at its left edge, centred in height
 constexpr int kEnterText = 63;   // "Please enter the coupon number."
 constexpr int kUsedText = 66;    // "Coupon used.\nReward has been sent to the Mailbox."
 constexpr int kGradeText = 106;  // + id / 1000: "Grade B %s" ..

@@ -16,7 +16,6 @@ using testing_support::FakeCloudDb;
 using testing_support::FirebaseFixture;
 
 constexpr std::int64_t kNow = 1'700'000'000'000;
-constexpr std::int64_t kLater = 4'000'000'000'000;
 
 class CouponTest : public FirebaseFixture {
 protected:

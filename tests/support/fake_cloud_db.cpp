@@ -65,7 +65,7 @@ std::vector<std::string> segments(const std::string& path) {
 // The server's own time in place of each timestamp placeholder.
 void stampTimes(Json::Value& v) {
     if (v.isObject()) {
-        const Json::Value* sv = v.find(".sv", ".sv" + 3);
+        const Json::Value* sv = v.find(".sv", &".sv"[3]);
         if (v.size() == 1 && sv && sv->isString() && sv->asString() == "timestamp") {
             v = Json::Value(Json::Int64(platform::sys::utcMillis()));
             return;
