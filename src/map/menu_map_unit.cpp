@@ -52,7 +52,6 @@ const eng::Vec2 kListFrom(-290, -259), kListTo(290, 174);
 constexpr float kFaceRight = 115, kFaceBottom = 117, kRowBottom = 117;
 constexpr float kSideLeft = 469, kSideRight = 580;
 constexpr float kLowerTop = 57, kLowerBottom = 119, kUpperTop = 3, kUpperBottom = 65;
-constexpr int kUseFlag = 1;
 
 bool within(float v, float lo, float hi) { return v >= lo && v < hi; }
 
