@@ -22,6 +22,7 @@
 #include "platform/base/log.h"
 #include "save/save_manager.h"
 
+#include "save_folder.h"
 #include "time_target.h"
 
 namespace {
@@ -29,26 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Setup {
-    fs::path dir;
+    BenchSaveFolder folder{"qv_section_bench"};
     std::string itemText, operatorText;
     Setup() {
-        std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                            : fs::temp_directory_path();
-        dir = base / ("qv_section_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir / "writable");
-        auto& files = platform::Files::instance();
-        files.setWritableDir(dir / "writable");
-        files.setAssetRoot(dir / "assets");
-        platform::FileHook::setSyncMode(platform::SyncMode::Count);
-        platform::setLogEchoFrom(platform::LogLevel::Error);
-        unsetenv(kKeySettingsEnv);
-        resetKeys();
-        buildAllKeys();
-        files.registerAsset(kPriceTableAsset, priceTableAsset(PriceValues{}));
-        InitUserInfo();
         SaveManager* s = SaveManager::In();
-        s->load("bench-device-001");
         s->operatorList.clear();
         for (int i = 0; i < 50; ++i) {
             auto card = std::make_unique<OperatorInfo>(1000 * (1 + i % 4) + 1 + i % 16);
@@ -60,10 +45,6 @@ struct Setup {
         s->saveOperatorInfo(1);
         itemText = textOf(s->path(SaveFile::Item));
         operatorText = textOf(s->path(SaveFile::Operator));
-    }
-    ~Setup() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     static std::string textOf(const std::string& path) {
         unsigned len = 0;

@@ -20,6 +20,7 @@
 #include "save/save_manager.h"
 #include "shop/popup_sound_volume.h"
 
+#include "save_folder.h"
 #include "time_target.h"
 
 namespace {
@@ -28,33 +29,13 @@ namespace fs = std::filesystem;
 constexpr double kTargetMs = 1.0;
 
 struct Setup {
-    fs::path dir;
+    BenchSaveFolder folder{"qv_slider_bench"};
     Setup() {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                  ? fs::path("/dev/shm")
-                                  : fs::temp_directory_path();
-        dir = base / ("qv_slider_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir / "writable");
         auto& files = platform::Files::instance();
-        files.setWritableDir(dir / "writable");
-        files.setAssetRoot(dir / "assets");
-        platform::FileHook::setSyncMode(platform::SyncMode::Count);
-        platform::setLogEchoFrom(platform::LogLevel::Error);
-        unsetenv(kKeySettingsEnv);
-        resetKeys();
-        buildAllKeys();
-        files.registerAsset(kPriceTableAsset, priceTableAsset(PriceValues{}));
-        InitUserInfo();
-        SaveManager::In()->load("bench-device-001");
         for (const char* name : kMusicNames)
             if (*name) files.registerAsset(std::string("snd/") + name + ".mp3", {1});
         MusicTitle();
         if (BackGroundId < 0) std::abort();  // the volume must reach a playing piece
-    }
-    ~Setup() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 
