@@ -33,3 +33,8 @@ void PopupTutorialDataManager::setTutorialData(int chapter, int step) {
     this->step = step;
     MenuLayer::addPopup(eng::createAutoreleased<PopupTutorial>(), PopupTutorial::kId);
 }
+
+int PopupTutorialDataManager::setData() {
+    platform::log(platform::LogLevel::Debug, "PopupTutorialDataManager", "setData");
+    return -1;
+}

@@ -26,6 +26,11 @@ public:
     // Starts a chapter at that step over the running screen, unless the
     // chapter is done.
     void setTutorialData(int chapter, int step);
+    // Picks the course to offer from the chapters done, puts back what an
+    // unfinished chapter changed and makes its first row the current one;
+    // returns that chapter, or -1 with nothing left to offer. Logged until
+    // the tutorial progress is built.
+    int setData();
 
     // The table rows, ended by a row with a negative chapter; null: the built-in table.
     void setTable(const TutorialRow* rows) { m_pTable = rows; }

@@ -29,6 +29,8 @@ constexpr int kRows = 16;
 
 }  // namespace
 
+void hInfiniteEntryCheck() { platform::log(platform::LogLevel::Debug, "endless", "hInfiniteEntryCheck"); }
+
 void fEndlessInit() {
     StoreManager::clearCurrTopRanking();
     StoreManager::clearCurrMyRanking();

@@ -50,6 +50,9 @@ extern const char* const g_aCountryCode[kCountryCodes];
 // known, sets the day numbers, reads today's ranking and closes the doors
 // towards the hub; otherwise tells the player and asks for the time.
 void fEndlessInit();
+// The map's way into the mode: registration, the nickname and the social
+// network ties checked before fEndlessInit. Logged until registration is built.
+void hInfiniteEntryCheck();
 // Loads the stage definition of run stage n (from 1) into stepData.
 void fEndlessStage(int n);
 // Registers the cockpit operator and the flown plane for the mode, then saves
