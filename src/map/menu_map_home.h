@@ -28,6 +28,9 @@ class MenuMapHome : public MenuLayer {
     void clearTutoArrow() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "clearTutoArrow"); }
     // The starter and lucky pack buttons, shown or hidden by the pack flags.
     void setPacks() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "setPacks"); }
+    // The daily attendance, first gift and arrows offered once the tutorial
+    // allows them.
+    void dailyCheck() { platform::log(platform::LogLevel::Debug, "MenuMapHome", "dailyCheck"); }
     // The area whose ranking the tab shows, and the entry the panel shows.
     int m_nArea = 0;
     static inline int rankCnt = 0;
