@@ -31,6 +31,7 @@ struct Text {
     std::string text;  // a number object: its value in decimal
     int x, y;
     std::uint8_t colour, palette;
+    int group;  // hardware priority group
 };
 using Screen = std::vector<Text>;
 
@@ -119,6 +120,13 @@ class ServiceTest : public testing_support::ArcadeEngineTest {
             if (t.x == x && t.y == y) return t;
         return std::nullopt;
     }
+    // Texts of that screen outside the hardware priority group, as "text@group".
+    static std::vector<std::string> OutsideGroup(const Screen& s, int group) {
+        std::vector<std::string> out;
+        for (const Text& t : s)
+            if (t.group != group) out.push_back(t.text + "@" + std::to_string(t.group));
+        return out;
+    }
     bool EverShown(const std::string& text) const {
         for (const Screen& s : screens)
             if (Find(s, text)) return true;
@@ -144,6 +152,8 @@ class ServiceTest : public testing_support::ArcadeEngineTest {
     std::vector<Screen> screens;
 
   private:
+    static int groupOf(const AnmObjRec& r) { return r.attribute & 3; }
+    static int groupOf(const AnmObjRec3& r) { return r.group & 3; }
     template <class Rec>
     static void keep(int copy, Rec* buf, const std::uint16_t* blank, std::int16_t top, Screen& out) {
         for (int i = std::max(int(top) + 1, 0); i < kAnmObjs; ++i) {
@@ -158,7 +168,7 @@ class ServiceTest : public testing_support::ArcadeEngineTest {
                        : kind == 1 ? std::to_string(*reinterpret_cast<const std::int16_t*>(r.data))
                                    : std::to_string(*reinterpret_cast<const std::int32_t*>(r.data));
             }
-            out.push_back({copy, text, r.x, r.y, r.alpha, std::uint8_t(r.palette)});
+            out.push_back({copy, text, r.x, r.y, r.alpha, std::uint8_t(r.palette), groupOf(r)});
         }
     }
     static void hook() {

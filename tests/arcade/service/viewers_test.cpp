@@ -188,6 +188,9 @@ TEST_F(BgViewer4Test, AMapChangeResetsTheScrollAndStartLeaves) {
     EXPECT_EQ(ValueAt(next, 178, 252), "3");
     EXPECT_EQ(ValueAt(ScreenAt(13), 90, 284), "0");  // Button2 back to map 0
     EXPECT_EQ(Find(next, "EXIT  =  1P-START")->colour, 0x20);
+    // Every read-out stands in front of the map: group 3.
+    EXPECT_TRUE(Find(scrolled, "SizeH ="));
+    EXPECT_EQ(OutsideGroup(scrolled, 3), std::vector<std::string>{});
 }
 
 }  // namespace
@@ -235,6 +238,8 @@ TEST_F(BgViewer3Test, ScrollsTwelveAFrameAMapChangeResetsItAndStartLeaves) {
     EXPECT_EQ(value(10, 90, 284), "1");
     EXPECT_EQ(value(10, 178, 284), "0");
     EXPECT_EQ(value(10, 178, 252), "6");
+    EXPECT_TRUE(Find(ScreenAt(8), "- BG Test -"));
+    EXPECT_EQ(OutsideGroup(ScreenAt(8), 3), std::vector<std::string>{});
     EXPECT_FALSE(EverShown("EXIT  =  1P-START"));
     EXPECT_EQ(BgTestFunc, &BgTest_2);
 }
@@ -378,6 +383,7 @@ TEST_F(BgViewer2Test, MovesTheLayersWordsByOneAMapChangeClearsThemAndStartLeaves
     EXPECT_EQ(ValueAt(s, 178, 252), "7");
     EXPECT_TRUE(Find(s, "ExpV ="));
     EXPECT_TRUE(Find(s, "EXIT  =  1P-START"));
+    EXPECT_EQ(OutsideGroup(s, 3), std::vector<std::string>{});
     // 1P Button1 takes map 1 on a new layer, its words back at 0.
     EXPECT_EQ(changed.h, 0);
     EXPECT_EQ(changed.v, 0);
