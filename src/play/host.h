@@ -22,7 +22,7 @@ eng::Label* addRankingRowLabel(const std::string& text, const std::string& font,
 // Defined in infinite/play_host.cpp.
 void openEndlessResultPopup();
 
-// The tutorial chapter being shown; 0 none. Defined in map/play_host.cpp.
+// The tutorial chapter being shown; -1 none. Defined in map/play_host.cpp.
 int tutorialChapter();
 // The tutorial keeper's row of that chapter and step, or null. Defined in
 // map/play_host.cpp.

@@ -39,7 +39,7 @@ protected:
         userInfo[17] = 0;
         for (int n = 0; n < 20; ++n) userInfo[23 + n] = 0;
         for (int n = 0; n < 14; ++n) userInfo[43 + n] = 0;
-        PopupTutorialDataManager::In()->chapter = 0;
+        PopupTutorialDataManager::In()->chapter = -1;
         PopupTutorialDataManager::In()->step = -1;
         flyPlane(5);
         addFrames();
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         map = nullptr;
         StoreManager::renewFriends();
-        PopupTutorialDataManager::In()->chapter = 0;
+        PopupTutorialDataManager::In()->chapter = -1;
         PopupTutorialDataManager::In()->step = -1;
         BoxFixture::TearDown();
     }

@@ -78,7 +78,7 @@ protected:
         HitEffect = HitPlayer = 0;
         std::fill(std::begin(skillValue), std::end(skillValue), std::int16_t(0));
         StoreManager::clearCurrTopRanking();
-        PopupTutorialDataManager::In()->chapter = 0;
+        PopupTutorialDataManager::In()->chapter = -1;
         MainLayer::touchPause = false;
         InitTouchValue();
         SystemMode = 1;
@@ -87,7 +87,7 @@ protected:
     }
     void TearDown() override {
         StoreManager::clearCurrTopRanking();
-        PopupTutorialDataManager::In()->chapter = 0;
+        PopupTutorialDataManager::In()->chapter = -1;
         MainLayer::touchPause = false;
         endlessMode = 0;
         hud = nullptr;

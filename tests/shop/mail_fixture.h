@@ -41,7 +41,7 @@ protected:
         optionInfo.joinStroke = 1;
         optionInfo.mailNew = 0;
         optionInfo.mailLast = 0;
-        PopupTutorialDataManager::In()->chapter = 0;
+        PopupTutorialDataManager::In()->chapter = -1;
         PopupTutorialDataManager::In()->step = -1;
         addFrame("menubox", {20, 60}, {600, 900});
         addFrame("ui_btn_home", {540, 880}, {80, 80});
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         MenuLayer::clearPopup(true);
         mailInfo.clear();
-        PopupTutorialDataManager::In()->chapter = 0;
+        PopupTutorialDataManager::In()->chapter = -1;
         PopupTutorialDataManager::In()->step = -1;
         BoxFixture::TearDown();
     }
