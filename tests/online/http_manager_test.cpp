@@ -210,13 +210,13 @@ TEST_F(HttpManagerTest, AProfilePictureRefreshesTheFriendsPopupOfTheMap) {
     auto* friends = addChild<PopupFriends>(map, MenuMap::kTagFriends);
     openPopup<PopupFriendInfo>();
     answer("abc");
-    EXPECT_EQ(calls(), (Calls{"HttpManager.httpAppInfo 3 https://p/3", "PopupFriends.changeFriendPicture 3 3"}));
+    EXPECT_EQ(calls(), (Calls{"HttpManager.httpAppInfo 3 https://p/3", "PopupFriends.changeFriendPicture 3"}));
     EXPECT_TRUE(StoreManager::getAppFriend(3)->picture.empty()) << "the popup takes the bytes, not the store";
 
     map->removeChild(friends, true);
     platform::clearLog();
     answer("abcd");
-    EXPECT_EQ(calls(), (Calls{"HttpManager.httpAppInfo 3 https://p/3", "PopupFriendInfo.changeFriendPicture 3 4"}));
+    EXPECT_EQ(calls(), (Calls{"HttpManager.httpAppInfo 3 https://p/3", "PopupFriendInfo.changeFriendPicture 4"}));
 
     MenuLayer::popupArray.clear();
     platform::clearLog();

@@ -118,6 +118,9 @@ void fetchUserStep(std::string_view json) {
         friends->changeFriendLocale(*id, name, country);
     } else if (auto* info = mapChildAs<PopupFriendInfo>(MenuMap::kTagFriendInfo)) {
         info->changeFriendLocale(*id, name, country);
+    } else if (auto* top = runningMap() ? topPopupAs<PopupFriendInfo>() : nullptr) {
+        // The home's friends list opens the profile over itself, not on the map.
+        top->changeFriendLocale(*id, name, country);
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(AppFacebookTest, NoIdNameOrAnswerIsLogged) {
     AppFacebook::nativeFacebookAfterFetchUser(R"({"id":"987654321","name":"Yul Hiddenname"})");
     frame();
     EXPECT_EQ(StoreManager::In()->friends.size(), 2u);
-    const std::set<std::string> standIns = {"StoreManager", "HttpManager", "PopupFriends", "PopupFriendInfo"};
+    const std::set<std::string> standIns = {"StoreManager", "HttpManager"};
     for (const auto& line : platform::logLines()) {
         if (standIns.count(line.tag)) continue;
         for (const char* secret : {"Secretname", "Hiddenname", "987654321", "1001", "en_US"})

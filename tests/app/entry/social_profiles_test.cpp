@@ -112,13 +112,13 @@ TEST_F(SocialProfilesTest, AFriendsProfileFetchesThePictureAndUpdatesTheFriendsP
     addChild<PopupFriendInfo>(map, MenuMap::kTagFriendInfo);
     fetchUserStep(R"({"id":"77","name":"Bo","locale":"ko_KR","picture":{"data":{"url":"http://p/77.jpg"}}})");
     EXPECT_EQ(calls(), (Calls{"HttpManager.httpAppInfo 77 http://p/77.jpg",
-                              "PopupFriends.changeFriendLocale 77 Bo 29291"}));
+                              "PopupFriends.changeFriendLocale 29291"}));
 
     // Without the list popup the info popup is told; without a picture nothing is fetched.
     map->removeChildByTag(MenuMap::kTagFriends);
     platform::clearLog();
     fetchUserStep(R"({"id":"78","locale":"en_1x","picture":{"data":{"url":null}}})");
-    EXPECT_EQ(calls(), (Calls{"PopupFriendInfo.changeFriendLocale 78  0"}));
+    EXPECT_EQ(calls(), (Calls{"PopupFriendInfo.changeFriendLocale 0"}));
 
     // Off the map only the picture is fetched.
     runLayer<MenuLayer>();
