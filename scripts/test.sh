@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test.  Usage: scripts/test.sh [preset]   (debug by default;
 # sanitize runs the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# tsan the threaded ones under ThreadSanitizer)
+# tsan the threaded ones under ThreadSanitizer, operator the online tests with
+# the operator tools built in)
 #        scripts/test.sh shuffle [seed]
 # runs each debug test program once more, whole, its tests in the order the seed
 # shuffles them (QV_SHUFFLE_SEED, else 1): a test that leans on another's leftovers
@@ -46,5 +47,8 @@ if [ "$preset" = shuffle ]; then
 fi
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+# The operator tools' build only needs the online tests, which its preset runs.
+targets=()
+if [ "$preset" = operator ]; then targets=(--target online_tests); fi
+cmake --build --preset "$preset" "${targets[@]}"
 ctest --preset "$preset"

@@ -6,6 +6,8 @@
 
 #include "online/firebase_dispatch.h"
 #include "online/firebase_manager.h"
+#include "online/coupon_codes.h"
+#include "online/json_object.h"
 #include "online/host.h"
 #include "platform/base/log.h"
 
@@ -21,23 +23,6 @@ constexpr int kBoxExpired = 24850;       // "Not a valid date for use of this co
 constexpr int kBoxRewardError = 24851;   // "An error has occurred.\nPlease inform the CS team."
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool severalCodeOk(const std::string& code) {
-    if (code.empty() || code.size() > std::size_t(kCodeChars)) return false;
-    for (char c : code) {
-        if (!isHex(c)) return false;
-    }
-    return true;
-}
-
-bool wholeCodeOk(const std::string& code) {
-    if (code.empty() || code.size() > std::size_t(kCodeChars)) return false;
-    for (char c : code) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '!' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 // The group: the code's first two characters as a hexadecimal number, "%02x".
 std::string groupOf(const std::string& code) {
@@ -63,13 +48,26 @@ bool expired(const Json::Value& node) {
     return tm && *tm < gameUtcMillis();
 }
 
-std::string written(const Json::Value& v) {
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    return Json::writeString(b, v);
-}
+std::string written(const Json::Value& v) { return oneLineJson(v); }
 
 }  // namespace
+
+bool severalCodeOk(std::string_view code) {
+    if (code.empty() || code.size() > std::size_t(kCodeChars)) return false;
+    for (char c : code) {
+        if (!isHex(c)) return false;
+    }
+    return true;
+}
+
+bool wholeCodeOk(std::string_view code) {
+    if (code.empty() || code.size() > std::size_t(kCodeChars)) return false;
+    for (char c : code) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '!' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
 
 // ---- Attempts ----
 

@@ -54,6 +54,11 @@ void FirebaseManager::reset() {
     endlessTopLastScore = endlessTopLastRank = 0;
     endlessPrevLastScore = endlessPrevLastRank = 0;
     endlessCheckCount = 0;
+#ifdef QV_OPERATOR_TOOLS
+    toolTarget.clear();
+    for (std::string& text : toolListTexts) text.clear();
+    toolCouponFolder.clear();
+#endif
 }
 
 // ---- Connection and clock ----

@@ -10,7 +10,7 @@
 //   coupons.cpp            coupon redemption
 //   mailbox.cpp            mailboxes, version check, account record, refused sign-in report
 //   cloud_save.cpp         account transfer and the per-user list backup
-//   firebase_results.cpp   the answers' handlers of the records not built yet (logged)
+//   operator_tools.cpp     the operator tools and their answers (QV_OPERATOR_TOOLS only)
 //   infinite/endless_records.cpp  the Infinite Duel's day rankings, hall of fame, history, names
 //   infinite/area_records.cpp     the area rankings and the friends' stage scores
 #include <cstdint>
@@ -238,6 +238,47 @@ public:
     // one only while the social account is signed in); nothing in the game
     // calls it, and it mints goods, so only the operator tools' build has it.
     void __writeMailbox();
+
+    // ---- Operator tools (operator_tools.cpp) ----
+    // An operator's entry points: they read and rewrite the records of the
+    // account toolTarget names, mint mails and seed coupons with whatever
+    // account is signed in, so the database's rules must refuse these writes
+    // from player accounts. Nothing in the game calls them. All but the two
+    // coupon switches need the database account signed in.
+    void toolReadInfo();
+    void toolReadMailbox();
+    void toolWriteMailbox(std::int32_t msg, std::int32_t type, std::int32_t value, std::int32_t option);
+    void toolReadItem();
+    // The lists read by toolReadLoad, written back under the target's save
+    // (only those not empty); one that does not parse writes nothing at all.
+    void toolWriteSave();
+    void toolReadLoad();
+    void toolConfirmLoad();
+    void toolUnlockLoad(std::int32_t value);
+    void toolReadRank(std::int32_t area);
+    void toolReadCoupon();
+    // Seeds a coupon group's codes from the file
+    // "<toolCouponFolder>/qarnvex_coupon_code<gg>.txt" (one code a line)
+    // with the expiry tm, and its reward of count items.
+    void toolSeveralCoupon(std::int32_t group, std::int64_t tm, std::int32_t count, const std::int32_t* items,
+                           const std::int32_t* counts);
+    void toolWholeCoupon(const std::string& code, std::int64_t tm, std::int32_t count, const std::int32_t* items,
+                         const std::int32_t* counts);
+    void toolCouponWritable();
+    void toolCouponBlockable();
+
+    // The account the tools work on (its uid); empty addresses the parent nodes.
+    std::string toolTarget;
+    // The cloud save's nine lists as JSON texts, in kToolLists order.
+    static constexpr int kToolListCount = 9;
+    static const char* const kToolLists[kToolListCount];
+    std::string toolListTexts[kToolListCount];
+    // Where the coupon files are read: QV_COUPON_FOLDER when set, else the
+    // working folder.
+    std::string toolCouponFolder;
+    // "<base><target>"; signed in with a target that is a plain key.
+    std::string toolPath(const char* base) const;
+    bool toolReady();
     void _resultReadInfo(const std::string& value);
     void _resultReadMailbox(const std::string& value);
     void _resultReadItem(const std::string& value);

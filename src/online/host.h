@@ -202,3 +202,16 @@ void settleLanguageAfterReset();
 // the "ranking" option is on, else the result tab's lucky pack. Defined in
 // map/online_host.cpp.
 void afterAreaScoresShown();
+
+#ifdef QV_OPERATOR_TOOLS
+// ---- the operator tools ----
+// Releases and empties the device's mail list. Defined in save/online_host.cpp.
+void releaseMailList();
+// The device's items back to a new game's, then, when given, the item list
+// taken onto the device as the backup's reader does. Defined in save/online_host.cpp.
+void replaceDeviceItems(const Json::Value* itemList);
+// The area ranking's entries of one area removed; the whole list sorted and
+// ranked. Defined in save/online_host.cpp.
+void removeAreaScores(int area);
+void sortAreaScores();
+#endif

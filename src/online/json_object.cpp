@@ -24,3 +24,9 @@ std::optional<Json::Value> parseJsonObject(std::string_view text) {
     if (!root || !root->isObject()) return std::nullopt;
     return root;
 }
+
+std::string oneLineJson(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}

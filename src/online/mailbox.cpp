@@ -5,6 +5,7 @@
 #include "online/fb_manager.h"
 #include "online/firebase_dispatch.h"
 #include "online/firebase_manager.h"
+#include "online/json_object.h"
 #include "online/host.h"
 #include "platform/base/handover.h"
 #include "platform/base/log.h"
@@ -50,11 +51,7 @@ std::optional<Mail> mailOf(const Json::Value& child) {
     return m;
 }
 
-std::string written(const Json::Value& v) {
-    Json::StreamWriterBuilder b;
-    b["indentation"] = "";
-    return Json::writeString(b, v);
-}
+std::string written(const Json::Value& v) { return oneLineJson(v); }
 
 void readPersonal(const std::string& value, std::int64_t kind) {
     std::lock_guard<std::mutex> lock(FirebaseManager::Mutex);

@@ -11,6 +11,7 @@
 #include "app/core/game_manager.h"
 #include "app/core/multi_hero.h"
 #include "app/core/records.h"
+#include "app/rules/areas.h"
 #include "app/rules/mail.h"
 #include "app/rules/purse.h"
 #include "app/rules/stage_score.h"
@@ -260,3 +261,15 @@ void settleLanguageAfterReset() {
     optionInfo.country = std::int8_t(GameManager::In()->getCountryCode());
     SaveManager::In()->saveOptionInfo(1);
 }
+
+#ifdef QV_OPERATOR_TOOLS
+void releaseMailList() { mailInfo.clear(); }
+
+void replaceDeviceItems(const Json::Value* itemList) {
+    SaveManager::In()->initItemInfo();
+    if (itemList) SyncManager::In()->analyzeItemCore(*itemList);
+}
+
+void removeAreaScores(int area) { hAreaRemoveScores(area); }
+void sortAreaScores() { hAreaScoresSort(); }
+#endif
