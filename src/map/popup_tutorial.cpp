@@ -68,6 +68,8 @@ bool isOneOf(MenuLayer* l) {
 }  // namespace
 
 PopupTutorial::~PopupTutorial() {
+    // Never opened (nothing to open it over): the input it switched off comes back.
+    if (m_bInputHeld && !m_bEntered) setInput(true);
     if (!m_bSheets) return;
     unloadPList(strKind("ihd/91_unit00", m_bChapter17Sheet ? 9 : 15));
     for (const char* sheet : {"ihd/41_popup", "ihd/80_tutorial", "ihd/91_oper_face"}) unloadPList(sheet);
@@ -84,6 +86,11 @@ bool PopupTutorial::init() {
     setInput(false);
     m_bInputHeld = true;
     return true;
+}
+
+void PopupTutorial::onEnter() {
+    m_bEntered = true;
+    MenuLayer::onEnter();
 }
 
 void PopupTutorial::onEnterTransitionDidFinish() {

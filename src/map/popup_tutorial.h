@@ -26,6 +26,7 @@ public:
 
     ~PopupTutorial() override;
     void onEnterTransitionDidFinish() override;
+    void onEnter() override;
     void onExit() override;
     using MenuLayer::init;
     bool init() override;
@@ -99,5 +100,6 @@ private:
     void addIllustrationBox();
     bool m_bSheets = false;
     bool m_bInputHeld = false;  // input is off on this overlay's account
+    bool m_bEntered = false;
     bool m_bChapter17Sheet = false;
 };

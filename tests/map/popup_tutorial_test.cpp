@@ -355,12 +355,34 @@ TEST_F(PopupTutorialTest, TheHandOfARowIsTheEntryOfTheSelectRowsBeforeIt) {
                 CZEMGrp::ptMenuBottom.y + 64);
 }
 
+TEST_F(PopupTutorialTest, AStepCallsTheHookOfTheScreenBelowFirst) {
+    // The items step on the ready screen (chapter 14 started by hand): the arrow over the first item.
+    userInfo[23 + 14] = 1;
+    ASSERT_TRUE(openReady(1));
+    ASSERT_EQ(ready->arrowTag(), 0);
+    openOverlay(14, 6);
+    EXPECT_EQ(ready->arrowTag(), 0);
+    MenuLayer::clearPopup(false);
+    ready->removeChildByTag(PopupTutorial::kId);
+    step();
+    openOverlay(14, 7);
+    EXPECT_NE(ready->arrowTag(), 0);
+}
+
 TEST_F(PopupTutorialTest, InputComesBackWhenTheOverlayIsTakenAwayMidStep) {
     ASSERT_TRUE(runMap(1));
     openOverlay(1, 1);
     tap(eng::Vec2(5, 5));
     EXPECT_FALSE(dispatcher()->isEnabled());
     MenuLayer::clearPopup(true);
+    EXPECT_TRUE(dispatcher()->isEnabled());
+
+    // Made but never opened: the same once it goes.
+    {
+        eng::RefPtr<PopupTutorial> lone(eng::createAutoreleased<PopupTutorial>());
+        EXPECT_FALSE(dispatcher()->isEnabled());
+    }
+    step();
     EXPECT_TRUE(dispatcher()->isEnabled());
 }
 
