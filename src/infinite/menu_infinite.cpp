@@ -55,6 +55,7 @@ void open(int z) {
 // The Facebook name and country of a Facebook registration replace the
 // stored ones; true when anything changed.
 bool takeFacebookProfile() {
+    if (!scoreInfo) return false;
     if (!reinterpret_cast<const std::int8_t*>(scoreInfo)[score_info::kFacebookLoginByte]) return false;
     FBManager* fb = FBManager::In();
     auto* nick = reinterpret_cast<std::uint8_t*>(scoreInfo) + score_info::kInfiniteNickByte;

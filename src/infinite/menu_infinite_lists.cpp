@@ -94,6 +94,11 @@ eng::Label* MenuInfinite::addLabelListCenter(const std::string& text, const std:
 
 void MenuInfinite::updateRaking(int mode) {
     platform::log(platform::LogLevel::Debug, "MenuInfinite", "updateRaking %d", mode);
+    // The message speaks of the around-me list only: it goes with that list.
+    if (m_nAroundMessage) {
+        if (eng::Label* old = getLabel(m_nRankBox, m_nAroundMessage)) old->removeFromParent();
+        m_nAroundMessage = 0;
+    }
     if (m_nListTag) {
         removeChildByTag(m_nListTag);
         m_nListTag = 0;
@@ -114,10 +119,6 @@ void MenuInfinite::updateRaking(int mode) {
         inner->setScrollItem(this, &MenuInfinite::pushItem, &MenuInfinite::createItem, &MenuInfinite::destroyItem);
     }
     if (mode != 1) return;
-    if (m_nAroundMessage) {
-        if (eng::Label* old = getLabel(m_nRankBox, m_nAroundMessage)) old->removeFromParent();
-        m_nAroundMessage = 0;
-    }
     const auto& owner = StoreManager::In()->currOwnerRanking;
     if (owner && owner->rank == 1)
         m_nAroundMessage =
@@ -181,7 +182,7 @@ void MenuInfinite::drawOwnerRankingInfo() {
     }
     panel->removeAllChildren();
     const InfiniteRanking* owner = StoreManager::In()->currOwnerRanking.get();
-    if (!owner) return;
+    if (!owner || !scoreInfo) return;
     // The name and the flag are the player's own, not the entry's.
     const auto* nick = reinterpret_cast<const std::uint8_t*>(scoreInfo) + score_info::kInfiniteNickByte;
     drawRankingLine(panel, eng::Vec2(-252, 0), owner->rank, scoreInfo[score_info::kInfiniteCountry],
@@ -212,7 +213,7 @@ void MenuInfinite::initOperatorScroll() {
     // registration stores it.
     const int i = fOperatorFindForUse(1);
     m_nOperator = i;
-    scoreInfo[score_info::kOperators] = i;
+    if (scoreInfo) scoreInfo[score_info::kOperators] = i;
     const OperatorInfo* card = i >= 0 && std::size_t(i) < owned.size() ? owned[std::size_t(i)].get() : nullptr;
     if (!card) {
         m_nOperator = -1;
@@ -248,7 +249,7 @@ void MenuInfinite::initFighterScroll() {
     auto& owned = SaveManager::In()->planeList;
     const int i = fPlaneFindForUse(1);
     m_nPlane = i;
-    scoreInfo[score_info::kFighters] = i;
+    if (scoreInfo) scoreInfo[score_info::kFighters] = i;
     const PlaneInfo* plane = i >= 0 && std::size_t(i) < owned.size() ? owned[std::size_t(i)].get() : nullptr;
     if (!plane) {
         m_nPlane = -1;

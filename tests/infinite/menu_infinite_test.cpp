@@ -292,6 +292,11 @@ TEST_F(MenuInfiniteTest, FirstInTheAroundMeListIsTold) {
     ASSERT_NE(h->aroundMessageTag(), 0);
     EXPECT_EQ(text(h, h->rankBoxTag(), h->aroundMessageTag()),
               "1st in rank. There is no higher rank player to display.");
+    // The world list does not keep it.
+    h->onRankingChange(nullptr);
+    EXPECT_EQ(h->aroundMessageTag(), 0);
+    h->onRankingChange(nullptr);
+    EXPECT_NE(h->aroundMessageTag(), 0);
     store->currOwnerRanking->rank = 2;
     h->updateRaking(1);
     EXPECT_EQ(h->aroundMessageTag(), 0);
