@@ -108,7 +108,7 @@ void PopupInfiniteResult::onEnterTransitionDidFinish() {
         finishBanner();
     else
         initFirstConnect();
-    addFilm(kFilmTime, kFilmOpacity, -2);
+    addFilm(kFilmTime, kFilmOpacity, 1);
     Popping(kPopStyle, true);
     initOff();
 }
