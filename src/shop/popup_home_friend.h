@@ -6,6 +6,9 @@
 
 class PopupHomeFriend : public MenuLayer {
   public:
+    static constexpr int kLayerId = 10104;
+    using MenuLayer::init;
+    bool init() override { return MenuLayer::init(kLayerId, false); }
     void changeFacebookButton(bool busy) {
         platform::log(platform::LogLevel::Debug, "PopupHomeFriend", "changeFacebookButton %d", busy ? 1 : 0);
     }
