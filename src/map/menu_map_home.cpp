@@ -24,6 +24,7 @@
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "shop/popup_daily.h"
+#include "shop/popup_exit.h"
 #include "shop/popup_first_gift.h"
 #include "shop/popup_home_friend.h"
 #include "shop/popup_home_option.h"
@@ -349,9 +350,9 @@ void MenuMapHome::onDailyEvent_B(CRSprite*) {
 
 void MenuMapHome::onMoreGame(CRSprite*) {
     if (noInit()) return;
-    const std::string url = settingLine(kMoreGameSetting);
+    const std::string url = settingLine(PopupExit::kMoreGamesSetting);
     if (url.empty()) {
-        platform::log(platform::LogLevel::Warn, kTag, "no address in %s: nothing opened", kMoreGameSetting);
+        platform::log(platform::LogLevel::Warn, kTag, "no address in %s: nothing opened", PopupExit::kMoreGamesSetting);
         return;
     }
     GameManager::In()->OpenUrl(url);

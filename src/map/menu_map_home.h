@@ -99,7 +99,6 @@ class MenuMapHome : public MenuLayer {
     static inline std::uint8_t second_scene = 0;
     static inline std::uint8_t m_bCenterShow = 0;
     static inline int rankCnt = 0;
-    static constexpr const char* kMoreGameSetting = "settings/more_games.txt";
 
     OperatorInfo* m_pOperator = nullptr;  // owned by the save store
     int m_nFace = 0;

@@ -28,6 +28,11 @@
 #include "platform/engine/skeleton.h"
 #include "save/option_info.h"
 #include "shop/popup_daily.h"
+#include "shop/popup_exit.h"
+#include "shop/popup_first_gift.h"
+#include "shop/popup_mail.h"
+#include "shop/popup_stroke.h"
+#include "map/popup_tutorial.h"
 
 namespace {
 
@@ -372,6 +377,53 @@ TEST_F(MenuMapHomeTest, ThePlaneDisplayFollowsThePlaneFamily) {
     h->onMoveMenu_B(h->getButton(h->m_nFirstArea));
     step(2);
     EXPECT_EQ(map->viewTab(), 2);
+}
+
+TEST_F(MenuMapHomeTest, TheSundryButtonsOpenTheirPopupsAtTheirPlaces) {
+    courseDone();
+    MenuMapHome* h = runHome();
+    struct Case {
+        void (MenuMapHome::*button)(CRSprite*);
+        int z;
+    };
+    for (const Case& c : {Case{&MenuMapHome::onSundryAchieve, 10051}, Case{&MenuMapHome::onSundryMail, 10061},
+                          Case{&MenuMapHome::onSundryFriend, 10104}, Case{&MenuMapHome::onSundryOption, 10103}}) {
+        MenuLayer::clearPopup(false);
+        (h->*c.button)(nullptr);
+        ASSERT_NE(top(), nullptr) << c.z;
+        EXPECT_EQ(top()->getTag(), c.z);
+    }
+}
+
+TEST_F(MenuMapHomeTest, TheFirstGiftFlagOpensTheNoticeAndALaterEntryResumesTheClosingWords) {
+    courseDone();
+    optionInfo.dailyCheckFlag = 1;
+    runHome(true);
+    ASSERT_NE(topAs<PopupFirstGift>(), nullptr);
+    EXPECT_EQ(top()->getTag(), MenuMapHome::kZFirstGift);
+
+    MenuLayer::clearPopup(false);
+    userInfo[23 + 4] = 0;
+    optionInfo.dailyCheckFlag = 0;
+    PopupTutorialDataManager::In()->chapter = 4;
+    PopupTutorialDataManager::In()->step = 1;
+    runHome();
+    ASSERT_NE(topAs<PopupTutorial>(), nullptr);
+    EXPECT_EQ(top()->getTag(), MenuMapHome::kZTutorial);
+}
+
+TEST_F(MenuMapHomeTest, MoreGamesOpensTheBuildsAddressAndNothingWithoutIt) {
+    courseDone();
+    MenuMapHome* h = runHome();
+    h->onMoreGame(nullptr);
+    EXPECT_EQ(java().callCount("JniOpenUrl"), 0u);
+    const std::string url = " https://example.org/games \n";
+    platform::Files::instance().registerAsset(PopupExit::kMoreGamesSetting, platform::Bytes(url.begin(), url.end()));
+    h->onMoreGame(nullptr);
+    const auto opened = java().callsTo("JniOpenUrl");
+    platform::Files::instance().unregisterAsset(PopupExit::kMoreGamesSetting);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].stringArg(0), "https://example.org/games");
 }
 
 }  // namespace
