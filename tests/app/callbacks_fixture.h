@@ -62,6 +62,7 @@ class CallbacksFixture : public CoreFixture {
 
     // The world map running with its home, main and result tabs.
     MenuMap* runMap() {
+        MenuLayer::onceIn |= 8;  // the home tab's first entry of the run (its gift and offers) is behind it
         map = runLayer<MenuMap>();
         home = addChild<MenuMapHome>(map, MenuMap::kTagHome);
         addChild<MenuMapMain>(map, MenuMap::kTagMain);

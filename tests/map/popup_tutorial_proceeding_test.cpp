@@ -12,6 +12,7 @@
 #include "map/tutorial_data.h"
 #include "play/main_layer.h"
 #include "save/option_info.h"
+#include "shop/popup_first_gift.h"
 
 namespace {
 
@@ -43,7 +44,13 @@ protected:
         plant(0, "", false);
         plant(0, "", true);
         scoreInfo[2] = 0;
+        // The home tab's own first-entry offer is behind it, and the end of
+        // the basic course, which a later entry opens, is held off while it enters.
+        MenuLayer::onceIn |= 8;
+        const int basicDone = userInfo[23 + 4];
+        userInfo[23 + 4] = 1;
         ASSERT_TRUE(runMap(0));
+        userInfo[23 + 4] = basicDone;
         platform::clearLog();
     }
     // The prompt as the home tab opens it, past its opening.
@@ -149,11 +156,15 @@ TEST_F(TutorialPromptTest, DecliningEitherPromptMarksTheWholeTutorialDone) {
         EXPECT_EQ(keeper()->step, -1);
         EXPECT_GT(save->dataStructSaves, profiles);
         EXPECT_GT(save->optionSaves, options);
-        EXPECT_EQ(optionInfo.dailyCheckFlag, 1);
         EXPECT_EQ(optionInfo.joinStroke, 1);
         EXPECT_EQ(optionInfo.freePartner, 1);
+        // The home tab's daily check follows: the first gift's notice, which
+        // moves the flag on to the daily attendance.
         EXPECT_TRUE(has(promptCalls(), "MenuMapHome.dailyCheck"));
-        EXPECT_TRUE(MenuLayer::popupArray.empty());
+        ASSERT_EQ(MenuLayer::popupArray.size(), 1u);
+        EXPECT_EQ(top()->getLocalZOrder(), PopupFirstGift::kLayerId);
+        EXPECT_EQ(optionInfo.dailyCheckFlag, 2);
+        MenuLayer::clearPopup(true);
 
         // No screen opens the overlay afterwards, whatever row it reaches.
         int rows = 0;

@@ -104,6 +104,7 @@ protected:
         MenuMapCash* bar;
     };
     MapScreen runMapScreen() {
+        MenuLayer::onceIn |= 8;  // the home tab's first entry of the run (its gift and offers) is behind it
         MapScreen s{eng::createAutoreleased<MenuMap>(), eng::createAutoreleased<MenuMapHome>(), MenuMapCash::create()};
         s.map->addChild(s.home, 0, MenuMap::kTagHome);
         s.map->addChild(s.bar, 0, MenuLayer::kIdCashBar);

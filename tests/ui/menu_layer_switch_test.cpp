@@ -302,6 +302,7 @@ TEST_F(MenuSwitchTest, TheMapsBackActionGoesByTheTabShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         resetMenuState();
+        MenuLayer::onceIn |= 8;  // the home tab's first entry (its tutorial offer) is behind it
         eng::Scene* s = MenuMap::scene(c.tab);
         auto* map = dynamic_cast<MenuMap*>(s->getChildByTag(0));
         ASSERT_NE(map, nullptr);
