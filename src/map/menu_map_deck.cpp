@@ -314,7 +314,7 @@ void MenuMapDeck::onUse_B(CRSprite*) {
             m_nTutoArrowTag = 0;
         }
         if (MenuMap* map = runningMap())
-            if (MenuMapUi* ui = map->tabBar()) ui->setTutoArrow(1);
+            if (MenuMapUi* ui = map->tabBar()) ui->setTutoArrow();
     }
     fPlaneMakeToUse(ownedIndexOf(p), 1);
     SaveManager::In()->savePlaneInfo(1);
@@ -457,7 +457,7 @@ void MenuMapDeck::showTutoArrow() {
     }
     if (tutorialDone(11))
         if (MenuMap* map = runningMap())
-            if (MenuMapUi* ui = map->tabBar()) ui->setTutoArrow(1);
+            if (MenuMapUi* ui = map->tabBar()) ui->setTutoArrow();
 }
 
 void MenuMapDeck::showTutoDevBtn() { setJobEnabled(0, true); }

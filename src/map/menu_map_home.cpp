@@ -290,12 +290,12 @@ void MenuMapHome::setTutoArrow() {
     if (auto* map = dynamic_cast<MenuMap*>(getParent())) bar = map->tabBar();
     const int limStage = scoreInfo ? scoreInfo[0] : 0;
     if (arrowDone(0)) {
-        if (!arrowDone(1) && bar) bar->setTutoArrow(1);
+        if (!arrowDone(1) && bar) bar->setTutoArrow();
     } else if (limStage == 0) {
         addHomeArrow(m_nMail);
     }
     if (optionInfo.joinStroke) {
-        if (!arrowDone(10) && bar) bar->setTutoArrow(10);
+        if (!arrowDone(10) && bar) bar->setTutoArrow();
     } else if (limStage == 3 && tutorialDone(19)) {
         addHomeArrow(m_nAchieve);
     }

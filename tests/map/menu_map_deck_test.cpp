@@ -462,7 +462,7 @@ TEST_F(MenuMapDeckTest, UsingTheLessonPlaneMovesTheArrowToTheTabBar) {
     EXPECT_EQ(SaveManager::In()->dataStructSaves, saves + 1);
     EXPECT_EQ(deck->m_nTutoArrowTag, 0);
     const auto calls = mapCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "MenuMapUi.setTutoArrow 1"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "MenuMapUi.setTutoArrow"), calls.end());
     EXPECT_EQ(owned(2).use, 1);
 }
 

@@ -1,5 +1,7 @@
 // The ready screen's pre-stage item switches, the item shop it opens for an
 // item none of which is held, and the detailed mission list.
+#include "app/rules/purse.h"
+#include "app/text/dates.h"
 #include "app/texts/texts.h"
 #include "map/popup_ready_item_shop.h"
 #include "map/popup_ready_mission.h"
@@ -47,6 +49,8 @@ TEST_F(PopupReadyItemsTest, ASwitchFromAnEarlierVisitStaysOnOnlyWhenAllowedAndHe
     SaveManager::In()->load("ready-device-0001");
     flyPlane(5);
     setNMS(itemInfo[0], 3);
+    // No wing due: the currency bar's refill would save the items over the planted file.
+    setNMS(itemInfo[kItemNextWing], std::int32_t(getsecond() + kWingRefillSeconds));
     for (int s = 0; s < 6; ++s) {
         setNMS(itemInfo[11 + s], slots[s].held);
         itemCheck[11 + s] = slots[s].before;

@@ -20,6 +20,9 @@
 
 #include "app/core/game_manager.h"
 #include "app/core/records.h"
+#include "app/core/values.h"
+#include "app/rules/purse.h"
+#include "app/text/dates.h"
 #include "app/texts/texts.h"
 #include "map/menu_map.h"
 #include "map/menu_map_cash.h"
@@ -43,6 +46,9 @@ protected:
         GameManager::reset();
         InitUserInfo();
         InitTextData();
+        // The next wing is on its way, not due: the currency bar's refill
+        // changes no count while a test runs.
+        setNMS(itemInfo[kItemNextWing], std::int32_t(getsecond() + kWingRefillSeconds));
         platform::Files::instance().registerAsset("ihd/whole.png", engine_test::pngHeader(4, 4));
         for (const char* size : {"_s", "_l"}) {
             const std::string s(size);
