@@ -154,7 +154,7 @@ int JikiHitAwake(const std::uint8_t* table, const std::uint8_t* atb, void* work,
 void HitInawake(std::int16_t owner);
 void HitEnemyInawake(std::int16_t owner);
 // Copy 2's and copy 4's releases of an actor's owner go to the shared layer.
-void HitInawake_2_(std::int16_t owner);
+void HitOwnerInawake_2_(std::int16_t owner);
 void HitInawake_4_(std::int16_t owner);
 
 // 1 when the two boxes overlap (16-bit arithmetic, as every pass tests).
