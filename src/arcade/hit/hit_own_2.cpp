@@ -112,8 +112,8 @@ void buildLists() {
         groupStart[g] = std::uint16_t(sum);
         sum += groupCount[g];
     }
-    std::uint16_t fill[kHitGroups_2_];
-    std::copy(std::begin(groupStart), std::end(groupStart), std::begin(fill));
+    std::uint16_t next[kHitGroups_2_];
+    std::copy(std::begin(groupStart), std::end(groupStart), std::begin(next));
     int players = sum;
     struckCnt = strikingCnt = playerBodyCnt = otherBodyCnt = 0;
     for (int i = 0; i < HitBlankPtr_2_; ++i) {
@@ -121,7 +121,7 @@ void buildLists() {
         if (r.group < 0 || r.group >= kHitGroups_2_) continue;
         const HitBox box = boxOf(r);
         if (r.flags & kHitStruck_2_) {
-            const int at = isPlayer(r) ? players++ : fill[r.group]++;
+            const int at = isPlayer(r) ? players++ : next[r.group]++;
             struck[at] = {&r, box, 0};
         }
         if (r.flags & kHitStrike_2_) {
