@@ -122,8 +122,8 @@ extern const std::int16_t ShellEraseTbl_4_[kShellEraseKinds_4_];
 // Proxy owners, in no list.
 extern HitPointa ItemProxy, ShotProxy, FireProxy, ItemProxy_4_;
 
-// Copy 2's own table of hit indices, and copy 4's own pools; their hit
-// managers are not part of the running frame.
+// Copy 2's own table of hit indices, and copy 4's own pools (their records
+// and code in hit_own_2.h and hit_own_4.h); not part of the running frame.
 extern std::int16_t HitBlank_2_[kHitIndices_2_];
 extern std::int16_t HitBlankPtr_2_;
 extern std::int16_t HitPointaBlank_4_[kHitOwners];
@@ -154,7 +154,7 @@ int JikiHitAwake(const std::uint8_t* table, const std::uint8_t* atb, void* work,
 void HitInawake(std::int16_t owner);
 void HitEnemyInawake(std::int16_t owner);
 // Copy 2's and copy 4's releases of an actor's owner go to the shared layer.
-void HitInawake_2_(std::int16_t owner);
+void HitOwnerInawake_2_(std::int16_t owner);
 void HitInawake_4_(std::int16_t owner);
 
 // 1 when the two boxes overlap (16-bit arithmetic, as every pass tests).

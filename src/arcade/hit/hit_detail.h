@@ -9,6 +9,23 @@ namespace hit_detail {
 // The owner and area stacks back to 0..127 in order (owners from 1), the
 // lists empty, every owner record cleared.
 void ResetStacks();
+// Takes an owner out of list `list` of the list heads `tops` (the shared
+// layer's or copy 4's own) by its links of `chain`; an unlinked owner stays.
+void Unlink(HitPointa* o, int chain, HitPointa** tops, int list);
+
+// Frees `index` among the active entries first .. used - 1 of a free-index
+// stack: the last active entry takes its place. False (nothing changed) when
+// it is not among them.
+inline bool FreeIndex(std::int16_t* stack, std::int16_t& used, int first, int index) {
+    for (int i = first; i < used; ++i) {
+        if (stack[i] != index) continue;
+        const int last = --used;
+        stack[i] = stack[last];
+        stack[last] = std::int16_t(index);
+        return true;
+    }
+    return false;
+}
 
 // The play field that attack boxes and shots are clipped to.
 inline constexpr int kClipX0 = 4, kClipX1 = 220, kClipY0 = 4, kClipY1 = 314;

@@ -131,16 +131,7 @@ void linkTail(HitPointa* o, int chain, int list) {
 }
 
 void unlink(HitPointa* o, int chain, int list) {
-    auto& l = o->link[chain];
-    if (!l.linked) return;
-    if (l.prev) {
-        l.prev->link[chain].next = l.next;
-    } else if (HitListTop[list] == o) {
-        HitListTop[list] = l.next;
-    }
-    if (l.next) l.next->link[chain].prev = l.prev;
-    l.prev = l.next = nullptr;
-    l.linked = false;
+    hit_detail::Unlink(o, chain, HitListTop, list);
 }
 
 enum class Form { Short, Long, Ship };
@@ -219,6 +210,19 @@ void inawake(std::int16_t owner, int firstList) {
 
 namespace hit_detail {
 
+void Unlink(HitPointa* o, int chain, HitPointa** tops, int list) {
+    auto& l = o->link[chain];
+    if (!l.linked) return;
+    if (l.prev) {
+        l.prev->link[chain].next = l.next;
+    } else if (tops[list] == o) {
+        tops[list] = l.next;
+    }
+    if (l.next) l.next->link[chain].prev = l.prev;
+    l.prev = l.next = nullptr;
+    l.linked = false;
+}
+
 void ResetStacks() {
     for (int i = 0; i < kHitOwners; ++i) HitPointaBlank[i] = std::int16_t(i), ownerAt[i] = std::int16_t(i);
     for (int i = 0; i < kHitAreas; ++i) HitBlank[i] = std::int16_t(i), areaAt[i] = std::int16_t(i);
@@ -260,7 +264,7 @@ void HitEnemyInawake(std::int16_t owner) {
     inawake(owner, kHitEAtk);
 }
 
-void HitInawake_2_(std::int16_t owner) {
+void HitOwnerInawake_2_(std::int16_t owner) {
     HitInawake(owner);
 }
 

@@ -7,6 +7,8 @@
 #include "arcade/gamedata.h"
 #include "arcade/hit/hit.h"
 #include "arcade/hit/hit_detail.h"
+#include "arcade/hit/hit_own_2.h"
+#include "arcade/hit/hit_own_4.h"
 #include "arcade/phoneptr.h"
 #include "arcade/star_val.h"
 
@@ -50,6 +52,8 @@ void proxy(HitPointa& p, std::int16_t type, std::int16_t subKind) {
 void HitManagerInit_2_() {
     for (int i = 0; i < kHitIndices_2_; ++i) HitBlank_2_[i] = std::int16_t(i);
     HitBlankPtr_2_ = 0;
+    for (auto& r : HitBuf_2_) r = HitRec_2_{};
+    HitPartner_2_ = nullptr;
 }
 
 void HitManagerInit() {
@@ -72,6 +76,8 @@ void HitManagerInit_4_() {
     HitPointaBlankPtr_4_ = 1;
     HitBlankPtr_4_ = 0;
     for (auto& h : HitListTop_4_) h = nullptr;
+    for (auto& o : HitPointaBuf_4_) o = HitPointa{};
+    for (auto& a : HitBuf_4_) a = HitArea{};
     for (int i = 0; i < kHitBulletBoxes_4_; ++i) FireHitArea_4_[i] = boxAt(4, SysGraph_4_, 73 + i);
     for (int i = 0; i < kHitItemBoxes_4_; ++i) ItemHitArea_4_[i] = boxAt(4, SysGraph_4_, 47 + i);
     proxy(ItemProxy_4_, kHitTypeItem, 0);

@@ -79,7 +79,7 @@ constinit const CopyCommon kSeqCopy2{NowActv_2_,          FuncWorkPtr_2_,      N
                               OnE_Sequence_2_,     OnB_Sequence_2_,     OnG_Sequence_2_,
                               OnSub_Sequence_2_,   RemoveSequence_2_,   RemoveBgSequence_2_,
                               RemoveSysSequence_2_, Summon_2_,          dismiss_2_,
-                              ActvDelAllTask_2_,   ActvDelTaskDirect_2_, HitInawake_2_,
+                              ActvDelAllTask_2_,   ActvDelTaskDirect_2_, HitOwnerInawake_2_,
                               AnmObjAwake_2_,      AnmObjInawake_2_,    InitAnmObjBuf_2_,
                               "seq_2_.c"};
 

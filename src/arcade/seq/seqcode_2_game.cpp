@@ -570,7 +570,7 @@ void hitAreaCode() {
     std::uint32_t at = 0;
     const std::uint8_t* p = nullptr;
     const bool read = opAddr<2>(x.w, at, p);
-    if (x.s->hitOwner != -1) HitInawake_2_(x.s->hitOwner);
+    if (x.s->hitOwner != -1) HitOwnerInawake_2_(x.s->hitOwner);
     x.s->hitOwner = -1;
     if (!read || at == 0) return;
     const std::uint8_t* atb = hitAtbOf_2_(x.s);

@@ -132,12 +132,8 @@ int cycle(int phase, int count) {
 namespace shot2_detail {
 
 ShotRec_2_* Awake() {
-    const int i = ShotPoolTake(ShotBlank_2_, kShots_2_, ShotBlankPtr_2_);
-    if (i < 0) return nullptr;
-    ShotRec_2_& s = ShotBuf_2_[i];
-    s = ShotRec_2_{};
-    s.index = std::uint16_t(i);
-    return &s;
+    const std::uint16_t i = ShotAwake_2_();
+    return i == 0xFFFF ? nullptr : &ShotBuf_2_[i];
 }
 
 void Velocity(ShotRec_2_* s) {
@@ -237,6 +233,36 @@ void ShotManagerInit_2_() {
     if ((Jiki5SubShotTemp1_2_ = graph(kGraphJiki5, 40, "ship 6's bolt records outside the image"))) {
         Jiki5SubShotTemp2_2_ = Jiki5SubShotTemp1_2_ + 16;
         Jiki5OffTbl_2_ = Jiki5SubShotTemp1_2_ + 32;
+    }
+}
+
+std::uint16_t ShotAwake_2_() {
+    const int i = ShotPoolTake(ShotBlank_2_, kShots_2_, ShotBlankPtr_2_);
+    if (i < 0) return 0xFFFF;
+    ShotRec_2_& s = ShotBuf_2_[i];
+    s = ShotRec_2_{};
+    s.index = std::uint16_t(i);
+    return std::uint16_t(i);
+}
+
+void ShotManager_2_() {
+    for (int i = 0; i < ShotBlankPtr_2_;) {
+        const int index = ShotBlank_2_[i];
+        ShotRec_2_& s = ShotBuf_2_[index];
+        if (s.func) {
+            // A non-zero answer freed the shot: another one now stands here
+            // (a routine that answers so without freeing is not run again).
+            if (!s.func(index) || (i < ShotBlankPtr_2_ && ShotBlank_2_[i] == index)) ++i;
+            continue;
+        }
+        s.x += s.vx;
+        s.y += s.vy;
+        ShotDraw_2_(&s);
+        if (Outside(&s, -16, 240, -16, 336)) {
+            ShotInawake_2_(index);
+            continue;
+        }
+        ++i;
     }
 }
 

@@ -82,8 +82,16 @@ extern const std::int16_t SubShotSkillLimit_2_[6][4];
 
 // The pool emptied, the tables read, both players' shot counters cleared.
 void ShotManagerInit_2_();
+// A free record's index, its record cleared (its own index set); 0xFFFF
+// when all 256 are in use.
+std::uint16_t ShotAwake_2_();
 // Frees a record, lowering its owner's count of its kind.
 void ShotInawake_2_(int index);
+// Copy 2's own shot step, which the running frame does not call (ShotManager
+// steps this pool): each active shot in list order runs its own frame
+// routine, or moves by its speed, is drawn into the shot list and is freed
+// once outside -16..240 x -16..336.
+void ShotManager_2_();
 // A sub-shot actor of the player ended.
 void SubShotNoDec_2_(int player);
 // Sets the record's flip bytes by its angle; the picture for `perQuarter`

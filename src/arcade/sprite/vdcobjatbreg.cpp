@@ -105,13 +105,14 @@ void writeMarker() {
     AnmAtbTmp.code = 31;
 }
 
-// Kind 10: a hit box of the hit-region display.
+// Kind 10: a corner of a hit box of the hit-region display (the upper corner
+// picture unless the source names another).
 void writeHitBox(const VdcAtbSource& s) {
     begin(s.x, s.y);
     AnmAtbTmp.sizeX = s.sizeX;
     AnmAtbTmp.sizeY = s.sizeY;
     AnmAtbTmp.palette = s.palette;
-    AnmAtbTmp.code = 15;
+    AnmAtbTmp.code = s.code ? s.code : 15;
 }
 
 // Kind 11: a text glyph, every byte as the text code prepared it.

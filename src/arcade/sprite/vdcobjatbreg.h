@@ -27,7 +27,7 @@ struct VdcAtbSource {
     std::uint8_t sizeX = 0;       // kinds 5, 10, 11: byte 4 as prepared
     std::uint8_t sizeY = 0;       // kinds 5, 10, 11: byte 6 as prepared
     std::uint8_t bank = 0;        // kinds 5, 11: byte 9 as prepared
-    std::uint16_t code = 0;       // kind 11
+    std::uint16_t code = 0;       // kind 11; kind 10 when not 0
 };
 
 inline constexpr int kVdcObjAtbKinds = 12;

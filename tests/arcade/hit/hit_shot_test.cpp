@@ -8,6 +8,7 @@
 #include "arcade/assert_log.h"
 #include "arcade/game_state.h"
 #include "arcade/hit/hit.h"
+#include "arcade/hit/hit_own_4.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/seq/seq_actv.h"
 #include "arcade/shot/shot.h"
@@ -335,6 +336,23 @@ TEST_F(HitShotTest, Copy4ShotsAreMarkedOnceByKindAndShip) {
         EXPECT_EQ(SubBlankPtr_4_, c.spark || c.mark5 ? 1 : 0) << c.kind << "/" << c.ship;
         EXPECT_EQ(seen.size(), 2u);
     }
+}
+
+TEST_F(HitShotTest, Copy4sMainShotReactionSparksOnTheShotsFirstHitOnly) {
+    SubAnmInit_4_();
+    NextFrame();
+    MainShotWork shot{};
+    shot.copy = 4;
+    HitRegion = {96, 96, 104, 104};
+    HitActM_S_Quick_4_(nullptr, &shot);
+    EXPECT_EQ(shot.hit, 1);
+    EXPECT_EQ(SubBlankPtr_4_, 1);
+    EXPECT_TRUE(Sounded(547));
+    NextFrame();
+    HitActM_S_Quick_4_(nullptr, &shot);
+    EXPECT_EQ(SubBlankPtr_4_, 1);
+    EXPECT_FALSE(Sounded(547));
+    HitActM_S_Quick_4_(nullptr, nullptr);
 }
 
 TEST_F(HitShotTest, Copy2ShotsWithARoutineOnlyMarkTheHitForIt) {

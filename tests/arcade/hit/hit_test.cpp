@@ -11,7 +11,9 @@
 #include "arcade/fire/fire_fixture.h"
 #include "arcade/game/frame_trace.h"
 #include "arcade/game_state.h"
+#include "app/core/random.h"
 #include "arcade/hit/hit.h"
+#include "arcade/hit/hit_own_4.h"
 #include "arcade/hit/hit_reset.h"
 #include "arcade/item/item.h"
 #include "arcade/item/item_reset.h"
@@ -598,6 +600,113 @@ TEST_F(HitBulletTest, ABulletOnASparedShipLeavesNoPuffAndOnAShipItsPuff) {
     HitManager();
     EXPECT_EQ(live(0).remove, 1);
     EXPECT_EQ(puffs(3).size(), 1u);
+}
+
+
+// Copy 4's own bullet reaction, by the type of the owner that touched it.
+TEST_F(HitBulletTest, Copy4sBulletReactionFollowsTheOtherOwnersType) {
+    struct Case {
+        const char* what;
+        std::int16_t type, subKind;
+        std::uint16_t guard;
+        std::int16_t invincible;
+        int removed, puffs;
+        std::uint16_t dropKind;
+    };
+    const Case cases[] = {
+        {"a shield erases", kHitTypeShield, 0, 0, 0, 1, 1, 0},
+        {"an attacker of sub-type 0x800 drops a rose", kHitTypeAttacker, 8, 0, 0, 1, 0, kItemKindRose},
+        {"one of 0x700 a candy", kHitTypeAttacker, 7, 0, 0, 1, 0, kItemKindCandy},
+        {"another attacker erases", kHitTypeAttacker, 12, 0, 0, 1, 1, 0},
+        {"a ship erases", kHitTypeShip, 0, 0, 0, 1, 1, 0},
+        {"a ship in its bomb leaves it in play", kHitTypeShip, 0, 1, 0, 0, 0, 0},
+        {"an invincible ship too", kHitTypeShip, 0, 0, 3, 0, 0, 0},
+        {"an enemy only marks it", kHitTypeEnemy, 8, 0, 0, 1, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        FireManagerInit();
+        SubAnmInit_4_();
+        ItemStateClear();
+        PlayerRecordsClear();
+        Player1->Guard = k.guard;
+        Player1->Invincible = k.invincible;
+        bullet(4, 2, 100, 150);
+        HitPointa other{};
+        other.type = k.type;
+        other.subKind = k.subKind;
+        other.work = k.type == kHitTypeShip ? static_cast<void*>(Player1) : nullptr;
+        HitFire_4_(&live(0), &other);
+        EXPECT_EQ(live(0).remove, k.removed);
+        EXPECT_EQ(int(puffs(4).size()), k.puffs);
+        EXPECT_EQ(ItemBlankPtr, k.dropKind ? 1 : 0);
+        if (k.dropKind && ItemBlankPtr == 1) {
+            EXPECT_EQ(ItemBuf[ItemBlank[0]].PosX >> 16, 100);
+        }
+        // A bullet already marked is left as it is.
+        const int before = int(puffs(4).size());
+        live(0).remove = 1;
+        HitFire_4_(&live(0), &other);
+        EXPECT_EQ(int(puffs(4).size()), before);
+    }
+}
+
+TEST_F(HitBulletTest, Copy4sRoseComesFromEntry44Or45ByTheGenerator) {
+    HitPointa rose{};
+    rose.type = kHitTypeAttacker;
+    rose.subKind = 8;
+    // Entry 45's record gives the second rose kind (and its picture entry).
+    world.words(4, kDropsAt + 32 * 4 + 16, {0, 0, std::uint16_t(kItemKindRose + 1), 0});
+    world.put32(4, kSysAt + 4 * 39, world.address(4, kFramesAt));
+    bool seen[2] = {};
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        Seed(seed);
+        const int pick = int(Random(2));
+        seen[pick] = true;
+        Seed(seed);
+        FireManagerInit();
+        ItemStateClear();
+        bullet(4, 0, 60, 70);
+        HitFire_4_(&live(0), &rose);
+        ASSERT_EQ(ItemBlankPtr, 1);
+        EXPECT_EQ(ItemBuf[ItemBlank[0]].Kind, kItemKindRose + pick) << seed;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(HitBulletTest, Copy4sBombValuationCountsEachCaughtBulletAndEachAttackOwnerOnce) {
+    for (HitBox& r : FireHitArea_4_) r = {-2, -2, 4, 4};
+    bullet(4, 0, 100, 100);
+    bullet(4, 1, 108, 108);
+    bullet(4, 0, 140, 100);  // outside
+    bullet(3, 0, 100, 100);  // not copy 4's
+    // Enemy attack owners of copy 4: one with two areas inside, one outside.
+    std::int16_t pos[2][2] = {{100, 100}, {300, 300}};
+    HitArea areas[3];
+    HitPointa owners[2]{};
+    for (int o = 0; o < 2; ++o) {
+        for (int k = 0; k < (o == 0 ? 2 : 1); ++k) {
+            HitArea& a = areas[o * 2 + k];
+            a = HitArea{};
+            a.x = {&pos[o][0], false}, a.y = {&pos[o][1], false};
+            a.ox = std::int16_t(-4 + 4 * k), a.oy = -4, a.w = 4, a.h = 4;
+            a.next = owners[o].link[kHitAttack].chain;
+            owners[o].link[kHitAttack].chain = &a;
+        }
+    }
+    owners[0].link[kHitAttack].next = &owners[1];
+    HitListTop_4_[kHitEAtk] = &owners[0];
+    // (90, 90) 20 x 20: offsets (-10, -10), widths with a high byte that does not count.
+    const std::uint8_t area[8] = {0xFF, 0xF6, 0xFF, 0xF6, 0x01, 20, 0x7F, 20};
+    EXPECT_EQ(GetNiceBombValuation_4_(area, 100, 100), 3);
+    EXPECT_EQ(live(0).remove, 1);
+    EXPECT_EQ(live(1).remove, 1);
+    EXPECT_EQ(live(2).remove, 0);
+    EXPECT_EQ(live(3).remove, 0);
+    EXPECT_EQ(puffs(4).size(), 2u);
+    EXPECT_EQ(GetNiceBombValuation_4_(area, 100, 100), 1) << "caught bullets are not counted again";
+    EXPECT_EQ(GetNiceBombValuation_4_(nullptr, 100, 100), 0);
+    HitListTop_4_[kHitEAtk] = nullptr;
 }
 
 }  // namespace

@@ -396,6 +396,7 @@ TEST_F(SeqCode2Test, HitAreaTakesAnOwnerWhoseReactionsFollowTheKind) {
         EXPECT_EQ(AssertLogCount(), 0);
         dismiss_2_(a);
         EXPECT_EQ(HitPointaBlankPtr, 1) << "the actor's end frees its owner";
+        EXPECT_EQ(HitBlankPtr_2_, 0) << "and never touches copy 2's own hit pool";
     }
 }
 
