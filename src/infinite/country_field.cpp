@@ -4,6 +4,7 @@
 
 #include "app/rules/endless.h"
 #include "app/text/fonts.h"
+#include "app/text/text_utils.h"
 #include "app/texts/texts.h"
 #include "platform/engine/label.h"
 
@@ -16,6 +17,31 @@ const char* const kKeyNames[kKeys] = {"A", "B", "C", "D", "E", "F", "G", "H", "I
 namespace {
 constexpr float kFieldFlagX = -210, kFieldNameX = -175, kFieldFlagScale = 0.6f, kFieldNameSize = 22;
 }  // namespace
+
+int addKeyboard(CoreLayer* layer, int z, SEL_CRButton key, SEL_CRButton send, SEL_CRButton erase) {
+    int first = 0;
+    for (int k = 0; k < kKeys; ++k) {
+        const int tag = layer->addButtonCenter(strFormat("result_rank_btn_%s", kKeyNames[k]), z, nullptr, key);
+        if (k == 0) first = tag;
+    }
+    layer->addButtonCenter("result_rank_btn_send", z, nullptr, send);
+    layer->addButtonCenter("result_rank_btn_send_delete", z, nullptr, erase);
+    return first;
+}
+
+void flickerFrame(CoreLayer* layer, int firstFrame, int previous, int cursor) {
+    if (previous >= 0 && previous != cursor) {
+        if (eng::Node* old = layer->getChildByTag(firstFrame + previous)) {
+            old->stopAllActions();
+            old->setVisible(true);
+        }
+    }
+    if (eng::Node* frame = layer->getChildByTag(firstFrame + cursor)) {
+        frame->stopAllActions();
+        frame->setVisible(true);
+        CoreLayer::callEffectFlicker(frame);
+    }
+}
 
 std::int32_t countryCodeWord(int index) {
     if (index < 0 || index >= kCountryCodes) index = kUnknownCountry;

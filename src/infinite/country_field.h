@@ -16,6 +16,13 @@ namespace ranking {
 inline constexpr int kKeys = 36;
 extern const char* const kKeyNames[kKeys];
 
+// The keyboard's keys at z, then its send and delete buttons, all on release;
+// returns the first key's tag (the keys' tags follow it in order).
+int addKeyboard(CoreLayer* layer, int z, SEL_CRButton key, SEL_CRButton send, SEL_CRButton erase);
+// The name frame at cursor (tags from firstFrame) flickers; the previous one,
+// when another, stops and stays in view.
+void flickerFrame(CoreLayer* layer, int firstFrame, int previous, int cursor);
+
 // "zz": the unknown country.
 inline constexpr std::int32_t kUnknownCode = 31354;
 // The country field's flag inside its holder, and its name label.

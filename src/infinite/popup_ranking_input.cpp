@@ -77,13 +77,8 @@ void PopupRankingInput::initRankingInput() {
     flickerCursor(-1);
 
     addSpriteCenter("result_rank_box_btn", kPanelZ);
-    for (int k = 0; k < ranking::kKeys; ++k) {
-        const int tag = addButtonCenter(strFormat("result_rank_btn_%s", ranking::kKeyNames[k]), kKeyZ, nullptr,
-                                        crButton(&PopupRankingInput::onKeyBoard));
-        if (k == 0) m_nKey = tag;
-    }
-    addButtonCenter("result_rank_btn_send", kKeyZ, nullptr, crButton(&PopupRankingInput::onSend));
-    addButtonCenter("result_rank_btn_send_delete", kKeyZ, nullptr, crButton(&PopupRankingInput::onDelete));
+    m_nKey = ranking::addKeyboard(this, kKeyZ, crButton(&PopupRankingInput::onKeyBoard),
+                                  crButton(&PopupRankingInput::onSend), crButton(&PopupRankingInput::onDelete));
 }
 
 void PopupRankingInput::putChar(int i, char c) {
@@ -97,19 +92,7 @@ void PopupRankingInput::putChar(int i, char c) {
     changeLabelString(frameTag(i), m_aFrameLabel[i], std::string(1, c));
 }
 
-void PopupRankingInput::flickerCursor(int previous) {
-    if (previous >= 0 && previous != m_nCursor) {
-        if (eng::Node* old = getChildByTag(frameTag(previous))) {
-            old->stopAllActions();
-            old->setVisible(true);
-        }
-    }
-    if (eng::Node* frame = getChildByTag(frameTag(m_nCursor))) {
-        frame->stopAllActions();
-        frame->setVisible(true);
-        callEffectFlicker(frame);
-    }
-}
+void PopupRankingInput::flickerCursor(int previous) { ranking::flickerFrame(this, m_nFrame, previous, m_nCursor); }
 
 void PopupRankingInput::onFrame(CRSprite* sprite) {
     const int i = pushButton(m_nFrame, sprite);

@@ -1,7 +1,7 @@
 #pragma once
 // The ranking popups' tests: the message-box fixture with the world map
 // running, the English texts, the score record's area-ranking and Infinite
-// Duel fields emptied, the area list empty, and readers of what a popup drew
+// Duel fields emptied, the area list empty, the fake cloud on request, and readers of what a popup drew
 // (the labels and flag of a holder or row, in the order they were added).
 #include <gtest/gtest.h>
 
@@ -13,12 +13,14 @@
 #include "app/core/records.h"
 #include "app/rules/stage_score.h"
 #include "online/area_score.h"
+#include "online/firebase_manager.h"
 #include "online/store_manager.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "save/option_info.h"
 #include "save/save_manager.h"
 #include "save/score_info.h"
+#include "support/fake_cloud_db.h"
 #include "ui/box_fixture.h"
 
 namespace testing_support {
@@ -39,9 +41,21 @@ protected:
         platform::clearLog();
     }
     void TearDown() override {
+        if (db) {
+            db.reset();
+            FirebaseManager::In()->reset();
+        }
         StoreManager::In()->areaScores.clear();
         optionInfo = savedOptions;
         BoxFixture::TearDown();
+    }
+
+    // The fake cloud database, signed in as "me", with the cloud manager fresh.
+    void startCloud() {
+        FirebaseManager::In()->reset();
+        db = std::make_unique<FakeCloudDb>();
+        db->signedIn = true;
+        db->uid = "me";
     }
 
     static std::uint8_t* scoreBytes() { return reinterpret_cast<std::uint8_t*>(scoreInfo); }
@@ -94,6 +108,7 @@ protected:
         return out;
     }
 
+    std::unique_ptr<FakeCloudDb> db;
     MapScreen screen{};
     OptionInfo savedOptions;
 };
