@@ -19,7 +19,7 @@
 namespace {
 constexpr const char* kSheet = "ihd/81_infinite_ranking";
 constexpr int kBackZ = 300, kBoxZ = 301, kButtonZ = 401, kListZ = 402, kCloseZ = 499;
-constexpr LabelAlign kLeft = 0x1, kCentred = 0x5, kRight = 0x9;
+constexpr LabelAlign kCentred = 0x5, kRight = 0x9;
 constexpr int kHeaderTimes = 218, kHeaderMine = 222;
 constexpr float kReadWait = 5;
 const eng::Vec2 kListFrom(-300, -330), kListTo(300, 190);
