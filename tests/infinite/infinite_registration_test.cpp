@@ -265,6 +265,20 @@ TEST_F(InfiniteRegistrationTest, TheEditorsCursorStopsOnTheSecondFrameAndDeleteL
     EXPECT_EQ(registration::nick(), "-- 55");
 }
 
+TEST_F(InfiniteRegistrationTest, OkBeforeTheCounterAnswersRegistersNothing) {
+    entry();
+    auto* login = mapChild<PopupInfiniteLogin>(31991);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->name(), "");
+    login->onOk_B(nullptr);
+    EXPECT_EQ(registration::nick(), "");
+    EXPECT_FALSE(entered());
+    EXPECT_EQ(mapChild<PopupInfiniteLogin>(31991), login) << "the form waits for its number";
+    db->settle();
+    login->onOk_B(nullptr);
+    EXPECT_EQ(registration::nick(), "-- 1");
+}
+
 TEST_F(InfiniteRegistrationTest, AFailedCounterClosesTheFormWithTheNetworkBox) {
     db->failRead(169);
     entry();
