@@ -17,6 +17,10 @@ void closeDoorsTo(int sceneId) { MenuLayer::addDoorClose(sceneId); }
 
 void showNoServerTimeBox() { MenuLayer::addPopup(PopupBox::create(kNoServerTimeBox, 0), kBoxZ); }
 
+void showMessageBox(int code, int value) {
+    if (PopupBox* box = PopupBox::create(code, value)) MenuLayer::addPopup(box, kBoxZ);
+}
+
 void showNetworkWait() { MenuLayer::networkOn(); }
 
 void restartSignWait() { MenuLayer::signInit(0, false); }

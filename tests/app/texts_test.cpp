@@ -134,10 +134,22 @@ TEST_F(TextsTest, TextsNotWrittenYetAreNamedPlaceholders) {
     choose(0);
     EXPECT_STREQ(MessageText[0], "MessageText 0");
     EXPECT_STREQ(TableText[kTableTexts - 1], "TableText 454");
-    EXPECT_STREQ(CountryName[155], "CountryName 155");
     EXPECT_STREQ(PopupText[3], "PopupText 3");
     EXPECT_STREQ(multiText(popupBoxMsg, 0, 0), "popupBoxMsg 0");
     EXPECT_STREQ(multiText(facebookMsg, 10, 7), "facebookMsg 10");
+}
+
+// The country names are written in English, in the order of the country
+// codes; a language without its own names shows the English ones.
+TEST_F(TextsTest, CountryNamesFollowTheCodesAndFallBackToEnglish) {
+    for (int language : {0, 1, 7, 15}) {
+        SCOPED_TRACE(language);
+        const Snapshot s = tablesOf(language);
+        EXPECT_STREQ(s.country[0], "United Arab Emirates (UAE)");
+        EXPECT_STREQ(s.country[77], "Lao People's Democratic Republic");
+        EXPECT_STREQ(s.country[154], "Zimbabwe");
+        EXPECT_STREQ(s.country[155], "Other countries");
+    }
 }
 
 TEST_F(TextsTest, EveryLookupInEveryLanguageGivesAText) {

@@ -66,7 +66,8 @@ TEST_F(EndlessRecordsTest, DayListsRankTiesAndKeepTheirLastEntry) {
     EXPECT_STREQ(store()->prevOwnerRanking->country, "jp");
     EXPECT_EQ(screenCalls(), (Calls{"PopupInfiniteRankHistory.updateHistoryScroll 0",
                                     "PopupInfiniteRankHistory.drawOwnerRankingInfo"}));
-    EXPECT_EQ(db->pending().size(), 1u) << "no own-entry read when the player is listed";
+    // The popup's own opening read waits too, but no own-entry read.
+    EXPECT_LT(pendingOf(165), 0) << "no own-entry read when the player is listed";
 }
 
 TEST_F(EndlessRecordsTest, UnreadableOrFailedDayListsAsTheyShould) {

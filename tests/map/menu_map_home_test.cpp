@@ -23,6 +23,7 @@
 #include "online/area_score.h"
 #include "online/platform_manager.h"
 #include "online/store_manager.h"
+#include "ui/popup_box.h"
 #include "platform/base/files.h"
 #include "platform/engine/label.h"
 #include "platform/engine/skeleton.h"
@@ -163,12 +164,18 @@ TEST_F(MenuMapHomeTest, WithoutTheServerTimeTheDailyCheckToastsOnceAndTheEventBu
     EXPECT_EQ(top()->getTag(), MenuMapHome::kZDaily);
 }
 
-TEST_F(MenuMapHomeTest, TheInfiniteDuelButtonAsksTheEntryCheckOnce) {
+TEST_F(MenuMapHomeTest, TheInfiniteDuelButtonRunsTheEntryCheck) {
     courseDone();
     MenuMapHome* h = runHome();
     platform::clearLog();
+    const std::size_t before = MenuLayer::popupArray.size();
     h->onInfiniteMode_B(nullptr);
-    EXPECT_EQ(recordedCalls({"endless"}), (std::vector<std::string>{"endless.hInfiniteEntryCheck"}));
+    // Without the server's clock the entry check stops at its first step:
+    // one box that says the network is needed.
+    ASSERT_EQ(MenuLayer::popupArray.size(), before + 1);
+    auto* box = dynamic_cast<PopupBox*>(MenuLayer::popupArray.back().get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->code(), 16675);
 }
 
 TEST_F(MenuMapHomeTest, TheLuckyBoxIsOffLineWithoutTheClockAndGivesABoxWhenDue) {

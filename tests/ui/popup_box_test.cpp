@@ -446,6 +446,8 @@ TEST_F(PopupBoxTest, MapActions) {
     scene->addChild(map, 0, 0);
     eng::Director::getInstance()->runWithScene(scene);
     step();
+    // The sign-up form waits for its number under the network wait; the boxes need touch.
+    MenuLayer::networkOff();
 
     struct Case {
         int code, value;
@@ -454,7 +456,8 @@ TEST_F(PopupBoxTest, MapActions) {
     };
     const Case cases[] = {
         {0x11E, 0, kCentre, {"MenuMapHome.setFaceBookLike"}},
-        {0xC228, 1, kOk, {"PopupInfiniteIdChange.setUpUser"}},
+        // The move registers (one save) and enters, saving the mode's operator and plane.
+        {0xC228, 1, kOk, {"PopupInfiniteIdChange.setUpUser", "SaveManager.saveScoreInfo", "SaveManager.saveScoreInfo"}},
         {0xC228, 0, kOk, {"PopupInfiniteLogin.setUpUser"}},
         {0xC228, 5, kOk, {}},
         {0xC228, 1, kCancel, {}},

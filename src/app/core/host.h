@@ -42,6 +42,8 @@ const char* labelFont();
 void closeDoorsTo(int sceneId);
 // Opens the box saying the server's time has not come (message 38, OK only); ui defines it.
 void showNoServerTimeBox();
+// Opens message box code (with its value) over the top popup; ui defines it.
+void showMessageBox(int code, int value);
 // Shows the network wait on the running layer; ui defines it.
 void showNetworkWait();
 // Counts a running sign-in wait from 0 again; ui defines it.
@@ -55,6 +57,10 @@ void refreshRubyBar();
 
 // Points the top popup at the rubies or gold the player lacks (the shop turns its tab); shop defines it.
 void showLackedCurrency(bool rubies);
+// Opens the Infinite Duel's sign-up form, or the move of the registration to
+// the signed-in social account, on the running layer under its id; infinite defines them.
+void openInfiniteLogin();
+void openInfiniteIdChange(bool otherAccount);
 // Sets the run screen's day and the day before it; infinite defines it.
 void setEndlessDays(std::int32_t day);
 // Nonzero when the operator list shows cards of grade g (1 to 4); hangar defines it.

@@ -5,8 +5,10 @@
 #include "app/core/game_manager.h"
 #include "app/core/host.h"
 #include "app/core/records.h"
+#include "app/rules/infinite_registration.h"
 #include "app/rules/operators.h"
 #include "app/rules/planes.h"
+#include "online/fb_manager.h"
 #include "online/firebase_manager.h"
 #include "online/store_manager.h"
 #include "platform/base/log.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr std::int64_t kDayMillis = 86'400'000;
 constexpr int kHubScene = 6;
+// Message 35 (no server time) and message 5 (sign in first; with value 1 its
+// OK opens the options), OK only, not closable.
+constexpr int kNoNetworkBox = 16675, kSignInNeededBox = 16645;
 
 // Run stages after the 24th cycle through the last eight slots.
 constexpr int kFirstSlots = 24;
@@ -29,7 +34,32 @@ constexpr int kRows = 16;
 
 }  // namespace
 
-void hInfiniteEntryCheck() { platform::log(platform::LogLevel::Debug, "endless", "hInfiniteEntryCheck"); }
+void hInfiniteEntryCheck() {
+    if (GameManager::In()->getServerClockOffset() == 0) {
+        showMessageBox(kNoNetworkBox, 0);
+        return;
+    }
+    if (registration::nick().empty()) {
+        openInfiniteLogin();
+        return;
+    }
+    const bool social = registration::withFacebook();
+    if (FBManager::In()->isSignedIn()) {
+        if (!social)
+            openInfiniteIdChange(false);
+        else if (registration::socialIdNumber() == registration::facebookId())
+            registration::enter();
+        else
+            openInfiniteIdChange(true);
+        return;
+    }
+    if (!social) {
+        registration::enter();
+        return;
+    }
+    // Its OK opens the options, where the player signs in.
+    showMessageBox(kSignInNeededBox, 1);
+}
 
 void fEndlessInit() {
     StoreManager::clearCurrTopRanking();

@@ -50,8 +50,10 @@ extern const char* const g_aCountryCode[kCountryCodes];
 // known, sets the day numbers, reads today's ranking and closes the doors
 // towards the hub; otherwise tells the player and asks for the time.
 void fEndlessInit();
-// The map's way into the mode: registration, the nickname and the social
-// network ties checked before fEndlessInit. Logged until registration is built.
+// The map's way into the mode: without the server time a box; unregistered
+// the sign-up form; a registration of another kind or another social account
+// than the one signed in, the move of the registration; a social
+// registration signed out, the sign-in box; else the mode is entered.
 void hInfiniteEntryCheck();
 // Loads the stage definition of run stage n (from 1) into stepData.
 void fEndlessStage(int n);

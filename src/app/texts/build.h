@@ -77,13 +77,18 @@ constexpr std::array<const char*, Rows * kLanguageCount> buildMulti(
     return out;
 }
 
-// True when no table number is given twice.
+// True when no table number is given twice. One pass over a mark per table
+// and number, so that a long language file stays within the compilers'
+// constant-evaluation limits; numbers outside every table are left to
+// overlay, which rejects them.
 constexpr bool uniqueNumbers(std::span<const TextEntry> list) {
-    for (std::size_t a = 0; a < list.size(); ++a) {
-        if (list[a].table == kNone) continue;
-        for (std::size_t b = a + 1; b < list.size(); ++b) {
-            if (list[a].table == list[b].table && list[a].id == list[b].id) return false;
-        }
+    constexpr std::size_t kTables = kFacebook + 1, kMaxNumber = 512;
+    std::array<bool, kTables * kMaxNumber> seen{};
+    for (const TextEntry& e : list) {
+        if (e.table == kNone || e.id < 0 || static_cast<std::size_t>(e.id) >= kMaxNumber) continue;
+        bool& mark = seen[e.table * kMaxNumber + static_cast<std::size_t>(e.id)];
+        if (mark) return false;
+        mark = true;
     }
     return true;
 }
