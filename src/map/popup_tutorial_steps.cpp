@@ -82,16 +82,6 @@ T* mapScreen(int tag) {
     return nullptr;
 }
 
-// The tab bar's arrows, whichever form the bar's call takes: they need no
-// argument, the bar picks its tabs itself.
-template <class Bar>
-void pointTabs(Bar* bar) {
-    if constexpr (requires { bar->setTutoArrow(); })
-        bar->setTutoArrow();
-    else
-        bar->setTutoArrow(0);
-}
-
 // The screens' own preparations before a step shows.
 void preStep(int c, int s) {
     if (at(c, s, 5, 5)) {
@@ -99,7 +89,7 @@ void preStep(int c, int s) {
     } else if (at(c, s, 6, 6)) {
         if (auto* p = mapScreen<PopupOperatorUp>(PopupOperatorUp::kId)) p->tutorialUiChange();
     } else if (at(c, s, 8, 4)) {
-        if (auto* p = mapScreen<MenuMapUi>(MenuMap::kTagUi)) pointTabs(p);
+        if (auto* p = mapScreen<MenuMapUi>(MenuMap::kTagUi)) p->setTutoArrow();
     } else if (at(c, s, 9, 1)) {
         if (auto* p = mapScreen<MenuMapDeck>(MenuMap::kTagDeck)) p->showTutoDevBtn();
     } else if (at(c, s, 10, 4)) {
