@@ -21,8 +21,6 @@ using testing_support::FakeCloudDb;
 using testing_support::FirebaseFixture;
 using testing_support::runPosted;
 
-constexpr std::int64_t kNow = 1'700'000'000'000;
-
 void addMail(int kind) {
     eng::RefPtr<MailInfo> mail(new MailInfo());
     mail->release();
@@ -31,6 +29,8 @@ void addMail(int kind) {
 }
 
 #ifdef QV_OPERATOR_TOOLS
+
+constexpr std::int64_t kNow = 1'700'000'000'000;
 
 class OperatorToolsTest : public FirebaseFixture {
 protected:
