@@ -190,11 +190,10 @@ void sideBySide(benchmark::State& state, S& scene) {
     }
     const long allocated = g_news.load() - before;
     const double ratio = double(streaming.count()) / double(repaint.count());
-    state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
     if (AssertLogCount() != 0) state.SkipWithError("the frame reported a fault");
-    TimeTarget(state, ratio <= 0.25, "streaming takes more than a quarter of the full repaint");
+    TimeTarget(state, Target(state, "ratio", ratio, Bound::AtMost, 0.25), "streaming takes more than a quarter of the full repaint");
 }
 
 void BM_BgStreamingAgainstRepaint(benchmark::State& state) {

@@ -137,9 +137,11 @@ void compare(benchmark::State& state, double mostOfReference, const char* tooSlo
     }
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
-    state.counters["vs_reference"] = reference > 0 ? measured / reference : 0;
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    TimeTarget(state, reference <= 0 || measured / reference <= mostOfReference, tooSlow);
+    TimeTarget(state,
+               Target(state, "vs_reference", reference > 0 ? measured / reference : 0, Bound::AtMost,
+                      mostOfReference),
+               tooSlow);
 }
 
 void BM_BombCheck(benchmark::State& state) {

@@ -143,10 +143,9 @@ void BM_UnchangedAgainstChanged(benchmark::State& state) {
         still += t3 - t2;
     }
     const double ratio = double(still.count()) / double(moving.count());
-    state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("an unchanged frame allocated");
-    TimeTarget(state, ratio <= 0.25, "an unchanged frame takes more than a quarter of a changed one");
+    TimeTarget(state, Target(state, "ratio", ratio, Bound::AtMost, 0.25), "an unchanged frame takes more than a quarter of a changed one");
 }
 
 }  // namespace

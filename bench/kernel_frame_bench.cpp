@@ -339,11 +339,11 @@ void BM_KernelFrameRatios(benchmark::State& state) {
     }
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
-    state.counters["frame/baseline"] = drawn / base;
-    state.counters["boss/frame"] = boss / drawn;
     if (allocated != 0) state.SkipWithError("a frame allocated");
     if (stopped) state.SkipWithError(stopped);
-    TimeTarget(state, drawn <= 2 * base && boss <= 1.1 * drawn,
+    const bool frameMet = Target(state, "frame/baseline", drawn / base, Bound::AtMost, 2);
+    const bool bossMet = Target(state, "boss/frame", boss / drawn, Bound::AtMost, 1.1);
+    TimeTarget(state, frameMet && bossMet,
                "the frame takes over 2 times the baseline, or the boss step over 1.1 times 450 frames");
     tearDown();
 }

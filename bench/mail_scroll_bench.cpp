@@ -106,9 +106,7 @@ void BM_MailScrollFrame(benchmark::State& state) {
         ++frames;
     }
     const double ms = std::chrono::duration<double, std::milli>(spent).count() / double(frames ? frames : 1);
-    state.counters["ms_per_frame"] = ms;
-    state.counters["target_ms"] = kTargetMs;
-    TimeTarget(state, ms <= kTargetMs, "a scrolled frame takes more than 0.5 ms");
+    TimeTarget(state, Target(state, "ms_per_frame", ms, Bound::AtMost, kTargetMs), "a scrolled frame takes more than 0.5 ms");
     platform::clearLog();
 }
 

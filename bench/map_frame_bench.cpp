@@ -28,6 +28,7 @@
 #include "save/save_manager.h"
 
 #include "counting_new.h"
+#include "time_target.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void BM_WindowTestOnly(benchmark::State& state) {
     for (auto _ : state) m.baseline();
 }
 
-// Both on the same map, timed side by side; fails above the target ratio.
+// Both on the same map, timed side by side; a ratio above the target is a missed target.
 void BM_RestAgainstWindowTest(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Map& m = theMap();
@@ -171,11 +172,11 @@ void BM_RestAgainstWindowTest(benchmark::State& state) {
         plain += t2 - t1;
     }
     const double ratio = double(rest.count()) / double(plain.count());
-    state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     state.counters["children"] = double(m.content->getChildren().size());
     if (allocated != 0) state.SkipWithError("a rest frame allocated");
-    if (ratio > kTargetRatio) state.SkipWithError("a rest frame takes more than 3 times the window test");
+    TimeTarget(state, Target(state, "ratio", ratio, Bound::AtMost, kTargetRatio),
+               "a rest frame takes more than 3 times the window test");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "online/jni_helpers.h"
 
 #include "counting_new.h"
+#include "time_target.h"
 
 void realSendCall(const char* method, const char* cls, int a, const std::int32_t* nine) asm(
     "__real__ZN10JniHelpers21jniCommonVoidCall_IPIEPKcS1_iPKi");
@@ -77,11 +78,10 @@ void BM_MultiFrame(benchmark::State& state) {
     }
     const double perFrame = best / kFramesPerRound;
     const long allocated = g_news.load() - before;
-    state.counters["us_per_frame"] = perFrame;
-    state.counters["target_us"] = kTargetMicros;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    if (perFrame > kTargetMicros) state.SkipWithError("a frame takes longer than 83 us");
+    TimeTarget(state, Target(state, "us_per_frame", perFrame, Bound::AtMost, kTargetMicros),
+               "a frame takes longer than 83 us");
     if (getNMS(multiHero[1].scoreSlot) != 1000) state.SkipWithError("the peers' messages were not applied");
     SystemMode = 0;
     NowGameMode_2_ = 0;

@@ -135,11 +135,10 @@ void BM_PartnersAgainstPlainPass(benchmark::State& state) {
     }
     const long allocated = g_news.load() - before;
     const double ratio = double(partners.count()) / double(plain.count());
-    state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a step allocated");
     if (AssertLogCount() != 0) state.SkipWithError("the step reported a fault");
-    TimeTarget(state, ratio <= 6.0, "the partners' step takes more than 6 plain passes");
+    TimeTarget(state, Target(state, "ratio", ratio, Bound::AtMost, 6.0), "the partners' step takes more than 6 plain passes");
 }
 
 }  // namespace

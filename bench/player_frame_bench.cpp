@@ -359,10 +359,9 @@ void ratio(benchmark::State& state, void (*setUp)(Images&), void (*frame)(), con
         state.ResumeTiming();
     }
     state.counters["allocs"] = double(allocated);
-    state.counters["players/baseline"] = players / base;
     if (allocated != 0) state.SkipWithError("a frame allocated");
     if (stopped) state.SkipWithError(stopped);
-    TimeTarget(state, players <= 0.1 * base, "the players' frame takes more than 0.1 times the baseline");
+    TimeTarget(state, Target(state, "players/baseline", players / base, Bound::AtMost, 0.1), "the players' frame takes more than 0.1 times the baseline");
 }
 
 void BM_PlayerFrameRatio(benchmark::State& state) {

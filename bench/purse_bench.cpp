@@ -92,9 +92,9 @@ void compare(benchmark::State& state) {
     locked -= common;
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
-    state.counters["fast_vs_locked"] = locked > 0 ? fast / locked : 0;
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    TimeTarget(state, locked <= 0 || fast / locked <= kMostOfLocked, "the unlocked reads are not fast enough");
+    TimeTarget(state, Target(state, "fast_vs_locked", locked > 0 ? fast / locked : 0, Bound::AtMost, kMostOfLocked),
+               "the unlocked reads are not fast enough");
     if (getNMS(itemInfo[kItemWings]) != 3) state.SkipWithError("the refill changed the wings");
     exitNMS();
 }

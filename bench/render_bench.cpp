@@ -2,10 +2,15 @@
 // written here from the drawing rules: each pixel computes its zoomed source
 // position, looks its tile up in the window, tests depth and goes through one
 // general blend. Both render the frame once first and must agree bit for bit.
-// The renderer should reach at least 4x the reference's frames a second, with
-// no allocation in a frame.
+// The ratio case times rounds of both in one run (the thread's own time, the
+// best round of each): the renderer should reach at least 6 times the
+// reference's frames a second and 2,000 frames a second on one core, with no
+// allocation in a frame.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -18,6 +23,7 @@
 #include "play/video/gfx_windows.h"
 #include "play/video/video_renderer.h"
 #include "support/vdc_fixture.h"
+#include "time_target.h"
 
 namespace {
 
@@ -296,7 +302,44 @@ void BM_RenderFrameReference(benchmark::State& state) {
     runFrames<referenceRender>(state);
 }
 
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+template <void (*Render)(Scene&)>
+double roundSeconds(Scene& scene, int frames) {
+    const double t0 = threadSeconds();
+    for (int i = 0; i < frames; ++i) {
+        Render(scene);
+        benchmark::DoNotOptimize(scene.f.pixel(160, 112));
+    }
+    return (threadSeconds() - t0) / frames;
+}
+
+void BM_RenderFrameRatio(benchmark::State& state) {
+    Scene scene;
+    if (!agree(scene)) {
+        state.SkipWithError("the renderer and the reference disagree");
+        return;
+    }
+    double fast = 1e300, reference = 1e300;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        fast = std::min(fast, roundSeconds<renderFrame>(scene, 20));
+        reference = std::min(reference, roundSeconds<referenceRender>(scene, 4));
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    const bool faster = Target(state, "speedup", fast > 0 ? reference / fast : 0, Bound::AtLeast, 6);
+    const bool rate = Target(state, "frames/s", fast > 0 ? 1 / fast : 0, Bound::AtLeast, 2000);
+    TimeTarget(state, faster && rate, "under 6 times the reference, or under 2,000 frames a second");
+}
+
 }  // namespace
 
 BENCHMARK(BM_RenderFrame);
 BENCHMARK(BM_RenderFrameReference);
+BENCHMARK(BM_RenderFrameRatio);

@@ -101,10 +101,9 @@ void BM_ScaleImageAgainstPlainCopy(benchmark::State& state) {
     }
     const long allocated = g_news.load() - before;
     const double ratio = double(scaled.count()) / double(plain.count());
-    state.counters["ratio"] = ratio;
     state.counters["allocs"] = double(allocated);
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    TimeTarget(state, ratio <= 8, "the doubling takes more than 8x the plain copy");
+    TimeTarget(state, Target(state, "ratio", ratio, Bound::AtMost, 8), "the doubling takes more than 8x the plain copy");
 }
 
 }  // namespace

@@ -64,8 +64,7 @@ void BM_DrawTheTitle(benchmark::State& state) {
         ++pictures;
     }
     const double perPicture = pictures ? totalMs / double(pictures) : 0;
-    state.counters["ms_per_picture"] = perPicture;
-    TimeTarget(state, perPicture <= kTargetMs, "over 5 ms a picture");
+    TimeTarget(state, Target(state, "ms_per_picture", perPicture, Bound::AtMost, kTargetMs), "over 5 ms a picture");
 }
 BENCHMARK(BM_DrawTheTitle)->Unit(benchmark::kMillisecond);
 

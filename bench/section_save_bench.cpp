@@ -85,9 +85,8 @@ void ratio(benchmark::State& state, SaveFile f, const std::string& text, bool (S
         saved += secondsOf([&] { (SaveManager::In()->*save)(1); }, 100);
         platform::clearLog();
     }
-    state.counters["save/write"] = saved / written;
     state.counters["syncs"] = double(platform::FileHook::syncCount() - syncs);
-    TimeTarget(state, saved <= 3 * written, "the save takes more than 3 times the write of its text");
+    TimeTarget(state, Target(state, "save/write", saved / written, Bound::AtMost, 3), "the save takes more than 3 times the write of its text");
 }
 
 void BM_ItemSave(benchmark::State& state) {

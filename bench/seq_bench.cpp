@@ -131,8 +131,7 @@ void nativeActor() {
     s->signals = 0;
 }
 
-void actors(benchmark::State& state, bool scripted) {
-    testing_support::SeqWorld world(0x1000);
+void placeActors(testing_support::SeqWorld& world, benchmark::State& state, bool scripted) {
     SeqCodeTablesFill();
     for (int copy = 3; copy <= 4; ++copy) {
         testing_support::SeqAsm script(world, copy, kScript);
@@ -146,6 +145,11 @@ void actors(benchmark::State& state, bool scripted) {
             if (!scripted) ActvEntry(a, 0)->func = copy == 3 ? nativeActor<3> : nativeActor<4>;
         }
     }
+}
+
+void actors(benchmark::State& state, bool scripted) {
+    testing_support::SeqWorld world(0x1000);
+    placeActors(world, state, scripted);
     testing_support::SeqWorld::frame();
     const int live = ActvCnt + ActvCnt_4_;
     const long before = g_news.load();
@@ -180,8 +184,7 @@ constexpr const char* kActorScript_2_ =
     "RESET: CalcWorkCode 0 9 0 0:0\n"
     "JumpCode TOP\n";
 
-void actors2(benchmark::State& state, bool scripted) {
-    testing_support::SeqWorld world(0x1000);
+void placeActors2(testing_support::SeqWorld& world, benchmark::State& state, bool scripted) {
     SeqCodeTablesFill();
     testing_support::SeqAsm script2(world, 2, kScript);
     script2.text(kActorScript_2_);
@@ -196,6 +199,11 @@ void actors2(benchmark::State& state, bool scripted) {
         spread(w, i);
         if (!scripted) ActvEntry(a, 0)->func = copy == 2 ? nativeActor<2> : nativeActor<3>;
     }
+}
+
+void actors2(benchmark::State& state, bool scripted) {
+    testing_support::SeqWorld world(0x1000);
+    placeActors2(world, state, scripted);
     testing_support::SeqWorld::frame();
     const int live = ActvCnt_2_ + ActvCnt;
     const long before = g_news.load();
@@ -697,6 +705,7 @@ BENCHMARK(BM_SeqMotionNative)->Name("motion, native");
 // functions from one C++ action per actor. The scripted frame should stay
 // within 2 times the direct one, and neither allocates.
 #include <algorithm>
+#include <utility>
 
 #include "arcade/assert_log.h"
 #include "arcade/bg/bg_2.h"
@@ -802,3 +811,85 @@ void BM_SeqFunctionsDirect(benchmark::State& state) { functionActors(state, fals
 
 BENCHMARK(BM_SeqFunctions)->Name("functions");
 BENCHMARK(BM_SeqFunctionsDirect)->Name("functions, direct");
+
+// --- Ratios ----------------------------------------------------------------------------
+// The runner, actors and copy 2 actors cases against their native baselines in
+// one run: the same actors switch between their script's action and the
+// native one, and each iteration times a round of frames of each (the
+// thread's own time, the best round of each side), so both see the same
+// machine. Targets: the runner at most 5 times its baseline, each actors
+// case at most 8 times its own. The cases' checks hold here too.
+#include "time_target.h"
+
+namespace {
+
+constexpr int kRoundFrames = 20;
+
+struct Swap {
+    ActvTaskEntry* entry;
+    ActvFunc scripted, native;
+};
+Swap g_swaps[kActvSlots];
+int g_swapCount = 0;
+
+void collectSwaps(ActvFunc native2, ActvFunc native3, ActvFunc native4) {
+    g_swapCount = 0;
+    const std::pair<ActvTask*, ActvFunc> lists[] = {
+        {ActivityTop_2_, native2}, {ActivityTop, native3}, {ActivityTop_4_, native4}};
+    for (const auto& [top, native] : lists)
+        for (ActvTask* a = top; a && g_swapCount < kActvSlots; a = a->next)
+            g_swaps[g_swapCount++] = {ActvEntry(a, 0), ActvEntry(a, 0)->func, native};
+}
+
+double roundNs(bool scripted) {
+    for (int i = 0; i < g_swapCount; ++i) g_swaps[i].entry->func = scripted ? g_swaps[i].scripted : g_swaps[i].native;
+    const double t0 = threadNs();
+    for (int f = 0; f < kRoundFrames; ++f) testing_support::SeqWorld::frame();
+    return threadNs() - t0;
+}
+
+void scriptRatio(benchmark::State& state, int live, int expected, double most, const char* missed) {
+    testing_support::SeqWorld::frame();
+    double scripted = 1e300, native = 1e300;
+    const long before = g_news.load();
+    for (auto _ : state) {
+        scripted = std::min(scripted, roundNs(true));
+        native = std::min(native, roundNs(false));
+    }
+    const long allocated = g_news.load() - before;
+    state.counters["allocs"] = double(allocated);
+    state.counters["actors"] = live;
+    if (allocated != 0) state.SkipWithError("a frame allocated");
+    if (live != expected || g_swapCount != expected) state.SkipWithError("not every actor was made");
+    TimeTarget(state, Target(state, "script/native", native > 0 ? scripted / native : 0, Bound::AtMost, most), missed);
+}
+
+void BM_SeqRunnerRatio(benchmark::State& state) {
+    testing_support::SeqWorld world(0x1000);
+    populate(world, true);
+    collectSwaps(native<2>, native<3>, native<4>);
+    scriptRatio(state, ActvCnt_2_ + ActvCnt + ActvCnt_4_, kActvSlots, 5,
+                "the runner takes more than 5 times its baseline");
+}
+
+void BM_SeqActorsRatio(benchmark::State& state) {
+    testing_support::SeqWorld world(0x1000);
+    placeActors(world, state, true);
+    collectSwaps(nullptr, nativeActor<3>, nativeActor<4>);
+    scriptRatio(state, ActvCnt + ActvCnt_4_, 2 * kActorsPerCopy, 8,
+                "the actors take more than 8 times their baseline");
+}
+
+void BM_SeqActors2Ratio(benchmark::State& state) {
+    testing_support::SeqWorld world(0x1000);
+    placeActors2(world, state, true);
+    collectSwaps(nativeActor<2>, nativeActor<3>, nullptr);
+    scriptRatio(state, ActvCnt_2_ + ActvCnt, kActors_2_ + 1, 8,
+                "copy 2's actors take more than 8 times their baseline");
+}
+
+}  // namespace
+
+BENCHMARK(BM_SeqRunnerRatio)->Name("runner against native");
+BENCHMARK(BM_SeqActorsRatio)->Name("actors against native");
+BENCHMARK(BM_SeqActors2Ratio)->Name("copy 2 actors against native");

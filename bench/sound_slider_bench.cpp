@@ -55,8 +55,7 @@ void BM_MusicSliderEvent(benchmark::State& state) {
         return;
     }
     const double perEvent = state.iterations() ? ms / double(state.iterations()) : 0;
-    state.counters["ms/event"] = perEvent;
-    TimeTarget(state, perEvent <= kTargetMs, "a slider event takes more than 1 ms");
+    TimeTarget(state, Target(state, "ms/event", perEvent, Bound::AtMost, kTargetMs), "a slider event takes more than 1 ms");
 }
 BENCHMARK(BM_MusicSliderEvent);
 

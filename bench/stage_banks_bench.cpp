@@ -73,8 +73,7 @@ void BM_StageBankRatio(benchmark::State& state) {
         read += secondsOf(plainRead, 20);
         loaded += secondsOf(bankLoad, 20);
     }
-    state.counters["load/read"] = loaded / read;
-    TimeTarget(state, loaded <= 1.2 * read, "the bank load takes more than 1.2 times the plain read");
+    TimeTarget(state, Target(state, "load/read", loaded / read, Bound::AtMost, 1.2), "the bank load takes more than 1.2 times the plain read");
 }
 
 void BM_StageRulesFrame(benchmark::State& state) {

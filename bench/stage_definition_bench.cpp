@@ -121,9 +121,8 @@ void BM_StageDefinitionRatio(benchmark::State& state) {
         parsed += secondsOf(baseline, 200);
         loaded += secondsOf(load, 200);
     }
-    state.counters["load/parse"] = loaded / parsed;
     if (stepPatterns().size() != 200) state.SkipWithError("the load did not give 200 patterns");
-    TimeTarget(state, loaded <= 1.5 * parsed, "the load takes more than 1.5 times the parse");
+    TimeTarget(state, Target(state, "load/parse", loaded / parsed, Bound::AtMost, 1.5), "the load takes more than 1.5 times the parse");
 }
 
 void BM_PatternRead(benchmark::State& state) {

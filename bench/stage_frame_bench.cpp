@@ -38,6 +38,7 @@
 #include "support/stage_run.h"
 
 #include "counting_new.h"
+#include "time_target.h"
 #include "uncounted_audio.h"
 #include "uncounted_gl.h"
 
@@ -122,7 +123,6 @@ void BM_StageFrame(benchmark::State& state) {
     state.counters["step_us"] = 1e6 * step / n;
     state.counters["draw_us"] = 1e6 * draw / n;
     state.counters["render_us"] = 1e6 * render / n;
-    state.counters["step/render"] = render > 0 ? step / render : 0;
     state.counters["allocs"] = double(allocated);
     state.counters["plays/frame"] = double(plays) / n;
     state.counters["bullets"] = FireBlankPtr;
@@ -135,6 +135,8 @@ void BM_StageFrame(benchmark::State& state) {
     if (!fourPlaying()) state.SkipWithError("a player left the field");
     if (frames >= 60 && plays == 0) state.SkipWithError("no sound effect played");
     if (long(SystemTimer - timerBefore) != frames) state.SkipWithError("a frame took no engine step, or more than one");
+    TimeTarget(state, Target(state, "step/render", render > 0 ? step / render : 0, Bound::AtMost, 4),
+               "the engine step takes more than 4 times the render of its frame");
 }
 
 }  // namespace

@@ -87,9 +87,8 @@ void BM_StreakFrameRatio(benchmark::State& state) {
     const long allocated = g_news.load() - before;
     const double ratio = base > 0 ? streaks / base : 0;
     state.counters["allocs"] = double(allocated);
-    state.counters["streak/baseline"] = ratio;
     if (allocated != 0) state.SkipWithError("a frame allocated");
-    TimeTarget(state, ratio <= kTargetRatio, "the streaks' frame is over 3 times the baseline");
+    TimeTarget(state, Target(state, "streak/baseline", ratio, Bound::AtMost, kTargetRatio), "the streaks' frame is over 3 times the baseline");
 }
 
 }  // namespace

@@ -129,10 +129,9 @@ void BM_TextFrameRatio(benchmark::State& state) {
     }
     const long allocated = g_news.load() - before;
     state.counters["allocs"] = double(allocated);
-    state.counters["text/baseline"] = text / base;
     if (allocated != 0) state.SkipWithError("a frame allocated");
     if (glyphs() < 290) state.SkipWithError("the load laid out too few glyphs");
-    TimeTarget(state, text <= 3 * base, "the texts take more than 3 times the baseline");
+    TimeTarget(state, Target(state, "text/baseline", text / base, Bound::AtMost, 3), "the texts take more than 3 times the baseline");
     tearDown();
 }
 

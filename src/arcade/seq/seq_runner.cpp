@@ -100,10 +100,18 @@ template <int C>
         w->cursor = at;
         // Its own copy of the checks after, which sees the cursor the
         // instruction has just stored.
-        if (inPlace && runHot<C>(f, x)) {
-            inPlace = now<C>() == a;
-            if (stopped()) return {at, budget, 1};
-            continue;
+        if (inPlace) {
+            const Hot hot = runHot<C>(f, x);
+            if (hot == Hot::Quiet) {
+                // Only registers changed: read on at the cursor it left.
+                at = w->cursor;
+                continue;
+            }
+            if (hot == Hot::Ran) {
+                inPlace = now<C>() == a;
+                if (stopped()) return {at, budget, 1};
+                continue;
+            }
         }
         f();
         inPlace = now<C>() == a;
@@ -465,35 +473,7 @@ void SpeedChangeTask_2_() {
 
 // --- Comparison codes ----------------------------------------------------------
 
-namespace {
-
-int argCheck(std::int32_t a, std::int32_t b, int code) {
-    const auto ua = std::uint32_t(a), ub = std::uint32_t(b);
-    switch (code) {
-        case 0:
-        case 10: return a != b;
-        case 1: return a == b;
-        case 2: return a < b;
-        case 3: return a <= b;
-        case 4: return a > b;
-        case 5: return a >= b;
-        case 9: return ua + ub != 0;
-        case 11: return ua * ub != 0;
-        // The one quotient that overflows, INT_MIN / -1, is INT_MIN itself.
-        case 12: return b != 0 && (b == -1 ? a != 0 : a / b != 0);
-        case 13: return (ua | ub) != 0;
-        case 14: return (ua & ub) != 0;
-        case 15: return b == 0 ? a != 0 : (b == -1 ? 0 : a % b != 0);
-        default: return 0;
-    }
-}
-
-}  // namespace
-
-int ArgCheck_2_(std::int32_t a, std::int32_t b, std::uint16_t code) {
-    const int c = code >> 1;
-    return c <= 5 ? argCheck(a, b, c) : 0;
-}
+int ArgCheck_2_(std::int32_t a, std::int32_t b, std::uint16_t code) { return argCheck2(a, b, code); }
 int ArgCheck(std::int32_t a, std::int32_t b, std::uint16_t code) { return argCheck(a, b, code); }
 int ArgCheck_4_(std::int32_t a, std::int32_t b, std::uint16_t code) { return argCheck(a, b, code); }
 

@@ -55,7 +55,15 @@ inline bool calculate2(int op, std::int32_t& d, std::int32_t s) {
     }
 }
 
-[[gnu::always_inline]] inline void compareAt2(const Ctx& x) {
+// True for the kinds valueOf2 reads without the call.
+inline bool plainKind2(int kind, std::int32_t v) {
+    kind &= 15;
+    return kind == 0 || (kind == 9 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords));
+}
+
+// Both return true when all they did was read their operands (in the image)
+// and change a local register or take no jump (see runHot).
+[[gnu::always_inline]] inline bool compareAt2(const Ctx& x) {
     std::uint16_t form = 0;
     std::int32_t va = 0, vb = 0;
     std::uint32_t address = 0;
@@ -72,15 +80,17 @@ inline bool calculate2(int op, std::int32_t& d, std::int32_t s) {
         to = nullptr;
     } else if (!op16<2>(x.w, form) || !typedField2(x.w, form >> 4, va) || !typedField2(x.w, form, vb) ||
                !opAddr<2>(x.w, address, to)) {
-        return;
+        return false;
     }
-    if (!valueOf2(x, form >> 4, va) || !valueOf2(x, form, vb)) return;
-    if (ArgCheck_2_(va, vb, std::uint16_t(form >> 8)) != 1) return;
+    const bool plain = plainKind2(form >> 4, va) && plainKind2(form, vb);
+    if (!valueOf2(x, form >> 4, va) || !valueOf2(x, form, vb)) return false;
+    if (argCheck2(va, vb, std::uint16_t(form >> 8)) != 1) return plain;
     if (!to && address) to = SeqAccess<2>::pointer(address);
     takeJump2(x, to, false);
+    return false;
 }
 
-[[gnu::always_inline]] inline void calcWorkAt2(const Ctx& x) {
+[[gnu::always_inline]] inline bool calcWorkAt2(const Ctx& x) {
     std::uint16_t form = 0, index = 0;
     std::int32_t v = 0;
     if (const std::uint8_t* p = operands<2>(x.w, 8)) [[likely]] {
@@ -90,14 +100,17 @@ inline bool calculate2(int op, std::int32_t& d, std::int32_t s) {
         v = fieldAt(p, form & 15);
         x.w->cursor = p;
     } else if (!op16<2>(x.w, form) || !op16<2>(x.w, index) || !typedField2(x.w, form, v)) {
-        return;
+        return false;
     }
-    if (!valueOf2(x, form, v)) return;
+    const bool plain = plainKind2(form, v);
+    if (!valueOf2(x, form, v)) return false;
     const int kind = (form >> 4) & 15;
-    std::int32_t* const d = kind == 9 && index < kSeqLocalWords ? &x.s->Work[index] : calcDestination2(x.a, kind, index);
-    if (!d) return;
+    const bool local = kind == 9 && index < kSeqLocalWords;
+    std::int32_t* const d = local ? &x.s->Work[index] : calcDestination2(x.a, kind, index);
+    if (!d) return false;
     std::int32_t r = *d;
     if (calculate2(form >> 8, r, v)) *d = r;
+    return plain && local;
 }
 
 // The table entries.

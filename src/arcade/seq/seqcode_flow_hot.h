@@ -74,8 +74,11 @@ inline bool inJumpTask() {
     return e && e->func == jumpTaskFn<C>();
 }
 
+// The hot instructions below return true when all they did was read their
+// operands (in the image, so the cursor is not null) and change registers
+// or take no jump: the actor, its work, its wait and hold are as they were.
 template <int C>
-inline void jumpCompareAt(const Ctx& x) {
+inline bool jumpCompareAt(const Ctx& x) {
     std::uint16_t kinds;
     std::int32_t va, vb;
     std::uint32_t address;
@@ -91,20 +94,21 @@ inline void jumpCompareAt(const Ctx& x) {
         to = address ? SeqAccess<C>::pointer(address) : nullptr;
     } else {
         CompareOperands o;
-        if (!compareOperandsOneByOne<C>(x.w, o)) return;
+        if (!compareOperandsOneByOne<C>(x.w, o)) return false;
         kinds = o.kinds, va = o.va, vb = o.vb, address = o.address, to = o.to;
     }
     const int kindA = (kinds >> 4) & 15, kindB = kinds & 15;
-    if (!argGetOf<C>(x.a, kindA, va) || !argGetOf<C>(x.a, kindB, vb)) return;
+    if (!argGetOf<C>(x.a, kindA, va) || !argGetOf<C>(x.a, kindB, vb)) return false;
     const std::uint16_t code = std::uint16_t(kinds >> 8);
-    if ((C == 3 ? ArgCheck(va, vb, code) : ArgCheck_4_(va, vb, code)) != 1) return;
-    if (inJumpTask<C>()) [[unlikely]] return jumpCompareInTask<C>(x, address, to);
+    if (argCheck(va, vb, code) != 1) return plainKind(kindA) && plainKind(kindB);
+    if (inJumpTask<C>()) [[unlikely]] return jumpCompareInTask<C>(x, address, to), false;
     if (address != 0) jumpTo(x.w, to);
     SeqFlowOf(x.w)->jumpMark = nullptr;
+    return false;
 }
 
 template <int C>
-inline void calcWorkAt(const Ctx& x) {
+inline bool calcWorkAt(const Ctx& x) {
     std::uint16_t opKinds, index;
     std::int32_t v;
     if (const std::uint8_t* p = operands<C>(x.w, 8)) [[likely]] {
@@ -115,15 +119,16 @@ inline void calcWorkAt(const Ctx& x) {
         x.w->cursor = p;
     } else {
         CalcOperands o;
-        if (!calcOperandsOneByOne<C>(x.w, o)) return;
+        if (!calcOperandsOneByOne<C>(x.w, o)) return false;
         opKinds = o.kinds, index = o.index, v = o.v;
     }
     const int kindV = opKinds & 15;
-    if (!argGetOf<C>(x.a, kindV, v)) return;
+    if (!argGetOf<C>(x.a, kindV, v)) return false;
     // A local register, the usual destination, without the search.
     const int kindR = (opKinds >> 4) & 15;
-    std::int32_t* const r = kindR == 4 && index < kSeqLocalWords ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
-    if (!r) return;
+    const bool local = kindR == 4 && index < kSeqLocalWords;
+    std::int32_t* const r = local ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
+    if (!r) return false;
     const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
     switch (opKinds >> 8) {
         case 8: *r = v; break;
@@ -139,6 +144,7 @@ inline void calcWorkAt(const Ctx& x) {
             break;
         default: break;
     }
+    return local && plainKind(kindV);
 }
 
 // The innermost loop level, or null (reported) when none is in use.
@@ -153,16 +159,17 @@ inline SeqFlow* topLevel(SeqWork* w) {
 }
 
 template <int C>
-inline void repeatEndAt(const Ctx& x) {
+inline bool repeatEndAt(const Ctx& x) {
     SeqFlow* const f = topLevel<C>(x.w);
-    if (!f) return;
+    if (!f) return false;
     const int top = f->loopDepth - 1;
     f->loopCount[top] = std::int16_t(f->loopCount[top] - 1);
     if (f->loopCount[top] >= 1) {
         x.w->cursor = f->loopAddr[top];
-    } else {
-        --f->loopDepth;
+        return x.w->cursor != nullptr;
     }
+    --f->loopDepth;
+    return true;
 }
 
 // The table entries.
@@ -191,25 +198,29 @@ void repeatEndCode() {
     repeatEndAt<C>(ctx<C>());
 }
 
+// What running an instruction in place gave: not one of the above, one
+// after which the caller looks at the actor, its work and the running actor
+// again (a script function may do anything), or a quiet one (see above).
+enum class Hot { No, Ran, Quiet };
+
 // Runs the instruction of handler f in place when it is one of the above
-// (for the running actor of context x); false when f is another. A script
-// function may do anything: the caller looks at the actor, its work and
-// the running actor again after each.
+// (for the running actor of context x).
 template <int C>
-[[gnu::always_inline]] inline bool runHot(SeqFunc f, const Ctx& x) {
+[[gnu::always_inline]] inline Hot runHot(SeqFunc f, const Ctx& x) {
+    const auto ran = [](bool quiet) { return quiet ? Hot::Quiet : Hot::Ran; };
     if constexpr (C == 2) {
-        if (f == compareCode2) return compareAt2(x), true;
-        if (f == calcWorkCode2) return calcWorkAt2(x), true;
-        if (f == loopCountJumpCode<2>) return loopCountJumpAt<2>(x), true;
-        if (f == jumpCode<2>) return jumpAt<2>(x), true;
-        return false;
+        if (f == compareCode2) return ran(compareAt2(x));
+        if (f == calcWorkCode2) return ran(calcWorkAt2(x));
+        if (f == loopCountJumpCode<2>) return loopCountJumpAt<2>(x), Hot::Ran;
+        if (f == jumpCode<2>) return jumpAt<2>(x), Hot::Ran;
+        return Hot::No;
     }
-    if (f == calcWorkCode<C>) return calcWorkAt<C>(x), true;
-    if (f == jumpCompareCode<C>) return jumpCompareAt<C>(x), true;
-    if (f == repeatEndCode<C>) return repeatEndAt<C>(x), true;
-    if (f == jumpCode<C>) return jumpAt<C>(x), true;
-    if (f == funcCallCode<C>) return funcCallAt<C>(x), true;
-    return false;
+    if (f == calcWorkCode<C>) return ran(calcWorkAt<C>(x));
+    if (f == jumpCompareCode<C>) return ran(jumpCompareAt<C>(x));
+    if (f == repeatEndCode<C>) return ran(repeatEndAt<C>(x));
+    if (f == jumpCode<C>) return jumpAt<C>(x), Hot::Ran;
+    if (f == funcCallCode<C>) return funcCallAt<C>(x), Hot::Ran;
+    return Hot::No;
 }
 
 }  // namespace seq_detail

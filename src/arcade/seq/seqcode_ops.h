@@ -97,6 +97,10 @@ inline int argGetOf(ActvTask* const a, int kind, std::int32_t& v) {
     v = full;
     return ok;
 }
+// True for the kinds argGetOf reads without the call (copies 3 and 4).
+inline bool plainKind(int kind) {
+    return (kind & 7) == 1 || (kind & 15) == 0 || (kind & 15) == 4;
+}
 template <int C>
 inline int argGet(int kind, std::int32_t& v) {
     return argGetOf<C>(now<C>(), kind, v);
@@ -152,6 +156,34 @@ inline ActvFunc moveTraceFn() {
 
 inline std::int64_t wordOf(const void* p) {
     return std::int64_t(reinterpret_cast<std::intptr_t>(p));
+}
+
+// The comparison codes of copies 3 and 4 (ArgCheck), here so that the
+// compare-and-jump runs them without a call.
+inline int argCheck(std::int32_t a, std::int32_t b, int code) {
+    const auto ua = std::uint32_t(a), ub = std::uint32_t(b);
+    switch (code) {
+        case 0:
+        case 10: return a != b;
+        case 1: return a == b;
+        case 2: return a < b;
+        case 3: return a <= b;
+        case 4: return a > b;
+        case 5: return a >= b;
+        case 9: return ua + ub != 0;
+        case 11: return ua * ub != 0;
+        // The one quotient that overflows, INT_MIN / -1, is INT_MIN itself.
+        case 12: return b != 0 && (b == -1 ? a != 0 : a / b != 0);
+        case 13: return (ua | ub) != 0;
+        case 14: return (ua & ub) != 0;
+        case 15: return b == 0 ? a != 0 : (b == -1 ? 0 : a % b != 0);
+        default: return 0;
+    }
+}
+// Copy 2's (ArgCheck_2_): the word holds twice the code, 0 to 5 only.
+inline int argCheck2(std::int32_t a, std::int32_t b, std::uint16_t word) {
+    const int c = word >> 1;
+    return c <= 5 ? argCheck(a, b, c) : 0;
 }
 
 // Jumps the work to a script (null: the step stops).

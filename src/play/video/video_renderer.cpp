@@ -40,7 +40,7 @@ inline std::uint32_t mix(std::uint32_t pen, std::uint32_t c, std::uint32_t d, st
     }
 }
 
-// What a sprite does with the depth buffer: nothing (there is none), store
+// What a row does with the depth buffer: nothing (there is none), store
 // its depth without a test (no pixel drawn so far can be deeper), or test
 // and store.
 enum class Depth { None, Store, Test };
@@ -110,44 +110,119 @@ inline void blend4(std::uint32_t* d, const U32x4& c, const U16x16& av, const U16
     std::memcpy(d, &r8, sizeof r8);
 }
 
-// A row of n tile pixels of a blending mode; penAt(i) is pixel i's pen.
-// Pixels go four at a time through the lane blend, the rest one by one.
-// The per-pen weights must be fresh.
-template <Alpha M, class PenAt>
-inline void blendRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal,
-                     std::uint32_t a, const std::uint8_t* atab) {
-    static_assert(M != Alpha::Opaque);
-    const std::uint64_t ca = a * kLanes3, cb = (256 - a) * kLanes3;
+// ---- rows, eight pixels at a time ----
+//
+// A row of n pixels whose pens penAt(i) gives, drawn over d (and the depth
+// row z, when the sprite has depth) eight at a time: the pens and their
+// colours are gathered, a pixel is kept where its pen is 0 or the depth
+// test fails, and the rest take the colour or its blend in one pass over
+// the lanes, with no branch on a pixel. The tail goes one by one. The
+// per-pen weights must be fresh.
+
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using I16x8 = std::int16_t __attribute__((vector_size(16)));
+using I32x8 = std::int32_t __attribute__((vector_size(32)));
+using U32x8 = std::uint32_t __attribute__((vector_size(32)));
+using U64x2 = std::uint64_t __attribute__((vector_size(16)));
+
+constexpr int kLanes = 8;
+
+// Four pixels' blend weights for lanes k .. k + 3 of the group (per pen).
+inline void penWeights4(const U16x8& pens, int k, U64x4& wa, U64x4& wb) {
     const PenWeights& t = g_penWeights;
+    wa = U64x4{t.wa[pens[k]], t.wa[pens[k + 1]], t.wa[pens[k + 2]], t.wa[pens[k + 3]]};
+    wb = U64x4{t.wb[pens[k]], t.wb[pens[k + 1]], t.wb[pens[k + 2]], t.wb[pens[k + 3]]};
+}
+
+// The four blended pixels of c over d, (c * A + d * B) >> 8 lane by lane.
+inline U32x4 blended4(const U32x4& c, const U32x4& d, const U64x4& wa, const U64x4& wb) {
+    const U16x16 r = (__builtin_convertvector((U8x16)c, U16x16) * (U16x16)wa +
+                      __builtin_convertvector((U8x16)d, U16x16) * (U16x16)wb) >>
+                     8;
+    return (U32x4)__builtin_convertvector(r, U8x16);
+}
+
+template <Alpha M, Depth D, class PenAt>
+inline void drawRow(std::uint32_t* __restrict d, std::uint16_t* __restrict z, int n, PenAt penAt,
+                    const std::uint32_t* pal, std::uint32_t a, const std::uint8_t* atab, std::uint16_t depth) {
+    const std::uint64_t ca = a * kLanes3, cb = (256 - a) * kLanes3;
+    const U64x4 cwa = {ca, ca, ca, ca}, cwb = {cb, cb, cb, cb};
+    const U16x8 dz = U16x8{} + depth;
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        U32x4 c;
-        U64x4 wa, wb;
-        for (int k = 0; k < 4; ++k) {
-            const std::uint32_t pen = penAt(i + k);
-            c[k] = pal[pen];
-            if constexpr (M == Alpha::Constant) {
-                wa[k] = pen != 0 ? ca : 0;
-                wb[k] = pen != 0 ? cb : kKeepB;
-            } else {
-                wa[k] = t.wa[pen];
-                wb[k] = t.wb[pen];
-            }
+    for (; i + kLanes <= n; i += kLanes) {
+        U16x8 pens;
+        for (int k = 0; k < kLanes; ++k) pens[k] = std::uint16_t(penAt(i + k));
+        U16x8 keep = (U16x8)(pens == U16x8{});
+        U16x8 zv = {};
+        if constexpr (D != Depth::None) {
+            std::memcpy(&zv, z + i, sizeof zv);
+            if constexpr (D == Depth::Test) keep |= (U16x8)(zv > dz);
         }
-        blend4(d + i, c, (U16x16)wa, (U16x16)wb);
+        const U64x2 all = (U64x2)keep;
+        if ((all[0] & all[1]) == ~std::uint64_t{0}) continue;  // nothing drawn here
+        if constexpr (D != Depth::None) {
+            zv = (zv & keep) | (dz & ~keep);
+            std::memcpy(z + i, &zv, sizeof zv);
+        }
+        U32x8 c;
+        for (int k = 0; k < kLanes; ++k) c[k] = pal[pens[k]];
+        U32x8 dv;
+        std::memcpy(&dv, d + i, sizeof dv);
+        const U32x8 keep32 = (U32x8)__builtin_convertvector((I16x8)keep, I32x8);
+        if constexpr (M != Alpha::Opaque) {
+            U32x4 lo, hi, dlo, dhi;
+            std::memcpy(&lo, &c, sizeof lo);
+            std::memcpy(&hi, reinterpret_cast<const char*>(&c) + 16, sizeof hi);
+            std::memcpy(&dlo, &dv, sizeof dlo);
+            std::memcpy(&dhi, reinterpret_cast<const char*>(&dv) + 16, sizeof dhi);
+            if constexpr (M == Alpha::Constant) {
+                lo = blended4(lo, dlo, cwa, cwb);
+                hi = blended4(hi, dhi, cwa, cwb);
+            } else {
+                U64x4 wa, wb;
+                penWeights4(pens, 0, wa, wb);
+                lo = blended4(lo, dlo, wa, wb);
+                penWeights4(pens, 4, wa, wb);
+                hi = blended4(hi, dhi, wa, wb);
+            }
+            std::memcpy(&c, &lo, sizeof lo);
+            std::memcpy(reinterpret_cast<char*>(&c) + 16, &hi, sizeof hi);
+        }
+        dv = (dv & keep32) | (c & ~keep32);
+        std::memcpy(d + i, &dv, sizeof dv);
     }
-    for (; i < n; ++i) put<M, Depth::None>(d, nullptr, i, penAt(i), pal, a, atab, 0);
+    for (; i < n; ++i) put<M, D>(d, z, i, penAt(i), pal, a, atab, depth);
+}
+
+// The highest depth stored in each frame row so far this frame. Sprites are
+// drawn with rising depths within a pass, so a sprite at least as deep as a
+// row's highest passes every test on that row and only stores. Outside a
+// frame nothing is known: every pixel is tested.
+std::uint16_t g_rowDepth[kFrameHeight];
+bool g_rowDepthKnown = false;
+
+// A sprite's row y: D None draws without depth; D Test tests the pixels
+// unless the row shows it needs none, and stores.
+template <Alpha M, Depth D, class PenAt>
+inline void spriteRow(int y, std::uint32_t* __restrict d, std::uint16_t* __restrict z, int n, PenAt penAt,
+                      const std::uint32_t* pal, std::uint32_t a, const std::uint8_t* atab, std::uint16_t depth) {
+    if constexpr (D == Depth::None) {
+        drawRow<M, Depth::None>(d, z, n, penAt, pal, a, atab, depth);
+    } else {
+        if (g_rowDepthKnown && depth >= g_rowDepth[y]) {
+            drawRow<M, Depth::Store>(d, z, n, penAt, pal, a, atab, depth);
+            g_rowDepth[y] = depth;
+        } else {
+            drawRow<M, Depth::Test>(d, z, n, penAt, pal, a, atab, depth);
+        }
+    }
 }
 
 // A row of n tile pixels of any mode, no depth.
 template <Alpha M, class PenAt>
-inline void tileRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal,
-                    std::uint32_t a, const std::uint8_t* atab) {
-    if constexpr (M == Alpha::Opaque) {
-        for (int i = 0; i < n; ++i) put<M, Depth::None>(d, nullptr, i, penAt(i), pal, a, atab, 0);
-    } else {
-        blendRow<M>(d, n, penAt, pal, a, atab);
-    }
+inline void tileRow(std::uint32_t* __restrict d, int n, PenAt penAt, const std::uint32_t* pal, std::uint32_t a,
+                    const std::uint8_t* atab) {
+    drawRow<M, Depth::None>(d, nullptr, n, penAt, pal, a, atab, 0);
 }
 
 // Pen of column x of a 16-pixel tile row.
@@ -234,8 +309,16 @@ void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool fl
         std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         std::uint16_t* __restrict z =
             D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
-        for (int i = 0; i < n; ++i)
-            put<M, D>(d, z, i, tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i), pal, a, atab, depth);
+        if (n == kTileSide) {
+            // A whole row: the columns known at compile time.
+            spriteRow<M, D>(
+                y, d, z, kTileSide, [src](int i) { return tilePen<Bpp8>(src, FlipX ? kTileSide - 1 - i : i); },
+                pal, a, atab, depth);
+            continue;
+        }
+        spriteRow<M, D>(
+            y, d, z, n, [src, sx0](int i) { return tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i); }, pal, a,
+            atab, depth);
     }
 }
 
@@ -256,14 +339,7 @@ SpriteTileFn spriteTileFor(Alpha m) {
 
 template <bool Bpp8, bool FlipX>
 SpriteTileFn spriteTileFor(Depth d, Alpha m) {
-    switch (d) {
-        case Depth::None:
-            return spriteTileFor<Bpp8, FlipX, Depth::None>(m);
-        case Depth::Store:
-            return spriteTileFor<Bpp8, FlipX, Depth::Store>(m);
-        default:
-            return spriteTileFor<Bpp8, FlipX, Depth::Test>(m);
-    }
+    return d == Depth::None ? spriteTileFor<Bpp8, FlipX, Depth::None>(m) : spriteTileFor<Bpp8, FlipX, Depth::Test>(m);
 }
 
 SpriteTileFn spriteTileFor(bool bpp8, bool flipX, Depth d, Alpha m) {
@@ -324,7 +400,8 @@ void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* c
         std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         std::uint16_t* __restrict z =
             D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
-        for (int i = 0; i < n; ++i) put<M, D>(d, z, i, src[columns[i]], pal, a, atab, depth);
+        spriteRow<M, D>(
+            y, d, z, n, [src](int i) { return std::uint32_t(src[columns[i]]); }, pal, a, atab, depth);
     }
 }
 
@@ -345,20 +422,8 @@ ZoomFn zoomFor(Alpha m) {
 
 template <bool FlipX>
 ZoomFn zoomFor(Depth d, Alpha m) {
-    switch (d) {
-        case Depth::None:
-            return zoomFor<FlipX, Depth::None>(m);
-        case Depth::Store:
-            return zoomFor<FlipX, Depth::Store>(m);
-        default:
-            return zoomFor<FlipX, Depth::Test>(m);
-    }
+    return d == Depth::None ? zoomFor<FlipX, Depth::None>(m) : zoomFor<FlipX, Depth::Test>(m);
 }
-
-// Sprites of a pass are drawn in list order, so their depths rise: a sprite
-// deeper than every sprite of the earlier passes passes every test. 0xFFFF
-// outside a frame: every sprite is tested.
-std::uint16_t g_depthCeiling = 0xFFFF;
 
 // The per-pen table blends only pens 192..255, so 4-bit pens are opaque.
 Alpha penMode(int alpha, bool bpp8) {
@@ -612,15 +677,14 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
     const rectangle cut = clip & bitmap.cliprect() & frame;
     if (cut.empty()) return;
     const int linePriority = st.videoregs[11] & 15;
-    g_depthCeiling = 0;
+    std::memset(g_rowDepth, 0, sizeof g_rowDepth);
+    g_rowDepthKnown = true;
     for (int i = 0; i < 8; ++i) {
-        const std::uint16_t ceiling = g_depthCeiling;
         for (int k = g_first[i]; k < g_first[i + 1]; ++k) drawSprite(bitmap, cut, g_order[k]);
-        if (g_first[i + 1] > g_first[i]) g_depthCeiling = std::max(ceiling, g_order[g_first[i + 1] - 1]);
         for (int j = 0; j < 4; ++j) drawLayer(bitmap, cut, j, i);
         if (i == linePriority) lineBlend(bitmap, cut);
     }
-    g_depthCeiling = 0xFFFF;
+    g_rowDepthKnown = false;
 }
 
 void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bpp8, std::uint32_t code,
@@ -634,7 +698,7 @@ void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bp
     const rectangle clip = inBounds(dest, cliprect, true);
     if (clip.empty()) return;
     const Alpha mode = penMode(alpha, bpp8);
-    const Depth depthMode = !useDepth ? Depth::None : depth > g_depthCeiling ? Depth::Store : Depth::Test;
+    const Depth depthMode = useDepth ? Depth::Test : Depth::None;
     const std::uint32_t a = std::uint32_t(alpha) & 0xFF;
 
     if (zoom_x == kVdcZoomOne && zoom_y == kVdcZoomOne) {

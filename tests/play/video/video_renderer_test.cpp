@@ -223,6 +223,52 @@ TEST(VideoRendererTest, DepthOrdersSpritesAcrossPasses) {
     EXPECT_EQ(f.pixel(52, 52), colourA);
 }
 
+// A sprite of a later pass but an earlier list entry is hidden only where a
+// deeper one drew: on the rows that one reached it is tested pixel by pixel,
+// on the others it draws at once; zoomed, blended and direct draws alike.
+TEST(VideoRendererTest, DepthIsTestedWhereADeeperSpriteDrewAndOnlyThere) {
+    VdcFixture f;
+    f.loadTiles(SprBase0_2_, kBase0Code_2_, 2, false);
+    f.spritePriorities(5, 2, 0, 0);
+    const std::uint32_t colourA = colour2(1, TileFillPen(kBase0Code_2_, false));
+    const std::uint32_t colourB = colour2(2, TileFillPen(kBase0Code_2_ + 1, false));
+    // Entry 3 (depth 3, pass 2), opaque: 16 x 16 at rows 50..65 and columns
+    // 54..69, its hole at rows 56..59 and columns 60..63.
+    VdcAtb a = sprite(50, 54, kBase0Code_2_);
+    a.palette = 1;
+    a.sizeY = 0x10;
+    a.bank = std::uint8_t(a.bank | 1 << 4);
+    f.reg(1, 0);
+    // Entry 2 (depth 2, pass 5): twice the size, 32 x 32 at rows and columns
+    // 40..71, opaque or blended.
+    VdcAtb b = sprite(40, 40, kBase0Code_2_ + 1);
+    b.palette = 2;
+    b.zoomX = b.zoomY = kZoomTwice;
+    for (const int shade : {0, 20}) {
+        f.record(2, b);
+        f.record(3, a);
+        f.reg(0, shade);
+        f.list({2, 3});
+        f.render();
+        const auto alpha = std::uint32_t(varneksh_shade_alpha(shade));
+        const std::uint32_t seenB = alpha == 255 ? colourB : varneksh_blend(colourB, 0, alpha);
+        EXPECT_EQ(f.pixel(70, 45), seenB) << shade << ": a row the deeper sprite left alone";
+        EXPECT_EQ(f.pixel(70, 68), seenB) << shade;
+        EXPECT_EQ(f.pixel(50, 60), seenB) << shade << ": left of the deeper sprite on its rows";
+        EXPECT_EQ(f.pixel(71, 60), seenB) << shade << ": right of it";
+        EXPECT_EQ(f.pixel(66, 52), colourA) << shade << ": under the deeper sprite";
+        EXPECT_EQ(f.pixel(56, 60), colourA) << shade;
+        EXPECT_EQ(f.pixel(61, 57), seenB) << shade << ": through the deeper sprite's hole";
+    }
+    // Outside a frame every pixel is tested: a sprite of depth 2 drawn straight
+    // over the frame covers depth 2 and leaves depth 3.
+    const std::uint32_t* pal = reinterpret_cast<const std::uint32_t*>(VDCPlt_Addr_2_) + 16 * 3;
+    varneksh_drawgfxzoom(f.frame(), rectangle{0, kFrameWidth - 1, 0, kFrameHeight - 1}, false, kBase0Code_2_,
+                         SprBase0_2_, pal, false, false, 44, 44, 255, kVdcZoomOne, kVdcZoomOne, 2, 2, 2);
+    EXPECT_EQ(f.pixel(56, 52), colourA);
+    EXPECT_EQ(f.pixel(61, 57), colour2(3, TileFillPen(kBase0Code_2_ + 1, false)));
+}
+
 TEST(VideoRendererTest, SpritePastItsImageDrawsOnlyLoadedTiles) {
     VdcFixture f;
     // Two of the four tiles loaded: the image stops after the second.
