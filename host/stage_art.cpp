@@ -293,8 +293,8 @@ std::array<Palette, kBanks> palettes(const Hues& h) {
                   rgb(250, 120, 20),
                   rgb(180, 30, 10),
                   rgb(90, 80, 80),
-                  h.shipWing,
-                  h.shipBody,
+                  rgb(255, 210, 0),
+                  rgb(190, 50, 0),
                   rgb(255, 255, 120)};
     p[kGroundBank] = {0, darker(h.soil), h.soil, h.grass, (h.grass + 0x202020) & 0xFFFFFF, rgb(120, 120, 120)};
     p[kTopBank] = {0, darker(h.cloud) + 0x303030, (h.cloud - 0x101010) & 0xFFFFFF, h.cloud};

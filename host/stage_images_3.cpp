@@ -238,6 +238,7 @@ void stage(Build& b, std::size_t schedules) {
         "SetDtCode " + hex(s.address(dt)) + " 1\n"
         "PositionCode " + std::to_string(kEnemyX) + " " + std::to_string(kEnemyY) + "\n"
         "PictureShowCode " + hex(b.art(stage_art::kEnemy)) + "\n"
+        "PaletteCode " + std::to_string(kArtPalette3 + stage_art::kEnemyBank) + "\n"
         "HitOwnerCode " + hex(s.address(areas)) + "\n"
         "ItemDataCode " + hex(s.address(item)) + "\n"
         "wait " + std::to_string(kFireWait) + "\n"
