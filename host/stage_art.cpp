@@ -363,4 +363,12 @@ const std::array<Palette, kBanks>& PalettesOf(int copy) {
     return all[std::size_t(copy < 2 ? 0 : copy > 4 ? 2 : copy - 2)];
 }
 
+platform::Bytes PaletteBytes(int copy) {
+    platform::Bytes b;
+    for (const Palette& p : PalettesOf(copy))
+        for (std::uint32_t c : p)
+            for (int shift = 0; shift < 32; shift += 8) b.push_back(std::uint8_t(c >> shift));
+    return b;
+}
+
 }  // namespace stage_art

@@ -57,5 +57,8 @@ platform::Bytes GroundTiles();
 // A copy's palettes: 16 colour words each (red in the low byte), bank by bank.
 using Palette = std::array<std::uint32_t, 16>;
 const std::array<Palette, kBanks>& PalettesOf(int copy);
+// A copy's palettes as palette memory holds them (64 bytes a bank), the
+// bytes a palette block list points at.
+platform::Bytes PaletteBytes(int copy);
 
 }  // namespace stage_art

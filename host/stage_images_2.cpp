@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <string>
 
-#include "arcade/color/words.h"
 #include "arcade/phoneptr.h"
 #include "host/stage_art.h"
 #include "platform/base/log.h"
@@ -263,14 +262,11 @@ platform::Bytes resourceImage() {
     img.putResourceHeader(h);
 
     // The art's palettes, before the sequence header.
-    const auto& banks = stage_art::PalettesOf(2);
-    const std::size_t colours = img.append(64 * banks.size());
-    for (std::size_t k = 0; k < banks.size(); ++k) {
-        // Colour words go into palette memory as they lie, in its order.
-        for (std::size_t n = 0; n < 16; ++n) StoreColorWord(img.data() + colours + 64 * k + 4 * n, banks[k][n]);
-    }
+    const platform::Bytes banks = stage_art::PaletteBytes(2);
+    const std::size_t colours = img.append(banks.size());
+    std::copy(banks.begin(), banks.end(), img.data() + colours);
     img.resize(kSequenceHeaderOffset_2_);
-    for (std::size_t k = 0; k < banks.size(); ++k) img.putAddress(kArtPaletteList2 + 4 * k, colours + 64 * k);
+    for (std::size_t k = 0; k < stage_art::kBanks; ++k) img.putAddress(kArtPaletteList2 + 4 * k, colours + 64 * k);
     img.putSequenceHeader(kSequenceHeaderOffset_2_, ArcadeSequenceHeader{.constTableAt = img.address(consts),
                                                                          .sysGraphAt = img.address(sys),
                                                                          .shipTableAt = img.address(shipTable)});

@@ -12,7 +12,6 @@
 
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
-#include "arcade/color/words.h"
 #include "host/stage_art.h"
 #include "support/arcade_image.h"
 
@@ -54,13 +53,10 @@ void pictures(Build& b) {
 // The art's palettes, loaded with the map's palette blocks from palette
 // kArtPalette3 on; the colour blocks lie past the fixed lists.
 void palettes(Build& b) {
-    const auto& banks = stage_art::PalettesOf(3);
-    const std::size_t colours = b.res.append(64 * banks.size());
-    for (std::size_t k = 0; k < banks.size(); ++k) {
-        // Colour words go into palette memory as they lie, in its order.
-        for (std::size_t n = 0; n < 16; ++n) StoreColorWord(b.res.data() + colours + 64 * k + 4 * n, banks[k][n]);
-        b.res.putAddress(kArtPaletteList3 + 4 * k, colours + 64 * k);
-    }
+    const platform::Bytes banks = stage_art::PaletteBytes(3);
+    const std::size_t colours = b.res.append(banks.size());
+    std::copy(banks.begin(), banks.end(), b.res.data() + colours);
+    for (std::size_t k = 0; k < stage_art::kBanks; ++k) b.res.putAddress(kArtPaletteList3 + 4 * k, colours + 64 * k);
 }
 
 void constants(Build& b, std::size_t at) {

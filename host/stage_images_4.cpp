@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 
-#include "arcade/color/words.h"
 #include "host/stage_art.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
@@ -115,13 +114,10 @@ struct Builder {
 
     // The art's palettes, loaded with the map's palette blocks.
     void palettes() {
-        const auto& banks = stage_art::PalettesOf(4);
-        const std::size_t colours = res.append(64 * banks.size());
-        for (std::size_t k = 0; k < banks.size(); ++k) {
-            // Colour words go into palette memory as they lie, in its order.
-            for (std::size_t n = 0; n < 16; ++n) StoreColorWord(res.data() + colours + 64 * k + 4 * n, banks[k][n]);
-            res.putAddress(kArtPaletteList4 + 4 * k, colours + 64 * k);
-        }
+        const platform::Bytes banks = stage_art::PaletteBytes(4);
+        const std::size_t colours = res.append(banks.size());
+        std::copy(banks.begin(), banks.end(), res.data() + colours);
+        for (std::size_t k = 0; k < stage_art::kBanks; ++k) res.putAddress(kArtPaletteList4 + 4 * k, colours + 64 * k);
     }
 
     std::size_t constants() {
