@@ -1,4 +1,5 @@
-// The generated stage as the player sees it: the uploaded frames, turned
+// The generated stage as the player sees it (a program of its own, see
+// tests/CMakeLists.txt): the uploaded frames, turned
 // upright, show the ship where its position puts it and in its own palette's
 // colours, the enemy where it stands, the shots between them after the first
 // volley, and golden frames of the play and of the explosion.
