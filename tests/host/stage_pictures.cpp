@@ -113,7 +113,7 @@ protected:
     int uploads = 0;
 };
 
-TEST_P(StagePicturesTest, ShipEnemyAndShotsStandWhereThePlayPutsThem) {
+TEST_P(StagePicturesTest, ShipEnemyAndShotsWhereThePlayPutsThemAndGoldenFrames) {
     const Copy& c = GetParam();
     // The first frame with a shot on its way to the enemy.
     ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << "no shot in view";
@@ -148,16 +148,10 @@ TEST_P(StagePicturesTest, ShipEnemyAndShotsStandWhereThePlayPutsThem) {
     // The shots between them, no wider than a volley.
     const Box s = shots();
     EXPECT_LE(s.right - s.left, 24);
-}
 
-// Golden frames: the play with the ship firing at the enemy, and the
-// explosion.
-TEST_P(StagePicturesTest, GoldenFramesOfThePlayAndTheExplosion) {
-    const Copy& c = GetParam();
-    // Copy 2 fires a frame earlier or later depending on the stage played
-    // before in the same process, so its frames are not the same from run to
-    // run; the test above still finds its ship, enemy and shots.
-    if (c.copy == 2) GTEST_SKIP() << "copy 2's shot phase carries over from an earlier stage";
+    // Golden frames from here on: three of the ship firing at the enemy, and
+    // the explosion's first. One stage a process: a copy that played a stage
+    // before fires a frame off (copy 2 does), which these would see.
     const std::string name = "stage/copy" + std::to_string(c.copy) + "_";
     for (int k = 1; k <= 3; ++k) {
         ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << k;
