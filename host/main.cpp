@@ -27,6 +27,7 @@
 #include "host/arcade_png.h"
 #include "host/builtin_assets.h"
 #include "host/screen_files.h"
+#include "host/stage_images.h"
 #include "host/stage_route.h"
 #include "platform/base/files.h"
 #include "platform/base/frame_loop.h"
@@ -333,8 +334,9 @@ int main(int argc, char** argv) {
             if (opt.stage) {
                 routeIntoStage(opt.stage, opt.plane, &fault);
             } else {
-                if (opt.plane >= 0) usePlaneOfCode(opt.plane);
-                routeIntoPlay(opt.play);
+                // The copy's generated stage, flown by its first ship unless --plane names another.
+                routeIntoStage(GeneratedStageOf(opt.play), opt.plane >= 0 ? opt.plane : GeneratedPlaneOf(opt.play),
+                               nullptr);
             }
         }
         if (now.empty() || now == shown) continue;

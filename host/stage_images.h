@@ -29,6 +29,13 @@ struct GeneratedImage {
 inline constexpr int kGeneratedStage_2_ = 1;
 inline constexpr int kGeneratedStage_3_ = 2;
 inline constexpr int kGeneratedStage_4_ = 3;
+// Each copy's generated stage and the plane code of its first ship.
+inline constexpr int GeneratedStageOf(int copy) {
+    return copy == 2 ? kGeneratedStage_2_ : copy == 4 ? kGeneratedStage_4_ : kGeneratedStage_3_;
+}
+inline constexpr int GeneratedPlaneOf(int copy) {
+    return copy == 2 ? 0 : copy == 4 ? 20 : 10;
+}
 
 std::vector<GeneratedImage> stageImages_2_();  // stage_images_2.cpp
 std::vector<GeneratedImage> stageImages_3_();  // stage_images_3.cpp

@@ -6,12 +6,14 @@
 // The image is built big-endian, as the packaged images are: the boot's
 // byte-order passes turn the animation parts, the ship record and the
 // constant words into the machine's order.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "arcade/phoneptr.h"
+#include "host/stage_art.h"
 #include "platform/base/log.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
@@ -33,20 +35,30 @@ constexpr int kConstWords = 144;
 constexpr int kSysGraphWords = 72;
 constexpr int kEffectEntries = 408;
 
+// The art: its tiles from the first tile of bank 1's stage graphics on, its
+// palettes from palette 16 on, loaded by the map's fixed block list of them.
+constexpr std::uint16_t kArtCode2 = 0x34A100 / stage_art::kTileBytes;
+constexpr int kArtPalette2 = 16;
+constexpr std::size_t kArtPaletteList2 = 0x7A90C - 0x34000;
+
 // One-part animation patterns, big-endian: a 16 x 16 picture centred on its
-// point, its code the pattern's own number (so a frame shows which it is).
+// point, showing one of the art's pictures (the stage graphics' tiles) in its
+// palette. A run of frames from the explosion's first grows through its
+// frames.
 class Patterns {
   public:
     explicit Patterns(ArcadeImage& img) : img_(img), first_(img.append(0)) {}
     // `count` patterns one after another; the offset of the first.
-    std::size_t add(int count) {
+    std::size_t add(int count, stage_art::Picture art) {
         const std::size_t at = img_.append(12 * std::size_t(count), 2);
         for (int i = 0; i < count; ++i) {
             const std::size_t p = at + 12 * std::size_t(i);
+            const stage_art::Picture shown =
+                art == stage_art::kBlast0 ? stage_art::Picture(art + std::min(i * 3 / count, 2)) : art;
             img_.put16(p, std::uint16_t(-8 & 0x3FF));
             img_.put16(p + 2, std::uint16_t((-8 & 0x3FF) | (1 << 10)));
-            img_.data()[p + 8] = 1;  // palette
-            img_.put16(p + 10, std::uint16_t(0x0200 + total_ + i));
+            img_.data()[p + 8] = std::uint8_t(kArtPalette2 + stage_art::BankOf(shown));
+            img_.put16(p + 10, std::uint16_t(kArtCode2 + shown));
         }
         total_ += count;
         return at;
@@ -82,13 +94,13 @@ struct Pictures {
 Pictures addPictures(ArcadeImage& img, ArcadeResourceHeader& h) {
     Patterns p(img);
     Pictures pic{};
-    pic.body = p.add(32);   // every roll pose, both blink phases
-    pic.shot = p.add(3);    // the three phases of a volley
-    pic.enemy = p.add(1);
-    pic.bullet = p.add(9);  // a bullet's frames
-    pic.item = p.add(16);
-    pic.effect = p.add(24);  // the longest effect
-    pic.aura = p.add(16);
+    pic.body = p.add(64, stage_art::kShip);    // every roll pose, both blink phases
+    pic.shot = p.add(3, stage_art::kShot);     // the three phases of a volley
+    pic.enemy = p.add(1, stage_art::kEnemy);
+    pic.bullet = p.add(9, stage_art::kBullet);  // a bullet's frames
+    pic.item = p.add(16, stage_art::kItem);
+    pic.effect = p.add(24, stage_art::kBlast0);  // the longest effect
+    pic.aura = p.add(16, stage_art::kSpark);
     h.patterns = std::uint16_t(p.total());
     h.objects = std::uint16_t(p.total());
     h.objectDataAt = img.address(p.first());
@@ -190,6 +202,7 @@ std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedu
         "ENEMY: AppearPointCode 112 240\n"
         "SetDtCode REC 1\n"
         "PictureShowCode " + std::to_string(img.address(pic.enemy)) + "\n"
+        "PaletteCode " + std::to_string(kArtPalette2 + stage_art::kEnemyBank) + "\n"
         "SetHitArea AREA\n"
         "wait 30\n"
         "FireCode SPEED 0x0100 0 0 0 0x0400 0\n"
@@ -248,7 +261,12 @@ platform::Bytes resourceImage() {
     const std::size_t scheduleTable = img.addWords(schedules);
     img.putResourceHeader(h);
 
+    // The art's palettes, before the sequence header.
+    const platform::Bytes banks = stage_art::PaletteBytes(2);
+    const std::size_t colours = img.append(banks.size());
+    std::copy(banks.begin(), banks.end(), img.data() + colours);
     img.resize(kSequenceHeaderOffset_2_);
+    for (std::size_t k = 0; k < stage_art::kBanks; ++k) img.putAddress(kArtPaletteList2 + 4 * k, colours + 64 * k);
     img.putSequenceHeader(kSequenceHeaderOffset_2_, ArcadeSequenceHeader{.constTableAt = img.address(consts),
                                                                          .sysGraphAt = img.address(sys),
                                                                          .shipTableAt = img.address(shipTable)});
@@ -259,11 +277,19 @@ platform::Bytes resourceImage() {
     return img.bytes();
 }
 
-// Bank 1's stage and map graphics: blank, as long as their windows.
+// Bank 1's stage and map graphics, as long as their windows: the art's
+// sprite tiles open the stage graphics.
 void addBanks(std::vector<GeneratedImage>& out) {
     const StageBankFile* row = StageBankRow(2, kBank);
-    for (int k = 0; row && k < kStageBankKinds; ++k)
-        if (row[k].name) out.push_back({row[k].name, platform::Bytes(row[k].finish - row[k].adjust, 0), Stored::Plain});
+    for (int k = 0; row && k < kStageBankKinds; ++k) {
+        if (!row[k].name) continue;
+        platform::Bytes bytes(row[k].finish - row[k].adjust, 0);
+        if (row[k].adjust == std::uint32_t(kArtCode2) * stage_art::kTileBytes) {
+            const platform::Bytes tiles = stage_art::SpriteTiles();
+            std::copy(tiles.begin(), tiles.end(), bytes.begin());
+        }
+        out.push_back({row[k].name, std::move(bytes), Stored::Plain});
+    }
 }
 
 std::string stageDefinition() {

@@ -3,6 +3,7 @@
 // boot's byte-order passes turn them), and the stage definition that plays
 // bank 1 of them. Every ship entry names the one ship record; the stage
 // script starts one enemy in front of player 1.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
+#include "host/stage_art.h"
 #include "support/arcade_image.h"
 
 namespace {
@@ -32,18 +34,29 @@ constexpr int kSysBulletBoxes = 60;  // 60..69
 constexpr int kSysColourList = 77, kSysDebris = 78, kSysDamageScript = 79;
 constexpr int kEffectEntries = 408;
 
-// The pictures: one-part patterns of 16 x 16 at (-8, -8), big-endian as the
-// resource pass expects them.
+// The pictures: one-part patterns of one 16 x 16 tile at (-8, -8),
+// big-endian as the resource pass expects them; the last ones are the art's
+// pictures in their own palettes, the others show the ship (its poses count
+// on from its first picture).
 void pictures(Build& b) {
     b.pictures = b.res.append(12 * kPictures);
     for (int i = 0; i < kPictures; ++i) {
         const std::size_t at = b.pictures + 12 * std::size_t(i);
+        const auto art = stage_art::Picture(i >= kArtFirst ? i - kArtFirst : stage_art::kShip);
         b.res.put16(at, std::uint16_t(-8 & 0x3FF));
         b.res.put16(at + 2, std::uint16_t((1 << 10) | (-8 & 0x3FF)));
-        b.res.data()[at + 4] = 1;
-        b.res.data()[at + 6] = 1;
-        b.res.put16(at + 10, std::uint16_t(kPictureCode + i));
+        b.res.data()[at + 8] = std::uint8_t(kArtPalette3 + stage_art::BankOf(art));
+        b.res.put16(at + 10, std::uint16_t(kPictureCode + art));
     }
+}
+
+// The art's palettes, loaded with the map's palette blocks from palette
+// kArtPalette3 on; the colour blocks lie past the fixed lists.
+void palettes(Build& b) {
+    const platform::Bytes banks = stage_art::PaletteBytes(3);
+    const std::size_t colours = b.res.append(banks.size());
+    std::copy(banks.begin(), banks.end(), b.res.data() + colours);
+    for (std::size_t k = 0; k < stage_art::kBanks; ++k) b.res.putAddress(kArtPaletteList3 + 4 * k, colours + 64 * k);
 }
 
 void constants(Build& b, std::size_t at) {
@@ -68,7 +81,7 @@ void ship(Build& b, std::size_t rec) {
         s.put32(rec + 32 + 4 * std::size_t(i), kOne);
         s.put32(rec + 48 + 4 * std::size_t(i), 4 * kOne);                 // charging
     }
-    for (std::size_t list : {64u, 68u}) s.put32(rec + list, b.picture(0));  // poses, leaving
+    for (std::size_t list : {64u, 68u}) s.put32(rec + list, b.picture(0));  // poses, leaving: all the ship
     s.putAddress(rec + 72, b.area(-2, -2, 0x06, 4, 4));  // damage and body
     const std::int16_t words[][2] = {
         {76, 4},    {78, 0x0106}, {80, 30},   {84, 0},    {86, 0},    {88, 0},    {90, 0},    {92, 7},
@@ -98,7 +111,7 @@ void shots(Build& b, std::size_t table) {
     const std::size_t spawn = s.append(20 * kShotsAVolley);
     for (int k = 0; k < kShotsAVolley; ++k) {
         const std::size_t at = spawn + 20 * std::size_t(k);
-        s.put32(at, b.picture(0));
+        s.put32(at, b.art(stage_art::kShot));
         s.putAddress(at + 4, rect);
         s.put32(at + 8, kShotSpeed * kOne);
         s.put16(at + 12, 0);
@@ -143,7 +156,7 @@ void pods(Build& b, std::size_t podTable, std::size_t shotTable) {
     const std::size_t spawn = s.append(20 * kPods);
     for (int j = 0; j < kPods; ++j) {
         const std::size_t at = spawn + 20 * std::size_t(j);
-        s.put32(at, b.picture(2));
+        s.put32(at, b.art(stage_art::kShot));
         s.putAddress(at + 4, rect);
         s.put32(at + 8, kShotSpeed * kOne);
     }
@@ -158,8 +171,8 @@ void pods(Build& b, std::size_t podTable, std::size_t shotTable) {
 void systemGraphics(Build& b, std::size_t sys) {
     ArcadeImage& s = b.seq;
     auto entry = [&](int n, std::uint32_t address) { s.put32(sys + 4 * std::size_t(n), address); };
-    for (int cls = 0; cls < 10; ++cls) entry(kSysBulletPictures + cls, b.picture(0));
-    for (int n : {kSysPowerPicture, kSysBombPicture, kSysMedalPicture}) entry(n, b.picture(0));
+    for (int cls = 0; cls < 10; ++cls) entry(kSysBulletPictures + cls, b.art(stage_art::kBullet));
+    for (int n : {kSysPowerPicture, kSysBombPicture, kSysMedalPicture}) entry(n, b.art(stage_art::kItem));
     for (int n : kSysItemBoxes) entry(n, s.address(b.area(-12, -12, 0, 24, 24)));
     for (int i = 0; i < 10; ++i) entry(kSysBulletBoxes + i, s.address(b.area(-2, -2, 0, 4, 4)));
     const std::size_t colours = s.append(12);
@@ -180,7 +193,7 @@ void systemGraphics(Build& b, std::size_t sys) {
 }
 
 void effects(Build& b, std::size_t table) {
-    for (int e = 0; e < kEffectEntries; ++e) b.res.put32(table + 4 * std::size_t(e), b.picture(0));
+    for (int e = 0; e < kEffectEntries; ++e) b.res.put32(table + 4 * std::size_t(e), b.art(stage_art::kBlast0));
 }
 
 // The enemy's records and the stage's scripts.
@@ -220,7 +233,8 @@ void stage(Build& b, std::size_t schedules) {
     const std::size_t enemy = b.script(
         "SetDtCode " + hex(s.address(dt)) + " 1\n"
         "PositionCode " + std::to_string(kEnemyX) + " " + std::to_string(kEnemyY) + "\n"
-        "PictureShowCode " + hex(b.picture(1)) + "\n"
+        "PictureShowCode " + hex(b.art(stage_art::kEnemy)) + "\n"
+        "PaletteCode " + std::to_string(kArtPalette3 + stage_art::kEnemyBank) + "\n"
         "HitOwnerCode " + hex(s.address(areas)) + "\n"
         "ItemDataCode " + hex(s.address(item)) + "\n"
         "wait " + std::to_string(kFireWait) + "\n"
@@ -257,6 +271,14 @@ std::string Definition3() {
 }  // namespace stage3
 
 namespace {
+
+// The base sprite graphics: the art's pictures at their codes.
+platform::Bytes BaseImage3() {
+    platform::Bytes base(kBaseBytes, 0);
+    const platform::Bytes tiles = stage_art::SpriteTiles();
+    std::copy(tiles.begin(), tiles.end(), base.begin() + std::ptrdiff_t(kPictureCode) * stage_art::kTileBytes);
+    return base;
+}
 
 platform::Bytes bytesOf(const std::string& s) {
     return platform::Bytes(s.begin(), s.end());
@@ -308,6 +330,7 @@ Layout3 BuildImages3(StageScripts stageScripts) {
     // The stage set-up loads palette block lists from fixed places of the
     // resource image: room for them, each empty.
     b.res.resize(kResourceBytes);
+    palettes(b);
     b.out.resource = b.res.bytes();
     b.out.sequence = s.bytes();
     b.out.shipRecord = rec;
@@ -319,7 +342,7 @@ std::vector<GeneratedImage> StageImages3(Layout3 l, const std::string& definitio
     std::vector<GeneratedImage> v;
     v.push_back({"rom/res_3_.bin", std::move(l.resource), Stored::Asset3});
     v.push_back({"rom/seq_3_.bin", std::move(l.sequence), Stored::Asset3});
-    v.push_back({"rom/_3_Base.img", platform::Bytes(kBaseBytes, 0), Stored::Plain});
+    v.push_back({"rom/_3_Base.img", BaseImage3(), Stored::Plain});
     v.push_back({"rom/_3_Stage1.img", platform::Bytes(kStageBankBytes, 0), Stored::Plain});
     v.push_back({"rom/_3_Map1.img", platform::Bytes(kMapBankBytes, 0), Stored::Plain});
     v.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_3_).size(), '0') +

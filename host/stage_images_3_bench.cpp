@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/stage_images.h"
+#include "host/stage_art.h"
 #include "host/stage_images_3_detail.h"
 
 namespace stage3 {
@@ -61,7 +62,7 @@ Enemy records(Build& b, std::uint16_t hp, std::size_t death, std::uint8_t width,
 std::string showAt(Build& b, const Enemy& e, int x, int y) {
     return "SetDtCode " + hex(b.seq.address(e.dt)) + " 1\n"
            "PositionCode " + std::to_string(x) + " " + std::to_string(y) + "\n"
-           "PictureShowCode " + hex(b.picture(1)) + "\n"
+           "PictureShowCode " + hex(b.art(stage_art::kEnemy)) + "\n"
            "HitOwnerCode " + hex(b.seq.address(e.areas)) + "\n"
            "ItemDataCode " + hex(b.seq.address(e.item)) + "\n";
 }

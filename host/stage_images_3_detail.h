@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/stage_art.h"
 #include "host/stage_images.h"
 #include "platform/base/files.h"
 #include "support/arcade_image.h"
@@ -17,11 +18,17 @@ namespace stage3 {
 
 inline constexpr int kStageBank3 = 1;  // the map's graphics bank and schedule entry
 inline constexpr int kPictures = 32;
+// The art's pictures end the run; the ones before show the ship.
+inline constexpr int kArtFirst = kPictures - stage_art::kPictures;
 inline constexpr std::uint16_t kPictureCode = 0x0100;
 inline constexpr std::size_t kShipRecordBytes = 216;
 inline constexpr std::size_t kPodRecordBytes = 92;
 inline constexpr int kPods = 4;
-inline constexpr std::size_t kBaseBytes = 256;
+// The base sprite graphics: the art's tiles from code kPictureCode on.
+inline constexpr std::size_t kBaseBytes = (kPictureCode + 16) * 128;
+// The art's palettes, and the fixed block list that loads them with the map.
+inline constexpr int kArtPalette3 = 16;
+inline constexpr std::size_t kArtPaletteList3 = 0x42900;
 inline constexpr std::size_t kResourceBytes = 0x42B00;  // past the fixed palette block lists
 // Bank 1's stage and map images at the sizes of their graphics windows.
 inline constexpr std::size_t kStageBankBytes = 0xC15400 - 0x832900;
@@ -72,6 +79,7 @@ struct Build {
     Layout3 out;
 
     std::uint32_t picture(int i) const { return res.address(pictures + 12 * std::size_t(i)); }
+    std::uint32_t art(stage_art::Picture p) const { return picture(kArtFirst + p); }
     std::size_t words16(std::initializer_list<std::uint16_t> w) {
         const std::size_t at = seq.append(2 * w.size(), 2);
         std::size_t k = at;

@@ -8,9 +8,12 @@
 // starts one enemy in front of player 1: health for three shots, 500
 // points, a power-up dropped at its death, one aimed bullet; the battle ends
 // 150 frames after the death and the stage 60 frames later.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "host/stage_art.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
 #include "support/arcade_image.h"
@@ -31,6 +34,20 @@ constexpr int kSysEntries = 128;
 constexpr int kEffectEntries = 408;
 constexpr int kConstWords = 177;
 constexpr int kStageBank = 1;
+
+// The pattern run: eight frames of each of these pictures, in this order.
+constexpr std::size_t kRunFrames = 8;
+constexpr stage_art::Picture kPoolArt[kPoolFrames / kRunFrames] = {
+    stage_art::kShip, stage_art::kShot, stage_art::kEnemy,  stage_art::kBullet,
+    stage_art::kItem, stage_art::kItem, stage_art::kBlast0, stage_art::kSpark};
+constexpr int kRunShot = 8, kRunEnemy = 16, kRunBullet = 24, kRunItem = 32, kRunBlast = 48;
+// The art's tiles in the second base graphics, and its palettes.
+constexpr std::uint16_t kArtCode4 = 0x4000;
+constexpr std::uint32_t kBase1Adjust = 0x1E9600;  // the window's first tile offset
+constexpr int kArtPalette4 = 16;
+constexpr std::size_t kArtPaletteList4 = 0x362D4;  // the map's block list of palette 16 on
+constexpr int kBulletPictures = 66;  // + bullet class
+constexpr int kItemPictures[] = {26, 27, 32, 33, 34, 119};
 
 // The palette block lists the stage set-up loads lie at fixed addresses of the
 // resource image; it reaches past the last of them.
@@ -61,14 +78,21 @@ struct Builder {
     std::uint32_t poolAddress(int frame = 0) const { return res.address(pool + 12 * std::size_t(frame)); }
     void header(HeaderWord w, std::size_t target) { seq.putAddress(kHeader + 4 * std::size_t(w), target); }
 
-    // One-part 16 x 16 patterns centred on their point, codes 0x4000 + i.
+    // One-part 16 x 16 patterns centred on their point, each showing its
+    // run's art picture in that picture's palette; a list that counts on from
+    // its first frame stays inside its run.
     void pictures() {
         pool = res.append(12 * kPoolFrames);
         for (std::size_t i = 0; i < kPoolFrames; ++i) {
             const std::size_t p = pool + 12 * i;
+            const stage_art::Picture art = kPoolArt[i / kRunFrames];
+            const stage_art::Picture shown =
+                art == stage_art::kBlast0 ? stage_art::Picture(art + std::min<std::size_t>(i % kRunFrames / 2, 2))
+                                          : art;
             res.put16(p, std::uint16_t(-8 & 0x3FF));
             res.put16(p + 2, std::uint16_t(1 << 10 | (-8 & 0x3FF)));
-            res.put16(p + 10, std::uint16_t(0x4000 + i));
+            res.data()[p + 8] = std::uint8_t(kArtPalette4 + stage_art::BankOf(shown));
+            res.put16(p + 10, std::uint16_t(kArtCode4 + shown));
         }
         testing_support::ArcadeResourceHeader h;
         h.objects = h.patterns = std::uint16_t(kPoolFrames);
@@ -86,6 +110,14 @@ struct Builder {
         seq.data()[at + 6] = 1;
         seq.data()[at + 7] = h;
         return at;
+    }
+
+    // The art's palettes, loaded with the map's palette blocks.
+    void palettes() {
+        const platform::Bytes banks = stage_art::PaletteBytes(4);
+        const std::size_t colours = res.append(banks.size());
+        std::copy(banks.begin(), banks.end(), res.data() + colours);
+        for (std::size_t k = 0; k < stage_art::kBanks; ++k) res.putAddress(kArtPaletteList4 + 4 * k, colours + 64 * k);
     }
 
     std::size_t constants() {
@@ -158,7 +190,7 @@ struct Builder {
         const std::size_t spawns = seq.append(20 * 3);
         for (std::size_t k = 0; k < 3; ++k) {
             const std::size_t at = spawns + 20 * k;
-            seq.put32(at, poolAddress(8));
+            seq.put32(at, poolAddress(kRunShot));
             seq.putAddress(at + 4, rect);
             seq.put32(at + 8, 8 * kOne);
             seq.put16(at + 14, std::uint16_t(int(k) * 8 - 8));
@@ -183,6 +215,8 @@ struct Builder {
     std::size_t sysGraph() {
         const std::size_t table = seq.append(4 * kSysEntries);
         for (int e = 0; e < kSysEntries; ++e) seq.put32(table + 4 * std::size_t(e), poolAddress());
+        for (int c = 0; c < 7; ++c) seq.put32(table + 4 * std::size_t(kBulletPictures + c), poolAddress(kRunBullet));
+        for (int e : kItemPictures) seq.put32(table + 4 * std::size_t(e), poolAddress(kRunItem));
         // Eight colours of the item cycle.
         const std::size_t colours = seq.append(4 * 8);
         for (std::size_t k = 0; k < 8; ++k) seq.put32(colours + 4 * k, std::uint32_t(0x10101000 * (k + 1)));
@@ -197,7 +231,7 @@ struct Builder {
 
     std::size_t effects() {
         const std::size_t table = seq.append(4 * kEffectEntries);
-        for (int e = 0; e < kEffectEntries; ++e) seq.put32(table + 4 * std::size_t(e), poolAddress());
+        for (int e = 0; e < kEffectEntries; ++e) seq.put32(table + 4 * std::size_t(e), poolAddress(kRunBlast));
         return table;
     }
 
@@ -205,7 +239,7 @@ struct Builder {
     std::size_t schedules() {
         const std::size_t script = seq.append(1024);
         SeqAsm a(seq, 4, script);
-        const std::string pic = std::to_string(poolAddress(16));
+        const std::string pic = std::to_string(poolAddress(kRunEnemy));
         a.text(
             "SCHED: wait 20\n"
             "SpawnCode 1 ENEMY\n"
@@ -213,6 +247,7 @@ struct Builder {
             "ENEMY: SetDtCode DT 1\n"
             "PositionCode 112 220\n"
             "PictureShowCode " + pic + "\n"
+            "PaletteCode " + std::to_string(kArtPalette4 + stage_art::kEnemyBank) + "\n"
             "HitOwnerCode AREA\n"
             "ItemDataCode ITEM\n"
             "wait 30\n"
@@ -265,12 +300,22 @@ platform::Bytes bank(std::size_t bytes) {
     return platform::Bytes(bytes, 0);
 }
 
+// The second base graphics: the art's tiles at their codes.
+platform::Bytes base1() {
+    const platform::Bytes tiles = stage_art::SpriteTiles();
+    const std::size_t at = std::size_t(kArtCode4) * stage_art::kTileBytes - kBase1Adjust;
+    platform::Bytes b(at + tiles.size(), 0);
+    std::copy(tiles.begin(), tiles.end(), b.begin() + std::ptrdiff_t(at));
+    return b;
+}
+
 }  // namespace
 
 std::vector<GeneratedImage> stageImages_4_() {
     Builder b;
     b.pictures();
     b.res.resize(kResourceBytes);
+    b.palettes();
     b.header(kConsts, b.constants());
     b.header(kShipTable, b.ship());
     b.header(kShotTable, b.shots());
@@ -283,7 +328,7 @@ std::vector<GeneratedImage> stageImages_4_() {
     out.push_back({"rom/res_4_.bin", b.res.bytes(), Stored::Asset2});
     out.push_back({"rom/seq_4_.bin", b.seq.bytes(), Stored::Asset2});
     out.push_back({"rom/_4_Base0.img", bank(256), Stored::Plain});
-    out.push_back({"rom/_4_Base1.img", bank(256), Stored::Plain});
+    out.push_back({"rom/_4_Base1.img", base1(), Stored::Plain});
     out.push_back({"rom/_4_Zako.img", bank(256), Stored::Plain});
     // The stage's banks, blank, as large as their windows.
     if (const StageBankFile* row = StageBankRow(4, kStageBank))

@@ -29,12 +29,6 @@ void enterPlay() { eng::Director::getInstance()->replaceScene(MenuLoad::scene(kP
 
 }  // namespace
 
-void routeIntoPlay(int copy) {
-    stepDataClear();
-    stepData[step_at::kGame] = std::uint8_t(copy);
-    enterPlay();
-}
-
 bool usePlaneOfCode(int code) {
     if (!fPlaneInfoToData(code)) return false;
     const auto& list = SaveManager::In()->planeList;

@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// A zeroed stage record of the copy (2, 3 or 4).
-void routeIntoPlay(int copy);
-
 // Marks an owned plane of the code (10 x (copy - 2) + ship - 1) as the one
 // in use, adding one when none is owned, since the stage start takes player
 // 1's plane from there. False for a code no plane has.

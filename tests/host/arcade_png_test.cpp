@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ TEST(ArcadePngTest, HostPlaysACopyAndWritesItsPictures) {
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
-    int files = 0;
+    int files = 0, coloured = 0;
     for (const auto& entry : fs::directory_iterator(root / "png")) {
         PngImage img;
         std::string error;
@@ -82,8 +83,15 @@ TEST(ArcadePngTest, HostPlaysACopyAndWritesItsPictures) {
         EXPECT_EQ(img.width, 224);
         EXPECT_EQ(img.height, 320);
         ++files;
+        // Copy 2's generated stage is in view: the ship and the enemy over the back colour.
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+            colours.insert(std::uint32_t(img.rgba[i]) | std::uint32_t(img.rgba[i + 1]) << 8 |
+                           std::uint32_t(img.rgba[i + 2]) << 16);
+        if (colours.size() > 4) ++coloured;
     }
     EXPECT_GT(files, 0);
+    EXPECT_GT(coloured, 0) << "every frame is one flat colour";
     fs::remove_all(root);
 }
 

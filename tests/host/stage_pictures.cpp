@@ -1,0 +1,168 @@
+// The generated stage as the player sees it (a program of its own, see
+// tests/CMakeLists.txt): the uploaded frames, turned
+// upright, show the ship where its position puts it and in its own palette's
+// colours, the enemy where it stands, the shots between them after the first
+// volley, and golden frames of the play and of the explosion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "app/core/random.h"
+#include "arcade/player/player.h"
+#include "host/arcade_png.h"
+#include "host/stage_art.h"
+#include "host/stage_images.h"
+#include "host/stage_images_3_detail.h"
+#include "play/video/czemgrp.h"
+#include "support/golden.h"
+#include "support/stage_run.h"
+
+namespace {
+
+using testing_support::StageRun;
+namespace art = stage_art;
+
+constexpr std::uint32_t kSeed = 74;
+
+std::uint32_t colourAt(const PngImage& p, int x, int y) {
+    const std::uint8_t* px = &p.rgba[std::size_t((y * p.width + x) * 4)];
+    return std::uint32_t(px[0]) | std::uint32_t(px[1]) << 8 | std::uint32_t(px[2]) << 16;
+}
+
+std::set<std::uint32_t> coloursOf(const art::Palette& palette) {
+    return {palette.begin() + 1, palette.end()};
+}
+
+// The box of the pixels in a set of colours, in a window of the picture.
+struct Box {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, pixels = 0;
+};
+Box boxOf(const PngImage& p, const std::set<std::uint32_t>& colours, int x0, int y0, int x1, int y1) {
+    Box b;
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+            const std::uint32_t c = colourAt(p, x, y);
+            if (c == 0 || !colours.count(c)) continue;
+            b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            ++b.pixels;
+        }
+    return b;
+}
+
+// A copy's generated stage and where its enemy stands.
+struct Copy {
+    int copy, stage, plane, enemyX, enemyY;
+};
+const Copy kCopies[] = {
+    {2, kGeneratedStage_2_, 0, 112, 240},
+    {3, kGeneratedStage_3_, 10, stage3::kEnemyX, stage3::kEnemyY},
+    {4, kGeneratedStage_4_, 20, 112, 220},
+};
+
+// A stage played in process with every upload kept upright.
+class StagePicturesTest : public ::testing::TestWithParam<Copy> {
+protected:
+    void SetUp() override {
+        CZEMGrp::uploadObserver = [this](const std::uint32_t* pixels, int w, int h) {
+            last = ArcadeUpright(pixels, w, h);
+            ++uploads;
+            if (blast.rgba.empty() && boxOf(last, fire(), 0, 0, 224, 320).pixels > 20) blast = last;
+        };
+        ASSERT_TRUE(run.start(GetParam().stage, GetParam().plane)) << run.failure();
+        // The explosion's pieces fly at random (the loading scene seeds from
+        // the clock): one seed, the same frames. The ship's blink at the start
+        // follows a phase that copy 2 carries from one stage to the next:
+        // without it every frame shows the ship.
+        Seed(kSeed);
+        StageRun::player().Invincible = 0;
+    }
+    void TearDown() override { CZEMGrp::uploadObserver = nullptr; }
+
+    // The upright picture's point of an arcade position (the field is 224
+    // wide and 320 long, y counting up from the bottom).
+    static int column(int x) { return x; }
+    static int row(int y) { return 319 - y; }
+
+    const art::Palette& bank(art::Bank b) const { return art::PalettesOf(GetParam().copy)[b]; }
+    // The explosion's fire and smoke.
+    std::set<std::uint32_t> fire() const {
+        const auto& fx = bank(art::kFxBank);
+        return {fx[7], fx[8], fx[9], fx[10]};
+    }
+    // The shots' white core between the ship and the enemy.
+    Box shots() const {
+        const int sx = column(StageRun::posX());
+        return boxOf(last, {bank(art::kFxBank)[2]}, sx - 16, row(GetParam().enemyY) + 8, sx + 16,
+                     row(StageRun::posY()) - 8);
+    }
+
+    // A frame to look at: a shot on its way and the ship shown (it blinks
+    // while it cannot be hit).
+    bool inView() const {
+        return uploads > 0 && shots().pixels > 0 &&
+               boxOf(last, coloursOf(bank(art::kShipBank)), 0, 0, 224, 320).pixels > 0;
+    }
+
+    StageRun run;
+    PngImage last;
+    PngImage blast;  // the first frame of the explosion
+    int uploads = 0;
+};
+
+TEST_P(StagePicturesTest, ShipEnemyAndShotsWhereThePlayPutsThemAndGoldenFrames) {
+    const Copy& c = GetParam();
+    // The first frame with a shot on its way to the enemy.
+    ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << "no shot in view";
+    ASSERT_EQ(last.width, 224);
+    ASSERT_EQ(last.height, 320);
+
+    // The ship: its palette's colours in a 16 x 16 box round its position,
+    // nose up (the cockpit's colour in the box's upper half); no other
+    // copy's ship colour anywhere.
+    const int sx = column(StageRun::posX()), sy = row(StageRun::posY());
+    const Box ship = boxOf(last, coloursOf(bank(art::kShipBank)), sx - 12, sy - 12, sx + 12, sy + 12);
+    ASSERT_GT(ship.pixels, 60) << "ship at " << sx << "," << sy;
+    EXPECT_LE(ship.right - ship.left, 15);
+    EXPECT_LE(ship.bottom - ship.top, 15);
+    EXPECT_NEAR((ship.left + ship.right) / 2.0, sx, 2.0);
+    EXPECT_NEAR((ship.top + ship.bottom) / 2.0, sy, 2.0);
+    const Box cockpit = boxOf(last, {bank(art::kShipBank)[5]}, ship.left, ship.top, ship.right + 1, ship.bottom + 1);
+    ASSERT_GT(cockpit.pixels, 0);
+    EXPECT_LT(cockpit.bottom, (ship.top + ship.bottom) / 2);
+    for (int other : {2, 3, 4}) {
+        if (other == c.copy) continue;
+        EXPECT_EQ(boxOf(last, {art::PalettesOf(other)[art::kShipBank][2]}, 0, 0, 224, 320).pixels, 0)
+            << "copy " << other << "'s ship colour";
+    }
+
+    // The enemy: its own palette's colours in a box round where it stands.
+    const int ex = column(c.enemyX), ey = row(c.enemyY);
+    const Box enemy = boxOf(last, coloursOf(bank(art::kEnemyBank)), ex - 16, ey - 16, ex + 16, ey + 16);
+    EXPECT_GT(enemy.pixels, 60) << "enemy at " << ex << "," << ey;
+    EXPECT_NEAR((enemy.left + enemy.right) / 2.0, ex, 3.0);
+
+    // The shots between them, no wider than a volley.
+    const Box s = shots();
+    EXPECT_LE(s.right - s.left, 24);
+
+    // Golden frames from here on: three of the ship firing at the enemy, and
+    // the explosion's first. One stage a process: a copy that played a stage
+    // before fires a frame off (copy 2 does), which these would see.
+    const std::string name = "stage/copy" + std::to_string(c.copy) + "_";
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << k;
+        EXPECT_TRUE(testing_support::GoldenPicture(name + "play" + std::to_string(k), last));
+        run.step(5);
+    }
+    ASSERT_GE(run.stepUntil([&] { return !blast.rgba.empty(); }, 400), 0) << "no explosion";
+    EXPECT_TRUE(testing_support::GoldenPicture(name + "explosion", blast));
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, StagePicturesTest, ::testing::ValuesIn(kCopies),
+                         [](const ::testing::TestParamInfo<Copy>& i) { return "copy" + std::to_string(i.param.copy); });
+
+}  // namespace
