@@ -298,6 +298,13 @@ void BM_RenderFrame(benchmark::State& state) {
     runFrames<renderFrame>(state);
 }
 
+// The same frame on the plain rows, where the machine has wider ones.
+void BM_RenderFramePlainRows(benchmark::State& state) {
+    varneksh_use_wide_rows(false);
+    runFrames<renderFrame>(state);
+    varneksh_use_wide_rows(true);
+}
+
 void BM_RenderFrameReference(benchmark::State& state) {
     runFrames<referenceRender>(state);
 }
@@ -341,5 +348,6 @@ void BM_RenderFrameRatio(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RenderFrame);
+BENCHMARK(BM_RenderFramePlainRows);
 BENCHMARK(BM_RenderFrameReference);
 BENCHMARK(BM_RenderFrameRatio);

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 #include "arcade/assert_log.h"
 #include "arcade/bigendian.h"
 #include "arcade/boot_state.h"
@@ -201,6 +205,14 @@ inline void drawRow(std::uint32_t* __restrict d, std::uint16_t* __restrict z, in
 std::uint16_t g_rowDepth[kFrameHeight];
 bool g_rowDepthKnown = false;
 
+// Whether a sprite at depth only stores on row y (no pixel there is deeper),
+// which then has that depth as its highest; else its pixels are tested.
+inline bool rowOnlyStores(int y, std::uint16_t depth) {
+    if (!g_rowDepthKnown || depth < g_rowDepth[y]) return false;
+    g_rowDepth[y] = depth;
+    return true;
+}
+
 // A sprite's row y: D None draws without depth; D Test tests the pixels
 // unless the row shows it needs none, and stores.
 template <Alpha M, Depth D, class PenAt>
@@ -209,14 +221,122 @@ inline void spriteRow(int y, std::uint32_t* __restrict d, std::uint16_t* __restr
     if constexpr (D == Depth::None) {
         drawRow<M, Depth::None>(d, z, n, penAt, pal, a, atab, depth);
     } else {
-        if (g_rowDepthKnown && depth >= g_rowDepth[y]) {
+        if (rowOnlyStores(y, depth))
             drawRow<M, Depth::Store>(d, z, n, penAt, pal, a, atab, depth);
-            g_rowDepth[y] = depth;
-        } else {
+        else
             drawRow<M, Depth::Test>(d, z, n, penAt, pal, a, atab, depth);
-        }
     }
 }
+
+// ---- rows on wider vectors ----
+//
+// Where the machine has AVX2 (asked once), the tile loops run a second
+// build that unpacks a whole 16-pixel tile row of pens at once, skips it
+// when all are transparent, and fetches each eight-pixel group's colours
+// and per-pen blend weights with one gather each. The pixels are the same:
+// the lanes do what drawRow's do. Zoomed rows stay on drawRow: gathering
+// their pens from the canvas as well, or resolving each canvas row's pens
+// and colours once into buffers, measured slower than plain loads.
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QV_WIDE_ROWS 1
+#define QV_WIDE __attribute__((target("avx2")))
+#define QV_WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+bool pickWideRows() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+// Asked once; tests may turn the wide rows off to check the plain ones.
+int g_wideRows = -1;
+bool wideRows() {
+    if (g_wideRows < 0) g_wideRows = pickWideRows() ? 1 : 0;
+    return g_wideRows == 1;
+}
+
+// What a group needs beside its pens, built once a row.
+struct WideRow {
+    __m256i cwa, cwb;  // constant alpha weights, four pixels
+    __m256i dz;        // the depth, eight 32-bit lanes
+    __m128i dz16;      // the depth, eight 16-bit lanes
+};
+
+QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth) {
+    const auto ca = static_cast<long long>(a * kLanes3), cb = static_cast<long long>((256 - a) * kLanes3);
+    return WideRow{_mm256_set1_epi64x(ca), _mm256_set1_epi64x(cb), _mm256_set1_epi32(depth),
+                   _mm_set1_epi16(static_cast<short>(depth))};
+}
+
+// Four pixels c over d, (c * A + d * B) >> 8 lane by lane.
+QV_WIDE_INLINE __m128i wideBlend4(__m128i c, __m128i d, __m256i wa, __m256i wb) {
+    const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(c), wa),
+                                                         _mm256_mullo_epi16(_mm256_cvtepu8_epi16(d), wb)),
+                                        8);
+    return _mm_packus_epi16(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
+}
+
+// The per-pen weights of four pens.
+QV_WIDE_INLINE void widePenWeights(__m128i pens, __m256i& wa, __m256i& wb) {
+    wa = _mm256_i32gather_epi64(reinterpret_cast<const long long*>(g_penWeights.wa), pens, 8);
+    wb = _mm256_i32gather_epi64(reinterpret_cast<const long long*>(g_penWeights.wb), pens, 8);
+}
+
+// Eight pixels at d (and z) from their pens in 32-bit lanes.
+template <Alpha M, Depth D>
+QV_WIDE_INLINE void wideGroup(std::uint32_t* d, std::uint16_t* z, __m256i pens, const std::uint32_t* pal,
+                              const WideRow& w) {
+    __m256i keep = _mm256_cmpeq_epi32(pens, _mm256_setzero_si256());
+    __m128i zv = _mm_setzero_si128();
+    if constexpr (D != Depth::None) {
+        zv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z));
+        if constexpr (D == Depth::Test) keep = _mm256_or_si256(keep, _mm256_cmpgt_epi32(_mm256_cvtepu16_epi32(zv), w.dz));
+    }
+    if (_mm256_movemask_epi8(keep) == -1) return;  // nothing drawn here
+    if constexpr (D != Depth::None) {
+        const __m128i keep16 = _mm_packs_epi32(_mm256_castsi256_si128(keep), _mm256_extracti128_si256(keep, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_blendv_epi8(w.dz16, zv, keep16));
+    }
+    __m256i c = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pal), pens, 4);
+    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    if constexpr (M != Alpha::Opaque) {
+        __m256i wa0 = w.cwa, wb0 = w.cwb, wa1 = w.cwa, wb1 = w.cwb;
+        if constexpr (M == Alpha::PerPen) {
+            widePenWeights(_mm256_castsi256_si128(pens), wa0, wb0);
+            widePenWeights(_mm256_extracti128_si256(pens, 1), wa1, wb1);
+        }
+        const __m128i lo = wideBlend4(_mm256_castsi256_si128(c), _mm256_castsi256_si128(dv), wa0, wb0);
+        const __m128i hi = wideBlend4(_mm256_extracti128_si256(c, 1), _mm256_extracti128_si256(dv, 1), wa1, wb1);
+        c = _mm256_set_m128i(hi, lo);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(c, dv, keep));
+}
+
+// A whole 16-pixel row whose pens are the bytes of p, first pixel first.
+template <Alpha M, Depth D>
+QV_WIDE_INLINE void wideRow16(std::uint32_t* d, std::uint16_t* z, __m128i p, const std::uint32_t* pal,
+                              const WideRow& w) {
+    if (_mm_testz_si128(p, p)) return;  // all transparent
+    wideGroup<M, D>(d, z, _mm256_cvtepu8_epi32(p), pal, w);
+    wideGroup<M, D>(d + 8, D != Depth::None ? z + 8 : z, _mm256_cvtepu8_epi32(_mm_srli_si128(p, 8)), pal, w);
+}
+
+// The 16 pens of a tile row as bytes, mirrored when asked.
+template <bool Bpp8, bool FlipX>
+QV_WIDE_INLINE __m128i wideTilePens(const std::uint8_t* src) {
+    __m128i p;
+    if constexpr (Bpp8) {
+        p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    } else {
+        // Two pens a byte, the left one in the high nibble.
+        const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src));
+        const __m128i low4 = _mm_set1_epi8(15);
+        p = _mm_unpacklo_epi8(_mm_and_si128(_mm_srli_epi16(x, 4), low4), _mm_and_si128(x, low4));
+    }
+    if constexpr (FlipX) p = _mm_shuffle_epi8(p, _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+    return p;
+}
+#endif
 
 // A row of n tile pixels of any mode, no depth.
 template <Alpha M, class PenAt>
@@ -279,15 +399,44 @@ void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std
     }
 }
 
+#ifdef QV_WIDE_ROWS
+template <bool Bpp8, Alpha M>
+QV_WIDE void tileLoopWide(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std::uint8_t* tile,
+                          const std::uint32_t* pal, std::uint32_t a) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    const int sx0 = s.x0 - x0;
+    const int n = s.x1 - s.x0 + 1;
+    const WideRow w = wideRow(a, 0);
+    for (int y = s.y0; y <= s.y1; ++y) {
+        const std::uint8_t* __restrict src = tile + (y - y0) * kTileRowBytes<Bpp8>;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        if (n == kTileSide) {
+            wideRow16<M, Depth::None>(d, nullptr, wideTilePens<Bpp8, false>(src), pal, w);
+            continue;
+        }
+        tileRow<M>(
+            d, n, [src, sx0](int i) { return tilePen<Bpp8>(src, sx0 + i); }, pal, a, atab);
+    }
+}
+#endif
+
 using TileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, const std::uint8_t*, const std::uint32_t*,
                         std::uint32_t);
+
+template <bool Bpp8, Alpha M>
+TileFn tileLoopOf() {
+#ifdef QV_WIDE_ROWS
+    if (wideRows()) return tileLoopWide<Bpp8, M>;
+#endif
+    return tileLoop<Bpp8, M>;
+}
 
 template <bool Bpp8>
 TileFn tileFnFor(int alpha) {
     if (alpha == 255 || (alpha == -1 && !Bpp8))  // 4-bit pens are opaque in the per-pen table
-        return tileLoop<Bpp8, Alpha::Opaque>;
-    if (alpha == -1) return tileLoop<Bpp8, Alpha::PerPen>;
-    return tileLoop<Bpp8, Alpha::Constant>;
+        return tileLoopOf<Bpp8, Alpha::Opaque>();
+    if (alpha == -1) return tileLoopOf<Bpp8, Alpha::PerPen>();
+    return tileLoopOf<Bpp8, Alpha::Constant>();
 }
 
 TileFn tileFnFor(bool bpp8, int alpha) {
@@ -295,6 +444,20 @@ TileFn tileFnFor(bool bpp8, int alpha) {
 }
 
 // ---- sprites at 1:1 ----
+
+// Where a sprite tile's frame row y reads its pens and draws.
+struct SpriteRowAt {
+    const std::uint8_t* src;
+    std::uint32_t* d;
+    std::uint16_t* z;
+};
+template <bool Bpp8, Depth D>
+inline SpriteRowAt spriteRowAt(const bitmap_rgb32& dest, const Span& s, int y, int y0, bool flipY,
+                               const std::uint8_t* tile) {
+    const int sy = flipY ? kTileSide - 1 - (y - y0) : y - y0;
+    return {tile + sy * kTileRowBytes<Bpp8>, rowOf(dest, y) + s.x0,
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr};
+}
 
 // One tile of a sprite, mirrored as the flips say.
 template <bool Bpp8, bool FlipX, Alpha M, Depth D>
@@ -304,11 +467,10 @@ void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool fl
     const int n = s.x1 - s.x0 + 1;
     const int sx0 = FlipX ? kTileSide - 1 - (s.x0 - x0) : s.x0 - x0;
     for (int y = s.y0; y <= s.y1; ++y) {
-        const int sy = flipY ? kTileSide - 1 - (y - y0) : y - y0;
-        const std::uint8_t* __restrict src = tile + sy * kTileRowBytes<Bpp8>;
-        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
-        std::uint16_t* __restrict z =
-            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        const SpriteRowAt r = spriteRowAt<Bpp8, D>(dest, s, y, y0, flipY, tile);
+        const std::uint8_t* __restrict src = r.src;
+        std::uint32_t* __restrict d = r.d;
+        std::uint16_t* __restrict z = r.z;
         if (n == kTileSide) {
             // A whole row: the columns known at compile time.
             spriteRow<M, D>(
@@ -322,18 +484,58 @@ void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool fl
     }
 }
 
+#ifdef QV_WIDE_ROWS
+template <bool Bpp8, bool FlipX, Alpha M, Depth D>
+QV_WIDE void spriteTileWide(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool flipY,
+                            const std::uint8_t* tile, const std::uint32_t* pal, std::uint32_t a,
+                            std::uint16_t depth) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    const int n = s.x1 - s.x0 + 1;
+    const int sx0 = FlipX ? kTileSide - 1 - (s.x0 - x0) : s.x0 - x0;
+    const WideRow w = wideRow(a, depth);
+    for (int y = s.y0; y <= s.y1; ++y) {
+        const SpriteRowAt r = spriteRowAt<Bpp8, D>(dest, s, y, y0, flipY, tile);
+        const std::uint8_t* __restrict src = r.src;
+        std::uint32_t* __restrict d = r.d;
+        std::uint16_t* __restrict z = r.z;
+        if (n != kTileSide) {
+            spriteRow<M, D>(
+                y, d, z, n, [src, sx0](int i) { return tilePen<Bpp8>(src, FlipX ? sx0 - i : sx0 + i); }, pal,
+                a, atab, depth);
+            continue;
+        }
+        const __m128i p = wideTilePens<Bpp8, FlipX>(src);
+        if constexpr (D == Depth::None)
+            wideRow16<M, Depth::None>(d, z, p, pal, w);
+        else if (rowOnlyStores(y, depth))
+            wideRow16<M, Depth::Store>(d, z, p, pal, w);
+        else
+            wideRow16<M, Depth::Test>(d, z, p, pal, w);
+    }
+}
+#endif
+
 using SpriteTileFn = void (*)(const bitmap_rgb32&, const Span&, int, int, bool, const std::uint8_t*,
                               const std::uint32_t*, std::uint32_t, std::uint16_t);
+
+// The wide build of a loop where the machine has it, else the plain one.
+template <bool Bpp8, bool FlipX, Alpha M, Depth D>
+SpriteTileFn spriteTileOf() {
+#ifdef QV_WIDE_ROWS
+    if (wideRows()) return spriteTileWide<Bpp8, FlipX, M, D>;
+#endif
+    return spriteTile<Bpp8, FlipX, M, D>;
+}
 
 template <bool Bpp8, bool FlipX, Depth D>
 SpriteTileFn spriteTileFor(Alpha m) {
     switch (m) {
         case Alpha::Opaque:
-            return spriteTile<Bpp8, FlipX, Alpha::Opaque, D>;
+            return spriteTileOf<Bpp8, FlipX, Alpha::Opaque, D>();
         case Alpha::PerPen:
-            return spriteTile<Bpp8, FlipX, Alpha::PerPen, D>;
+            return spriteTileOf<Bpp8, FlipX, Alpha::PerPen, D>();
         default:
-            return spriteTile<Bpp8, FlipX, Alpha::Constant, D>;
+            return spriteTileOf<Bpp8, FlipX, Alpha::Constant, D>();
     }
 }
 
@@ -631,6 +833,16 @@ bool ready(const bitmap_rgb32& bitmap) {
 }
 
 }  // namespace
+
+bool varneksh_use_wide_rows(bool on) {
+#ifdef QV_WIDE_ROWS
+    g_wideRows = on && pickWideRows() ? 1 : 0;
+    return g_wideRows == 1;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void varneksh_state_set_memory() {
     VdcState& st = varneksh_state;

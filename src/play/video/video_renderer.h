@@ -41,6 +41,11 @@ void varneksh_state_video_start();
 // Frees the canvas.
 void varneksh_state_video_end();
 
+// Where the machine has AVX2 the rows run on wider vectors, with the same
+// pixels. false turns them off (for tests of the plain rows), true back on;
+// returns whether they are now used.
+bool varneksh_use_wide_rows(bool on);
+
 // Renders one frame into the bitmap inside the clip. Draws nothing (and says
 // so once) when the bitmap has no pixels, the video memory or the canvas is
 // missing.

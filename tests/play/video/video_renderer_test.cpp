@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "arcade/assert_log.h"
 #include "arcade/boot_state.h"
@@ -128,6 +129,69 @@ TEST(VideoRendererTest, BlendedTileRowsMatchTheOnePixelBlend) {
             }
     }
     std::memcpy(t, saved, sizeof saved);
+}
+
+// The rows on wider vectors and the plain rows draw the same frame: sprites
+// of both pen sizes at 1:1 and zoomed, each flip, cut at every edge, in the
+// three alpha modes and over each other, and three scrolled layers.
+TEST(VideoRendererTest, WideAndPlainRowsDrawTheSameFrame) {
+    if (!varneksh_use_wide_rows(true)) GTEST_SKIP() << "no wider vectors on this machine";
+    VdcFixture f;
+    constexpr std::uint32_t kStage8 = 0x2DB600 / 256, kMap = 0x182CA00 / 128;
+    f.loadTiles(SprBase0_2_, kBase0Code_2_, 8, false);
+    f.loadTiles(SprStage_2_, kStage8, 8, true, 0x34A100);
+    f.loadTiles(SprMap_2_, kMap, 8, false);
+    f.spritePriorities(1, 3, 5, 6);
+    f.reg(1, 20);
+    f.reg(2, 0x80);
+    // The renderer rewrites the list: it is written anew for each frame.
+    auto list = [] {
+        VDCPrt_Addr[0] = 0;
+        VDCPrt_Addr[1] = 1;
+        for (int k = 2; k < 202; ++k) VDCPrt_Addr[k] = std::uint16_t(k);
+        Prt_Cnt = 202;
+    };
+    for (int n = 2; n < 202; ++n) {
+        const bool bpp8 = n % 2 == 0;
+        VdcAtb r = sprite((n * 37) % 260 - 20, (n * 53) % 360 - 20, (bpp8 ? kStage8 : kBase0Code_2_) + n % 6,
+                          1 + n % 2, 1 + n / 2 % 2, n / 4 % 2 == 1, n / 8 % 2 == 1);
+        if (n % 3 == 0) r.zoomX = r.zoomY = std::uint8_t(n % 2 ? kZoomHalf : kZoomTwice);
+        r.palette = std::uint8_t(n % 16);
+        r.bank = std::uint8_t(r.bank | (n % 5 == 1 ? 1 : n % 5 == 2 ? 2 : 0) << 4 | (bpp8 ? 0x80 : 0));
+        r.sizeY = std::uint8_t(r.sizeY | (n % 4) << 4);
+        f.record(n, r);
+    }
+    list();
+    VdcFixture::Layer opaque;
+    opaque.mpage = 10, opaque.priority = 0, opaque.hscroll = 37, opaque.vscroll = 11;
+    VdcFixture::Layer perPen;
+    perPen.mpage = 12, perPen.priority = 2, perPen.bpp8 = true, perPen.perPen = true, perPen.hscroll = 100;
+    VdcFixture::Layer constant;
+    constant.mpage = 14, constant.priority = 4, constant.shade = 40, constant.vscroll = 50;
+    const VdcFixture::Layer* layers[] = {&opaque, &perPen, &constant};
+    for (int j = 0; j < 3; ++j) {
+        f.layer(j, *layers[j]);
+        for (int l = 0; l < 16; ++l)
+            for (int m = 0; m < 32; ++m)
+                f.mapWord(layers[j]->mpage, l, m,
+                          ((layers[j]->bpp8 ? kStage8 : kMap) + std::uint32_t(l + m) % 8) |
+                              std::uint32_t((l * 3 + m) % 16) << 24);
+    }
+    f.render();
+    std::vector<std::uint32_t> wide;
+    for (int y = 0; y < kFrameHeight; ++y)
+        for (int x = 0; x < kFrameWidth; ++x) wide.push_back(f.pixel(x, y));
+    varneksh_use_wide_rows(false);
+    list();
+    f.render();
+    varneksh_use_wide_rows(true);
+    int differ = 0;
+    for (int y = 0; y < kFrameHeight; ++y)
+        for (int x = 0; x < kFrameWidth; ++x)
+            if (f.pixel(x, y) != wide[std::size_t(y * kFrameWidth + x)] && differ++ < 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(wide[std::size_t(112 * kFrameWidth + 160)], 0u) << "the scene draws";
 }
 
 // ---- sprites ----
