@@ -69,7 +69,12 @@ template <int C>
     // The flow instructions scripts run most run in place, for the actor
     // the handlers would find themselves (the copy's running actor and the
     // work its record designates), while that is this actor and work.
+    // The step has read both already.
+    if (!a || !w) __builtin_unreachable();
     const Ctx x{a, SeqActvOf(a), w};
+    // Where the image ends: an instruction word read in the loop lies in it,
+    // so its operands need only be checked against this end.
+    const std::uintptr_t end = base + room + 1;
     bool inPlace = now<C>() == a && x.s->work == w;
     // After an instruction: whether the step may be over (the actor gone,
     // the work switched, the cursor null, a wait or a hold); else `at` is
@@ -101,7 +106,7 @@ template <int C>
         // Its own copy of the checks after, which sees the cursor the
         // instruction has just stored.
         if (inPlace) {
-            const Hot hot = runHot<C>(f, x);
+            const Hot hot = runHot<C>(f, x, at, end);
             if (hot == Hot::Quiet) {
                 // Only registers changed: read on at the cursor it left.
                 at = w->cursor;
