@@ -121,12 +121,17 @@ struct Operands2 {
     bool plain;
     if (!valueOf2Plain(x, form, v, plain)) return false;
     const int kind = (form >> 4) & 15;
-    const bool local = kind == 9 && index < kSeqLocalWords;
-    std::int32_t* const d = local ? &x.s->Work[index] : calcDestination2(x.a, kind, index);
+    if (kind == 9 && index < kSeqLocalWords) [[likely]] {
+        std::int32_t& d = x.s->Work[index];
+        std::int32_t r = d;
+        if (calculate2(form >> 8, r, v)) d = r;
+        return plain;
+    }
+    std::int32_t* const d = calcDestination2(x.a, kind, index);
     if (!d) return false;
     std::int32_t r = *d;
     if (calculate2(form >> 8, r, v)) *d = r;
-    return plain && local;
+    return false;
 }
 
 // The table entries.

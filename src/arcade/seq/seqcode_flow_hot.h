@@ -143,6 +143,25 @@ template <int C>
     return false;
 }
 
+// CalcWorkCode's arithmetic on r.
+[[gnu::always_inline]] inline void calculate(std::int32_t& r, int op, std::int32_t v) {
+    const auto ur = std::uint32_t(r), uv = std::uint32_t(v);
+    switch (op) {
+        case 8: r = v; break;
+        case 9: r = std::int32_t(ur + uv); break;
+        case 10: r = std::int32_t(ur - uv); break;
+        case 11: r = std::int32_t(ur * uv); break;
+        // INT_MIN / -1 is the one quotient that overflows: it stays INT_MIN.
+        case 12: r = v == 0 ? 0 : v == -1 ? std::int32_t(0u - ur) : r / v; break;
+        case 13: r = std::int32_t(ur | uv); break;
+        case 14: r = std::int32_t(ur & uv); break;
+        case 15:
+            if (v != 0) r = v == -1 ? 0 : r % v;
+            break;
+        default: break;
+    }
+}
+
 template <int C>
 [[gnu::always_inline]] inline bool calcWorkAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
     std::uint16_t opKinds, index;
@@ -163,25 +182,12 @@ template <int C>
     if (!argGetPlain<C>(x.a, kindV, v, plainV)) return false;
     // A local register, the usual destination, without the search.
     const int kindR = (opKinds >> 4) & 15;
-    const bool local = kindR == 4 && index < kSeqLocalWords;
-    std::int32_t* const r = local ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
-    if (!r) return false;
-    const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
-    switch (opKinds >> 8) {
-        case 8: *r = v; break;
-        case 9: *r = std::int32_t(ur + uv); break;
-        case 10: *r = std::int32_t(ur - uv); break;
-        case 11: *r = std::int32_t(ur * uv); break;
-        // INT_MIN / -1 is the one quotient that overflows: it stays INT_MIN.
-        case 12: *r = v == 0 ? 0 : v == -1 ? std::int32_t(0u - ur) : *r / v; break;
-        case 13: *r = std::int32_t(ur | uv); break;
-        case 14: *r = std::int32_t(ur & uv); break;
-        case 15:
-            if (v != 0) *r = v == -1 ? 0 : *r % v;
-            break;
-        default: break;
+    if (kindR == 4 && index < kSeqLocalWords) [[likely]] {
+        calculate(x.s->Work[index], opKinds >> 8, v);
+        return plainV;
     }
-    return local && plainV;
+    if (std::int32_t* const r = destination<C>(x.a, kindR, index)) calculate(*r, opKinds >> 8, v);
+    return false;
 }
 
 // The innermost loop level, or null (reported) when none is in use.
