@@ -98,10 +98,11 @@ template <int C>
         --budget;
         at += 2;
         const SeqFunc f = handler<C>(std::uint16_t(word));
-        // An empty entry (or a skipped code) changes nothing: no call, and
-        // nothing to look at after it. The cursor goes back into the work
-        // before the next handler, or by the caller once the run stops.
-        if (f == SeqCodeNone || !f) continue;
+        // An empty entry (or a skipped code, below) changes nothing: no
+        // call, and nothing to look at after it. The cursor goes back into
+        // the work before the next handler, or by the caller once the run
+        // stops.
+        if (f == SeqCodeNone) continue;
         w->cursor = at;
         // Its own copy of the checks after, which sees the cursor the
         // instruction has just stored.
@@ -118,6 +119,7 @@ template <int C>
                 continue;
             }
         }
+        if (!f) continue;
         f();
         inPlace = now<C>() == a;
         if (stopped()) return {at, budget, 1};
