@@ -69,7 +69,12 @@ template <int C>
     // The flow instructions scripts run most run in place, for the actor
     // the handlers would find themselves (the copy's running actor and the
     // work its record designates), while that is this actor and work.
+    // The step has read both already.
+    if (!a || !w) __builtin_unreachable();
     const Ctx x{a, SeqActvOf(a), w};
+    // Where the image ends: an instruction word read in the loop lies in it,
+    // so its operands need only be checked against this end.
+    const std::uintptr_t end = base + room + 1;
     bool inPlace = now<C>() == a && x.s->work == w;
     // After an instruction: whether the step may be over (the actor gone,
     // the work switched, the cursor null, a wait or a hold); else `at` is
@@ -93,15 +98,16 @@ template <int C>
         --budget;
         at += 2;
         const SeqFunc f = handler<C>(std::uint16_t(word));
-        // An empty entry (or a skipped code) changes nothing: no call, and
-        // nothing to look at after it. The cursor goes back into the work
-        // before the next handler, or by the caller once the run stops.
-        if (f == SeqCodeNone || !f) continue;
+        // An empty entry (or a skipped code, below) changes nothing: no
+        // call, and nothing to look at after it. The cursor goes back into
+        // the work before the next handler, or by the caller once the run
+        // stops.
+        if (f == SeqCodeNone) continue;
         w->cursor = at;
         // Its own copy of the checks after, which sees the cursor the
         // instruction has just stored.
         if (inPlace) {
-            const Hot hot = runHot<C>(f, x);
+            const Hot hot = runHot<C>(f, x, at, end);
             if (hot == Hot::Quiet) {
                 // Only registers changed: read on at the cursor it left.
                 at = w->cursor;
@@ -113,6 +119,7 @@ template <int C>
                 continue;
             }
         }
+        if (!f) continue;
         f();
         inPlace = now<C>() == a;
         if (stopped()) return {at, budget, 1};

@@ -233,13 +233,6 @@ void jumpSignalCode() {
 
 // --- Loops ----------------------------------------------------------------------
 
-template <int C>
-void loopCountCode() {
-    SeqWork* const w = ctx<C>().w;
-    std::uint16_t n = 0;
-    if (op16<C>(w, n)) w->loop = std::int16_t(n);
-}
-
 // A loop level with its start at the cursor; false (reported) when all
 // four are in use.
 template <int C>
@@ -254,19 +247,6 @@ bool pushLevel(SeqWork* w, bool setCount, std::int16_t count) {
     ++f->loopDepth;
     return true;
 }
-template <int C>
-void repeatCode() {
-    const Ctx x = ctx<C>();
-    std::uint16_t n = 0;
-    if (!op16<C>(x.w, n)) return;
-    std::int32_t count = n;
-    if (n & 0x8000) {
-        count = 0;
-        localReg<C>(x.s, n & 0x7FFF, count);
-    }
-    pushLevel<C>(x.w, true, std::int16_t(count));
-}
-
 template <int C>
 void loopCode() {
     pushLevel<C>(ctx<C>().w, false, 0);
@@ -521,6 +501,21 @@ void install(SeqFunc* t) {
 }
 
 }  // namespace
+
+template <int C>
+void repeatCode() {
+    const Ctx x = ctx<C>();
+    std::uint16_t n = 0;
+    if (!op16<C>(x.w, n)) return;
+    std::int32_t count = n;
+    if (n & 0x8000) {
+        count = 0;
+        localReg<C>(x.s, n & 0x7FFF, count);
+    }
+    pushLevel<C>(x.w, true, std::int16_t(count));
+}
+template void repeatCode<3>();
+template void repeatCode<4>();
 
 // --- The out-of-line parts of the flow instructions in place -------------------
 

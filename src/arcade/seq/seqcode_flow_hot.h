@@ -40,20 +40,51 @@ struct CalcOperands {
 template <int C>
 bool calcOperandsOneByOne(SeqWork* w, CalcOperands& o);
 
+// The loop counter's start; true when the operand lay in the image.
 template <int C>
-inline void jumpAt(const Ctx& x) {
+[[gnu::always_inline]] inline bool loopCountAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
+    if (const std::uint8_t* p = operandsAt(at, end, 2)) [[likely]] {
+        x.w->cursor = p + 2;
+        x.w->loop = std::int16_t(ReadBE16(p));
+        return true;
+    }
+    std::uint16_t n = 0;
+    if (op16<C>(x.w, n)) x.w->loop = std::int16_t(n);
+    return false;
+}
+
+// An address operand at the cursor at (see operandsAt) as a pointer; the
+// cursor moves past it.
+template <int C>
+[[gnu::always_inline]] inline bool addressAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end,
+                                             const std::uint8_t*& to) {
     std::uint32_t address = 0;
+    if (const std::uint8_t* p = operandsAt(at, end, 4)) [[likely]] {
+        address = ReadBE32(p);
+        x.w->cursor = p + 4;
+        to = address ? SeqAccess<C>::pointer(address) : nullptr;
+        return true;
+    }
+    return opAddr<C>(x.w, address, to);
+}
+
+// The jump and the counted loop jump return true when the cursor they left
+// is not null: they change nothing else the step loop looks at.
+template <int C>
+[[gnu::always_inline]] inline bool jumpAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
     const std::uint8_t* to = nullptr;
-    if (opAddr<C>(x.w, address, to)) jumpTo(x.w, to);
+    if (!addressAt<C>(x, at, end, to)) return false;
+    jumpTo(x.w, to);
+    return to != nullptr;
 }
 
 template <int C>
-inline void loopCountJumpAt(const Ctx& x) {
-    std::uint32_t address = 0;
+[[gnu::always_inline]] inline bool loopCountJumpAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
     const std::uint8_t* to = nullptr;
-    if (!opAddr<C>(x.w, address, to)) return;
+    if (!addressAt<C>(x, at, end, to)) return false;
     x.w->loop = std::int16_t(x.w->loop - 1);
     if (x.w->loop >= 1) jumpTo(x.w, to);
+    return x.w->cursor != nullptr;
 }
 
 // The script function call of copies 3 and 4.
@@ -78,12 +109,12 @@ inline bool inJumpTask() {
 // operands (in the image, so the cursor is not null) and change registers
 // or take no jump: the actor, its work, its wait and hold are as they were.
 template <int C>
-inline bool jumpCompareAt(const Ctx& x) {
+[[gnu::always_inline]] inline bool jumpCompareAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
     std::uint16_t kinds;
     std::int32_t va, vb;
     std::uint32_t address;
     const std::uint8_t* to;
-    if (const std::uint8_t* p = operands<C>(x.w, 14)) [[likely]] {
+    if (const std::uint8_t* p = operandsAt(at, end, 14)) [[likely]] {
         // Kinds, two fields of at most 4 bytes and the address.
         kinds = ReadBE16(p);
         p += 2;
@@ -98,20 +129,44 @@ inline bool jumpCompareAt(const Ctx& x) {
         kinds = o.kinds, va = o.va, vb = o.vb, address = o.address, to = o.to;
     }
     const int kindA = (kinds >> 4) & 15, kindB = kinds & 15;
-    if (!argGetOf<C>(x.a, kindA, va) || !argGetOf<C>(x.a, kindB, vb)) return false;
+    bool plainA, plainB;
+    if (!argGetPlain<C>(x.a, kindA, va, plainA) || !argGetPlain<C>(x.a, kindB, vb, plainB)) return false;
     const std::uint16_t code = std::uint16_t(kinds >> 8);
-    if (argCheck(va, vb, code) != 1) return plainKind(kindA) && plainKind(kindB);
-    if (inJumpTask<C>()) [[unlikely]] return jumpCompareInTask<C>(x, address, to), false;
+    if (argCheck(va, vb, code) != 1) return plainA && plainB;
+    if (inJumpTask<C>()) [[unlikely]] {
+        // A copy, so that x itself can stay in registers.
+        const Ctx task = x;
+        return jumpCompareInTask<C>(task, address, to), false;
+    }
     if (address != 0) jumpTo(x.w, to);
     SeqFlowOf(x.w)->jumpMark = nullptr;
     return false;
 }
 
+// CalcWorkCode's arithmetic on r.
+[[gnu::always_inline]] inline void calculate(std::int32_t& r, int op, std::int32_t v) {
+    const auto ur = std::uint32_t(r), uv = std::uint32_t(v);
+    switch (op) {
+        case 8: r = v; break;
+        case 9: r = std::int32_t(ur + uv); break;
+        case 10: r = std::int32_t(ur - uv); break;
+        case 11: r = std::int32_t(ur * uv); break;
+        // INT_MIN / -1 is the one quotient that overflows: it stays INT_MIN.
+        case 12: r = v == 0 ? 0 : v == -1 ? std::int32_t(0u - ur) : r / v; break;
+        case 13: r = std::int32_t(ur | uv); break;
+        case 14: r = std::int32_t(ur & uv); break;
+        case 15:
+            if (v != 0) r = v == -1 ? 0 : r % v;
+            break;
+        default: break;
+    }
+}
+
 template <int C>
-inline bool calcWorkAt(const Ctx& x) {
+[[gnu::always_inline]] inline bool calcWorkAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
     std::uint16_t opKinds, index;
     std::int32_t v;
-    if (const std::uint8_t* p = operands<C>(x.w, 8)) [[likely]] {
+    if (const std::uint8_t* p = operandsAt(at, end, 8)) [[likely]] {
         opKinds = ReadBE16(p);
         index = ReadBE16(p + 2);
         p += 4;
@@ -123,28 +178,16 @@ inline bool calcWorkAt(const Ctx& x) {
         opKinds = o.kinds, index = o.index, v = o.v;
     }
     const int kindV = opKinds & 15;
-    if (!argGetOf<C>(x.a, kindV, v)) return false;
+    bool plainV;
+    if (!argGetPlain<C>(x.a, kindV, v, plainV)) return false;
     // A local register, the usual destination, without the search.
     const int kindR = (opKinds >> 4) & 15;
-    const bool local = kindR == 4 && index < kSeqLocalWords;
-    std::int32_t* const r = local ? &x.s->Work[index] : destination<C>(x.a, kindR, index);
-    if (!r) return false;
-    const auto ur = std::uint32_t(*r), uv = std::uint32_t(v);
-    switch (opKinds >> 8) {
-        case 8: *r = v; break;
-        case 9: *r = std::int32_t(ur + uv); break;
-        case 10: *r = std::int32_t(ur - uv); break;
-        case 11: *r = std::int32_t(ur * uv); break;
-        // INT_MIN / -1 is the one quotient that overflows: it stays INT_MIN.
-        case 12: *r = v == 0 ? 0 : v == -1 ? std::int32_t(0u - ur) : *r / v; break;
-        case 13: *r = std::int32_t(ur | uv); break;
-        case 14: *r = std::int32_t(ur & uv); break;
-        case 15:
-            if (v != 0) *r = v == -1 ? 0 : *r % v;
-            break;
-        default: break;
+    if (kindR == 4 && index < kSeqLocalWords) [[likely]] {
+        calculate(x.s->Work[index], opKinds >> 8, v);
+        return plainV;
     }
-    return local && plainKind(kindV);
+    if (std::int32_t* const r = destination<C>(x.a, kindR, index)) calculate(*r, opKinds >> 8, v);
+    return false;
 }
 
 // The innermost loop level, or null (reported) when none is in use.
@@ -158,8 +201,29 @@ inline SeqFlow* topLevel(SeqWork* w) {
     return f;
 }
 
+// The repeat through its table entry, for what repeatAt leaves to it.
 template <int C>
-inline bool repeatEndAt(const Ctx& x) {
+void repeatCode();
+
+// The repeat in place in the usual case, a count in the operand and a free
+// loop level; else through the table entry.
+template <int C>
+[[gnu::always_inline]] inline bool repeatAt(const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
+    SeqFlow* const f = SeqFlowOf(x.w);
+    const std::uint8_t* const p = operandsAt(at, end, 2);
+    if (p && !(p[0] & 0x80) && f->loopDepth >= 0 && f->loopDepth < kSeqLoopLevels) [[likely]] {
+        x.w->cursor = p + 2;
+        f->loopCount[f->loopDepth] = std::int16_t(ReadBE16(p));
+        f->loopAddr[f->loopDepth] = p + 2;
+        ++f->loopDepth;
+        return true;
+    }
+    repeatCode<C>();
+    return false;
+}
+
+template <int C>
+[[gnu::always_inline]] inline bool repeatEndAt(const Ctx& x) {
     SeqFlow* const f = topLevel<C>(x.w);
     if (!f) return false;
     const int top = f->loopDepth - 1;
@@ -172,22 +236,42 @@ inline bool repeatEndAt(const Ctx& x) {
     return true;
 }
 
-// The table entries.
+// The table entries, for the copy's running actor at its cursor.
+template <int C>
+struct AtCursor {
+    Ctx x;
+    const std::uint8_t* at;
+    std::uintptr_t end;
+};
+template <int C>
+inline AtCursor<C> atCursor() {
+    const Ctx x = ctx<C>();
+    return {x, x.w->cursor, imageEnd<C>(x.w->cursor)};
+}
 template <int C>
 void jumpCode() {
-    jumpAt<C>(ctx<C>());
+    const AtCursor<C> c = atCursor<C>();
+    jumpAt<C>(c.x, c.at, c.end);
+}
+template <int C>
+void loopCountCode() {
+    const AtCursor<C> c = atCursor<C>();
+    loopCountAt<C>(c.x, c.at, c.end);
 }
 template <int C>
 void loopCountJumpCode() {
-    loopCountJumpAt<C>(ctx<C>());
+    const AtCursor<C> c = atCursor<C>();
+    loopCountJumpAt<C>(c.x, c.at, c.end);
 }
 template <int C>
 void jumpCompareCode() {
-    jumpCompareAt<C>(ctx<C>());
+    const AtCursor<C> c = atCursor<C>();
+    jumpCompareAt<C>(c.x, c.at, c.end);
 }
 template <int C>
 void calcWorkCode() {
-    calcWorkAt<C>(ctx<C>());
+    const AtCursor<C> c = atCursor<C>();
+    calcWorkAt<C>(c.x, c.at, c.end);
 }
 template <int C>
 void funcCallCode() {
@@ -204,21 +288,24 @@ void repeatEndCode() {
 enum class Hot { No, Ran, Quiet };
 
 // Runs the instruction of handler f in place when it is one of the above
-// (for the running actor of context x).
+// (for the running actor of context x), whose operands start at the cursor
+// at in the step's image ending at end (see operandsAt).
 template <int C>
-[[gnu::always_inline]] inline Hot runHot(SeqFunc f, const Ctx& x) {
+[[gnu::always_inline]] inline Hot runHot(SeqFunc f, const Ctx& x, const std::uint8_t* at, std::uintptr_t end) {
     const auto ran = [](bool quiet) { return quiet ? Hot::Quiet : Hot::Ran; };
     if constexpr (C == 2) {
-        if (f == compareCode2) return ran(compareAt2(x));
-        if (f == calcWorkCode2) return ran(calcWorkAt2(x));
-        if (f == loopCountJumpCode<2>) return loopCountJumpAt<2>(x), Hot::Ran;
-        if (f == jumpCode<2>) return jumpAt<2>(x), Hot::Ran;
+        if (f == compareCode2) return ran(compareAt2(x, at, end));
+        if (f == calcWorkCode2) return ran(calcWorkAt2(x, at, end));
+        if (f == loopCountJumpCode<2>) return ran(loopCountJumpAt<2>(x, at, end));
+        if (f == jumpCode<2>) return ran(jumpAt<2>(x, at, end));
+        if (f == loopCountCode<2>) return ran(loopCountAt<2>(x, at, end));
         return Hot::No;
     }
-    if (f == calcWorkCode<C>) return ran(calcWorkAt<C>(x));
-    if (f == jumpCompareCode<C>) return ran(jumpCompareAt<C>(x));
+    if (f == calcWorkCode<C>) return ran(calcWorkAt<C>(x, at, end));
+    if (f == jumpCompareCode<C>) return ran(jumpCompareAt<C>(x, at, end));
     if (f == repeatEndCode<C>) return ran(repeatEndAt<C>(x));
-    if (f == jumpCode<C>) return jumpAt<C>(x), Hot::Ran;
+    if (f == jumpCode<C>) return ran(jumpAt<C>(x, at, end));
+    if (f == repeatCode<C>) return ran(repeatAt<C>(x, at, end));
     if (f == funcCallCode<C>) return funcCallAt<C>(x), Hot::Ran;
     return Hot::No;
 }

@@ -54,13 +54,18 @@ inline bool opField(SeqWork* w, int kind, std::int32_t& v) {
     v = u;
     return true;
 }
-// The operand bytes at the cursor when the next n of them all lie in the
-// running step's image, so that an instruction checks its operands once and
-// reads them straight; else null, and the instruction reads them one by one
-// (with their reports).
+// The operand bytes at the cursor at when the next n of them all lie in the
+// running step's image, which ends at end, so that an instruction checks its
+// operands once and reads them straight; else null, and the instruction
+// reads them one by one (with their reports). The end of a cursor outside
+// the image is the cursor itself (see imageEnd), so that none is found there.
+inline const std::uint8_t* operandsAt(const std::uint8_t* at, std::uintptr_t end, std::size_t n) {
+    return end - reinterpret_cast<std::uintptr_t>(at) >= n ? at : nullptr;
+}
 template <int C>
-inline const std::uint8_t* operands(const SeqWork* w, std::size_t n) {
-    return SeqStepSpan[C].holds(w->cursor, n) ? w->cursor : nullptr;
+inline std::uintptr_t imageEnd(const std::uint8_t* at) {
+    const SeqSpan& s = SeqStepSpan[C];
+    return s.holds(at, 1) ? s.end : reinterpret_cast<std::uintptr_t>(at);
 }
 // A typed operand's field at p, checked already (see operands); p moves past it.
 inline std::int32_t fieldAt(const std::uint8_t*& p, int kind) {
@@ -100,6 +105,19 @@ inline int argGetOf(ActvTask* const a, int kind, std::int32_t& v) {
 // True for the kinds argGetOf reads without the call (copies 3 and 4).
 inline bool plainKind(int kind) {
     return (kind & 7) == 1 || (kind & 15) == 0 || (kind & 15) == 4;
+}
+// argGetOf, which also tells whether the kind is a plain one (plainKind).
+template <int C>
+[[gnu::always_inline]] inline int argGetPlain(ActvTask* const a, int kind, std::int32_t& v, bool& plain) {
+    if (a && C != 2) {
+        if ((kind & 7) == 1 || (kind & 15) == 0) return plain = true, 1;
+        if ((kind & 15) == 4 && std::uint32_t(v) < std::uint32_t(kSeqLocalWords)) {
+            v = SeqActvOf(a)->Work[v];
+            return plain = true, 1;
+        }
+    }
+    plain = plainKind(kind);
+    return argGetOf<C>(a, kind, v);
 }
 template <int C>
 inline int argGet(int kind, std::int32_t& v) {
