@@ -1,0 +1,32 @@
+#pragma once
+// What the golden screens of the meta-game share: a frame's place on the
+// 640 x 1024 canvas, the pinned clock every picture is drawn under, and the
+// running scene as a picture.
+#include <cstdint>
+
+#include "host/screen_view.h"
+#include "platform/base/system.h"
+#include "platform/engine/engine.h"
+
+namespace testing_support {
+
+// A frame whose visible part has its lower-left corner at `at`, `size` big.
+struct PlacedFrame {
+    const char* name;
+    eng::Vec2 at;
+    eng::Size size;
+};
+
+// A fixed wall clock (a Friday in 2027, UTC) for every picture.
+inline constexpr std::int64_t kGoldenMillis = 1'800'000'000'000LL;
+
+// The clock pinned, local time as UTC, and the decoded pictures forgotten.
+inline void startGoldenScreen() {
+    platform::sys::pinUtcMillis(kGoldenMillis);
+    platform::sys::pinLocalOffset(0);
+    screen::ResetScreenView();
+}
+
+inline PngImage goldenShot() { return screen::DrawRunningScene(); }
+
+}  // namespace testing_support
