@@ -3,6 +3,7 @@
 // 640 x 1024 canvas, the pinned clock every picture is drawn under, and the
 // running scene as a picture.
 #include <cstdint>
+#include <string>
 
 #include "host/screen_view.h"
 #include "platform/base/system.h"
@@ -28,5 +29,19 @@ inline void startGoldenScreen() {
 }
 
 inline PngImage goldenShot() { return screen::DrawRunningScene(); }
+
+// A frame that is its whole w x h picture, untrimmed: for pictures a screen
+// places itself (list rows), which a canvas place would shift.
+inline void addWholeFrame(const std::string& name, float w, float h) {
+    auto* cache = eng::TextureCache::getInstance();
+    eng::Texture2D* sheet = cache->getTextureForKey("golden_rows.png");
+    if (!sheet) {
+        sheet = eng::Texture2D::create("golden_rows.png", 1024, 1024);
+        cache->addTexture("golden_rows.png", sheet);
+    }
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(
+        eng::SpriteFrame::createWithTexture(sheet, eng::Rect(0, 0, w, h), false, eng::Vec2::ZERO, eng::Size(w, h)),
+        name);
+}
 
 }  // namespace testing_support
