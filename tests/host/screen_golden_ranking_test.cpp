@@ -96,6 +96,8 @@ protected:
     }
     void TearDown() override {
         MenuLayer::clearPopup(true);
+        stepData[0] = savedStep[0];
+        stepData[1] = savedStep[1];
         StoreManager::clearPrevTopRanking();
         StoreManager::clearPrevMyRanking();
         StoreManager::In()->prevOwnerRanking.reset();
@@ -108,6 +110,8 @@ protected:
 
     // The area ranking's name entry after a stage of area 2, the name typed so far "AB".
     PopupRankingInput* openInput() {
+        savedStep[0] = stepData[0];
+        savedStep[1] = stepData[1];
         stepData[0] = 18;
         stepData[1] = 0;
         scoreInfo[kScoreLimStage] = 17;
@@ -134,6 +138,7 @@ protected:
     }
 
     eng::RefPtr<PopupRankingInput> input;
+    std::int32_t savedStep[2] = {0, 0};
 };
 
 TEST_F(RankingGoldenTest, TheAreaRankingBoard) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/texts/texts.h"
 #include "host/screen_view.h"
 #include "platform/base/system.h"
 #include "platform/engine/engine.h"
@@ -21,11 +22,15 @@ struct PlacedFrame {
 // A fixed wall clock (a Friday in 2027, UTC) for every picture.
 inline constexpr std::int64_t kGoldenMillis = 1'800'000'000'000LL;
 
-// The clock pinned, local time as UTC, and the decoded pictures forgotten.
+// The clock pinned, local time as UTC, the decoded pictures forgotten, and
+// the texts chosen afresh: a language without texts of its own otherwise
+// keeps the tables (and the picture folder) an earlier test left.
 inline void startGoldenScreen() {
     platform::sys::pinUtcMillis(kGoldenMillis);
     platform::sys::pinLocalOffset(0);
     screen::ResetScreenView();
+    resetTextData();
+    InitTextData();
 }
 
 inline PngImage goldenShot() { return screen::DrawRunningScene(); }
