@@ -3,12 +3,15 @@
 // 640 x 1024 canvas, the pinned clock every picture is drawn under, and the
 // running scene as a picture.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/rules/planes.h"
 #include "app/texts/texts.h"
 #include "host/screen_view.h"
 #include "platform/base/system.h"
 #include "platform/engine/engine.h"
+#include "save/save_manager.h"
 
 namespace testing_support {
 
@@ -31,6 +34,18 @@ inline void startGoldenScreen() {
     screen::ResetScreenView();
     resetTextData();
     InitTextData();
+}
+
+// One plane owned and in use, no operator card, whatever an earlier test
+// left owned: the map's and the hub's plane display show it.
+inline void flyOnePlane(int id, int level) {
+    auto plane = std::make_unique<PlaneInfo>();
+    plane->id = std::int16_t(id);
+    plane->use = 1;
+    plane->level = std::int8_t(level);
+    SaveManager::In()->planeList.clear();
+    SaveManager::In()->planeList.push_back(std::move(plane));
+    SaveManager::In()->operatorList.clear();
 }
 
 inline PngImage goldenShot() { return screen::DrawRunningScene(); }
