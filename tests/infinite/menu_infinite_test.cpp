@@ -80,14 +80,6 @@ class MenuInfiniteTest : public RankingFixture {
         return -1;
     }
     static void setPlays(int n) { setNMS(itemInfo[kPlays], n); }
-    static InfiniteRanking* entry(std::int32_t rank, std::int32_t score, const char* name, const char* cc) {
-        auto* e = new InfiniteRanking;
-        e->rank = rank;
-        e->score = score;
-        e->name = name;
-        std::strncpy(e->country, cc, 3);
-        return e;
-    }
     // The texts of every label below node, depth first.
     static void texts(eng::Node* node, std::vector<std::string>& out) {
         if (!node) return;

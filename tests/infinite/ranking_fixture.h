@@ -66,6 +66,15 @@ class RankingFixture : public CallbacksFixture {
         std::memset(scoreInfo + score_info::kInfiniteCountry, 0, 4);
         std::memcpy(scoreInfo + score_info::kInfiniteCountry, country, std::strlen(country));
     }
+    // A ranking entry, made as the cloud's answer makes one.
+    static InfiniteRanking* entry(std::int32_t rank, std::int32_t score, const char* name, const char* cc) {
+        auto* e = new InfiniteRanking;
+        e->rank = rank;
+        e->score = score;
+        e->name = name;
+        std::strncpy(e->country, cc, 3);
+        return e;
+    }
     // The requests of one Java method, in order.
     std::vector<FakeCloudDb::Request> requestsOf(const std::string& method) const {
         std::vector<FakeCloudDb::Request> out;

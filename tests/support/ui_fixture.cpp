@@ -85,7 +85,9 @@ RecordingLayer* UiFixture::runLayer() {
     return layer;
 }
 
-void UiFixture::addFrame(const std::string& name, eng::Vec2 o, eng::Size v) {
+void UiFixture::addFrame(const std::string& name, eng::Vec2 o, eng::Size v) { addCanvasFrame(name, o, v); }
+
+void addCanvasFrame(const std::string& name, eng::Vec2 o, eng::Size v) {
     eng::Texture2D* sheet = eng::TextureCache::getInstance()->getTextureForKey("ui_sheet.png");
     if (!sheet) {
         sheet = eng::Texture2D::create("ui_sheet.png", 2048, 2048);

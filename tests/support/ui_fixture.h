@@ -35,6 +35,9 @@ public:
 
 // The class-wide popup stack, scene id, back key, once bits and invitation at their starts.
 void clearMenuState();
+// A frame of the 640 x 1024 canvas whose visible part has its lower-left
+// corner at o and size v (UiFixture::addFrame, for fixtures without it).
+void addCanvasFrame(const std::string& name, eng::Vec2 o, eng::Size v);
 
 class UiFixture : public FreshPlatform {
 protected:
