@@ -1,5 +1,6 @@
 #include "host/stage_art.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace stage_art {
@@ -339,22 +340,28 @@ int TilePen(const Rows& rows, int x, int y) {
     return Pen(rows, y, kTileSide - 1 - x);
 }
 
-platform::Bytes SpriteTiles() {
-    platform::Bytes b;
-    for (int p = 0; p < kPictures; ++p) {
-        const auto t = Pack(PictureRows(Picture(p)));
-        b.insert(b.end(), t.begin(), t.end());
+namespace {
+
+// The tiles one after another, sized once: GCC 12's optimiser takes growing
+// inserts here for overflows.
+template <class RowsOf>
+platform::Bytes PackAll(int count, RowsOf rowsOf) {
+    platform::Bytes b(std::size_t(count) * kTileBytes);
+    for (int k = 0; k < count; ++k) {
+        const auto t = Pack(rowsOf(k));
+        std::copy(t.begin(), t.end(), b.begin() + std::ptrdiff_t(k) * kTileBytes);
     }
     return b;
 }
 
+}  // namespace
+
+platform::Bytes SpriteTiles() {
+    return PackAll(kPictures, [](int p) -> const Rows& { return PictureRows(Picture(p)); });
+}
+
 platform::Bytes GroundTiles() {
-    platform::Bytes b;
-    for (int g = 0; g < kGroundTiles; ++g) {
-        const auto t = Pack(GroundRows(Ground(g)));
-        b.insert(b.end(), t.begin(), t.end());
-    }
-    return b;
+    return PackAll(kGroundTiles, [](int g) -> const Rows& { return GroundRows(Ground(g)); });
 }
 
 const std::array<Palette, kBanks>& PalettesOf(int copy) {
