@@ -23,6 +23,7 @@ constexpr int kTileSide = 16;
 constexpr std::uint32_t kTileBytes4 = 128;
 constexpr std::uint32_t kTileBytes8 = 256;
 constexpr std::size_t kCanvasBytes = std::size_t{kVdcCanvasSide} * kVdcCanvasSide;
+constexpr std::size_t kCanvasSpare = 16;  // wide loads of the last row
 constexpr std::size_t kPageBytes = 0x800;
 constexpr int kPages = int(kVdcAtbSize / kPageBytes);
 
@@ -85,6 +86,7 @@ constexpr std::uint64_t kOpaqueA = 256 * kLanes4;
 struct PenWeights {
     std::uint8_t from[256];
     std::uint64_t wa[256], wb[256];
+    std::uint32_t a32[256];  // the colour's weight alone, 256 where opaque
     bool built = false;
 };
 PenWeights g_penWeights;
@@ -98,6 +100,7 @@ void refreshPenWeights() {
         const std::uint64_t pa = atab[pen];
         w.wa[pen] = pen == 0 ? 0 : pa == 255 ? kOpaqueA : pa * kLanes3;
         w.wb[pen] = pen == 0 ? kKeepB : pa == 255 ? 0 : (256 - pa) * kLanes3;
+        w.a32[pen] = pen == 0 ? 0 : pa == 255 ? 256 : std::uint32_t(pa);
     }
     w.built = true;
 }
@@ -205,6 +208,17 @@ inline void drawRow(std::uint32_t* __restrict d, std::uint16_t* __restrict z, in
 std::uint16_t g_rowDepth[kFrameHeight];
 bool g_rowDepthKnown = false;
 
+// Rows the line blend fills with its colour in a pass after which no sprite
+// is drawn: until that fill nothing drawn on them can show, and no later
+// sprite reads their depths, so the passes up to it leave them alone.
+// Outside those passes every row is drawn.
+bool g_rowFilled[kFrameHeight];
+bool g_hideFilledRows = false;
+
+inline bool rowHidden(int y) {
+    return g_hideFilledRows && g_rowFilled[y];
+}
+
 // Whether a sprite at depth only stores on row y (no pixel there is deeper),
 // which then has that depth as its highest; else its pixels are tested.
 inline bool rowOnlyStores(int y, std::uint16_t depth) {
@@ -242,6 +256,7 @@ inline void spriteRow(int y, std::uint32_t* __restrict d, std::uint16_t* __restr
 #define QV_WIDE_ROWS 1
 #define QV_WIDE __attribute__((target("avx2")))
 #define QV_WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
+#define QV_WIDE_LAMBDA __attribute__((target("avx2"), always_inline))
 
 bool pickWideRows() {
     __builtin_cpu_init();
@@ -255,17 +270,23 @@ bool wideRows() {
     return g_wideRows == 1;
 }
 
-// What a group needs beside its pens, built once a row.
+// What a group needs beside its pens, built once a tile or a sprite.
 struct WideRow {
-    __m256i cwa, cwb;  // constant alpha weights, four pixels
-    __m256i dz;        // the depth, eight 32-bit lanes
-    __m128i dz16;      // the depth, eight 16-bit lanes
+    __m256i cwa, cwb;       // constant alpha weights, four pixels
+    __m256i dz;             // the depth, eight 32-bit lanes
+    __m128i dz16;           // the depth, eight 16-bit lanes
+    __m256i palLo, palHi;   // a 16-colour palette's colours 0..7 and 8..15
 };
 
-QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth) {
+QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth, const std::uint32_t* pal16) {
     const auto ca = static_cast<long long>(a * kLanes3), cb = static_cast<long long>((256 - a) * kLanes3);
-    return WideRow{_mm256_set1_epi64x(ca), _mm256_set1_epi64x(cb), _mm256_set1_epi32(depth),
-                   _mm_set1_epi16(static_cast<short>(depth))};
+    WideRow w{_mm256_set1_epi64x(ca), _mm256_set1_epi64x(cb), _mm256_set1_epi32(depth),
+              _mm_set1_epi16(static_cast<short>(depth)), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    if (pal16 != nullptr) {
+        w.palLo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pal16));
+        w.palHi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pal16 + 8));
+    }
+    return w;
 }
 
 // Four pixels c over d, (c * A + d * B) >> 8 lane by lane.
@@ -276,17 +297,51 @@ QV_WIDE_INLINE __m128i wideBlend4(__m128i c, __m128i d, __m256i wa, __m256i wb) 
     return _mm_packus_epi16(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
 }
 
-// The per-pen weights of four pens.
-QV_WIDE_INLINE void widePenWeights(__m128i pens, __m256i& wa, __m256i& wb) {
-    wa = _mm256_i32gather_epi64(reinterpret_cast<const long long*>(g_penWeights.wa), pens, 8);
-    wb = _mm256_i32gather_epi64(reinterpret_cast<const long long*>(g_penWeights.wb), pens, 8);
+// The colours of eight pens: from the palette in memory, or for pens below
+// 16 from the two halves held in registers.
+template <bool Pens16>
+QV_WIDE_INLINE __m256i wideColours(__m256i pens, const std::uint32_t* pal, const WideRow& w) {
+    if constexpr (Pens16) {
+        const __m256i high = _mm256_cmpgt_epi32(pens, _mm256_set1_epi32(7));
+        return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(w.palLo, pens),
+                                  _mm256_permutevar8x32_epi32(w.palHi, pens), high);
+    } else {
+        return _mm256_i32gather_epi32(reinterpret_cast<const int*>(pal), pens, 4);
+    }
 }
 
-// Eight pixels at d (and z) from their pens in 32-bit lanes.
-template <Alpha M, Depth D>
+// Eight pixels c over d by the per-pen table: one gather of each pen's
+// weight A (256 where the pen is opaque), spread over the pixel's four
+// lanes; an opaque pixel keeps its colour whole, a blended one has its top
+// byte 0, as the plain rows give.
+QV_WIDE_INLINE __m256i widePenBlend8(__m256i pens, __m256i c, __m256i dv) {
+    const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(g_penWeights.a32), pens, 4);
+    const __m256i aa = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i wa0 = _mm256_permutevar8x32_epi32(aa, _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));
+    const __m256i wa1 = _mm256_permutevar8x32_epi32(aa, _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7));
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m128i lo = wideBlend4(_mm256_castsi256_si128(c), _mm256_castsi256_si128(dv), wa0,
+                                  _mm256_sub_epi16(full, wa0));
+    const __m128i hi = wideBlend4(_mm256_extracti128_si256(c, 1), _mm256_extracti128_si256(dv, 1), wa1,
+                                  _mm256_sub_epi16(full, wa1));
+    const __m256i opaque = _mm256_cmpeq_epi32(a, _mm256_set1_epi32(256));
+    const __m256i keepTop = _mm256_or_si256(opaque, _mm256_set1_epi32(0x00FFFFFF));
+    return _mm256_and_si256(_mm256_set_m128i(hi, lo), keepTop);
+}
+
+// The lanes past the end of a group that ends a row short of eight pixels.
+QV_WIDE_INLINE __m256i widePast(int count) {
+    return _mm256_cmpgt_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8), _mm256_set1_epi32(count));
+}
+
+// Eight pixels at d (and z) from their pens in 32-bit lanes. The lanes
+// past a short group's end are kept: their pixels and depths are read and
+// written back as they were, so they must lie in the bitmap's and the depth
+// buffer's memory.
+template <Alpha M, Depth D, bool Pens16>
 QV_WIDE_INLINE void wideGroup(std::uint32_t* d, std::uint16_t* z, __m256i pens, const std::uint32_t* pal,
-                              const WideRow& w) {
-    __m256i keep = _mm256_cmpeq_epi32(pens, _mm256_setzero_si256());
+                              const WideRow& w, __m256i past = _mm256_setzero_si256()) {
+    __m256i keep = _mm256_or_si256(_mm256_cmpeq_epi32(pens, _mm256_setzero_si256()), past);
     __m128i zv = _mm_setzero_si128();
     if constexpr (D != Depth::None) {
         zv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z));
@@ -295,30 +350,29 @@ QV_WIDE_INLINE void wideGroup(std::uint32_t* d, std::uint16_t* z, __m256i pens, 
     if (_mm256_movemask_epi8(keep) == -1) return;  // nothing drawn here
     if constexpr (D != Depth::None) {
         const __m128i keep16 = _mm_packs_epi32(_mm256_castsi256_si128(keep), _mm256_extracti128_si256(keep, 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_blendv_epi8(w.dz16, zv, keep16));
+        const __m128i zr = _mm_blendv_epi8(w.dz16, zv, keep16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(z), zr);
     }
-    __m256i c = _mm256_i32gather_epi32(reinterpret_cast<const int*>(pal), pens, 4);
+    __m256i c = wideColours<Pens16>(pens, pal, w);
     const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-    if constexpr (M != Alpha::Opaque) {
-        __m256i wa0 = w.cwa, wb0 = w.cwb, wa1 = w.cwa, wb1 = w.cwb;
-        if constexpr (M == Alpha::PerPen) {
-            widePenWeights(_mm256_castsi256_si128(pens), wa0, wb0);
-            widePenWeights(_mm256_extracti128_si256(pens, 1), wa1, wb1);
-        }
-        const __m128i lo = wideBlend4(_mm256_castsi256_si128(c), _mm256_castsi256_si128(dv), wa0, wb0);
-        const __m128i hi = wideBlend4(_mm256_extracti128_si256(c, 1), _mm256_extracti128_si256(dv, 1), wa1, wb1);
+    if constexpr (M == Alpha::PerPen) {
+        c = widePenBlend8(pens, c, dv);
+    } else if constexpr (M == Alpha::Constant) {
+        const __m128i lo = wideBlend4(_mm256_castsi256_si128(c), _mm256_castsi256_si128(dv), w.cwa, w.cwb);
+        const __m128i hi = wideBlend4(_mm256_extracti128_si256(c, 1), _mm256_extracti128_si256(dv, 1), w.cwa, w.cwb);
         c = _mm256_set_m128i(hi, lo);
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(c, dv, keep));
 }
 
 // A whole 16-pixel row whose pens are the bytes of p, first pixel first.
-template <Alpha M, Depth D>
+template <Alpha M, Depth D, bool Pens16>
 QV_WIDE_INLINE void wideRow16(std::uint32_t* d, std::uint16_t* z, __m128i p, const std::uint32_t* pal,
                               const WideRow& w) {
     if (_mm_testz_si128(p, p)) return;  // all transparent
-    wideGroup<M, D>(d, z, _mm256_cvtepu8_epi32(p), pal, w);
-    wideGroup<M, D>(d + 8, D != Depth::None ? z + 8 : z, _mm256_cvtepu8_epi32(_mm_srli_si128(p, 8)), pal, w);
+    wideGroup<M, D, Pens16>(d, z, _mm256_cvtepu8_epi32(p), pal, w);
+    wideGroup<M, D, Pens16>(d + 8, D != Depth::None ? z + 8 : z, _mm256_cvtepu8_epi32(_mm_srli_si128(p, 8)), pal,
+                            w);
 }
 
 // The 16 pens of a tile row as bytes, mirrored when asked.
@@ -386,6 +440,7 @@ void tileLoop(const bitmap_rgb32& dest, const Span& s, int x0, int y0, const std
     const int sx0 = s.x0 - x0;
     const int n = s.x1 - s.x0 + 1;
     for (int y = s.y0; y <= s.y1; ++y) {
+        if (rowHidden(y)) continue;
         const std::uint8_t* __restrict src = tile + (y - y0) * kTileRowBytes<Bpp8>;
         std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         if (!Bpp8 && n == kTileSide) {
@@ -406,12 +461,13 @@ QV_WIDE void tileLoopWide(const bitmap_rgb32& dest, const Span& s, int x0, int y
     const std::uint8_t* atab = varneksh_state.alphatable;
     const int sx0 = s.x0 - x0;
     const int n = s.x1 - s.x0 + 1;
-    const WideRow w = wideRow(a, 0);
+    const WideRow w = wideRow(a, 0, Bpp8 ? nullptr : pal);
     for (int y = s.y0; y <= s.y1; ++y) {
+        if (rowHidden(y)) continue;
         const std::uint8_t* __restrict src = tile + (y - y0) * kTileRowBytes<Bpp8>;
         std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         if (n == kTileSide) {
-            wideRow16<M, Depth::None>(d, nullptr, wideTilePens<Bpp8, false>(src), pal, w);
+            wideRow16<M, Depth::None, !Bpp8>(d, nullptr, wideTilePens<Bpp8, false>(src), pal, w);
             continue;
         }
         tileRow<M>(
@@ -467,6 +523,7 @@ void spriteTile(const bitmap_rgb32& dest, const Span& s, int x0, int y0, bool fl
     const int n = s.x1 - s.x0 + 1;
     const int sx0 = FlipX ? kTileSide - 1 - (s.x0 - x0) : s.x0 - x0;
     for (int y = s.y0; y <= s.y1; ++y) {
+        if (rowHidden(y)) continue;
         const SpriteRowAt r = spriteRowAt<Bpp8, D>(dest, s, y, y0, flipY, tile);
         const std::uint8_t* __restrict src = r.src;
         std::uint32_t* __restrict d = r.d;
@@ -492,8 +549,9 @@ QV_WIDE void spriteTileWide(const bitmap_rgb32& dest, const Span& s, int x0, int
     const std::uint8_t* atab = varneksh_state.alphatable;
     const int n = s.x1 - s.x0 + 1;
     const int sx0 = FlipX ? kTileSide - 1 - (s.x0 - x0) : s.x0 - x0;
-    const WideRow w = wideRow(a, depth);
+    const WideRow w = wideRow(a, depth, Bpp8 ? nullptr : pal);
     for (int y = s.y0; y <= s.y1; ++y) {
+        if (rowHidden(y)) continue;
         const SpriteRowAt r = spriteRowAt<Bpp8, D>(dest, s, y, y0, flipY, tile);
         const std::uint8_t* __restrict src = r.src;
         std::uint32_t* __restrict d = r.d;
@@ -506,11 +564,11 @@ QV_WIDE void spriteTileWide(const bitmap_rgb32& dest, const Span& s, int x0, int
         }
         const __m128i p = wideTilePens<Bpp8, FlipX>(src);
         if constexpr (D == Depth::None)
-            wideRow16<M, Depth::None>(d, z, p, pal, w);
+            wideRow16<M, Depth::None, !Bpp8>(d, z, p, pal, w);
         else if (rowOnlyStores(y, depth))
-            wideRow16<M, Depth::Store>(d, z, p, pal, w);
+            wideRow16<M, Depth::Store, !Bpp8>(d, z, p, pal, w);
         else
-            wideRow16<M, Depth::Test>(d, z, p, pal, w);
+            wideRow16<M, Depth::Test, !Bpp8>(d, z, p, pal, w);
     }
 }
 #endif
@@ -561,7 +619,7 @@ constexpr auto kUnpacked = [] {
 // Unpacks the sprite's tiles, unflipped, onto the canvas; a tile whose bytes
 // are not all in the window is left transparent.
 template <bool Bpp8>
-void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
+void layOutPlain(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
     constexpr std::uint32_t size = Bpp8 ? kTileBytes8 : kTileBytes4;
     for (int r = 0; r < high; ++r) {
         for (int c = 0; c < wide; ++c) {
@@ -582,6 +640,34 @@ void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int 
     }
 }
 
+#ifdef QV_WIDE_ROWS
+// The same, a tile row at a time.
+template <bool Bpp8>
+QV_WIDE void layOutWide(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
+    constexpr std::uint32_t size = Bpp8 ? kTileBytes8 : kTileBytes4;
+    for (int r = 0; r < high; ++r) {
+        for (int c = 0; c < wide; ++c) {
+            const std::uint32_t t = (code + std::uint32_t(r * wide + c)) * size;
+            const std::uint8_t* tile = gfx.bytes(t, size);
+            std::uint8_t* out = canvas + (r * kTileSide) * kVdcCanvasSide + c * kTileSide;
+            for (int y = 0; y < kTileSide; ++y, out += kVdcCanvasSide) {
+                const __m128i p = tile == nullptr ? _mm_setzero_si128()
+                                                  : wideTilePens<Bpp8, false>(tile + y * kTileRowBytes<Bpp8>);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
+            }
+        }
+    }
+}
+#endif
+
+template <bool Bpp8>
+void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
+#ifdef QV_WIDE_ROWS
+    if (wideRows()) return layOutWide<Bpp8>(canvas, code, gfx, wide, high);
+#endif
+    layOutPlain<Bpp8>(canvas, code, gfx, wide, high);
+}
+
 struct ZoomSpan {
     int x0, x1, y0, y1;  // destination, inclusive
     int sx, sy;          // source positions at (x0, y0), 1/1024 pixels
@@ -598,6 +684,7 @@ void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* c
     for (int i = 0, sx = s.sx; i < n; ++i, sx += FlipX ? -s.dx : s.dx) columns[i] = std::uint8_t(sx >> 10);
     int sy = s.sy;
     for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
+        if (rowHidden(y)) continue;
         const std::uint8_t* __restrict src = canvas + (sy >> 10) * kVdcCanvasSide;
         std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
         std::uint16_t* __restrict z =
@@ -610,21 +697,120 @@ void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* c
 using ZoomFn = void (*)(const bitmap_rgb32&, const ZoomSpan&, const std::uint8_t*, const std::uint32_t*,
                         std::uint32_t, std::uint16_t);
 
+#ifdef QV_WIDE_ROWS
+// A step of at most two canvas columns an output column keeps eight output
+// columns within 16 canvas bytes, so each group's pens come from one load
+// and one shuffle; the shuffle is the same on every row. The canvas has 16
+// bytes to spare past its end for the last row's loads.
+constexpr int kWideZoomMaxStep = 2 * int(kVdcZoomOne);
+
+template <bool FlipX, Alpha M, Depth D, bool Pens16>
+QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* canvas,
+                          const std::uint32_t* pal, std::uint32_t a, std::uint16_t depth) {
+    const std::uint8_t* atab = varneksh_state.alphatable;
+    const int n = s.x1 - s.x0 + 1;
+    const int groups = n / kLanes;
+    const int step = FlipX ? -s.dx : s.dx;
+    auto column = [&](int i) { return (s.sx + i * step) >> 10; };
+    // Each group's first canvas column and its pens' places from there; the
+    // last group may be short.
+    const int tailCount = n - groups * kLanes;
+    const __m256i past = widePast(tailCount);
+    const int all = groups + (tailCount > 0 ? 1 : 0);
+    static std::uint8_t first[kFrameWidth / kLanes + 1];
+    alignas(16) static std::uint8_t shuffles[kFrameWidth / kLanes + 1][16];
+    const __m256i steps = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step));
+    const __m256i lowBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  //
+                                              0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i unused = _mm_set_epi64x(static_cast<long long>(0x8080808080808080ull), 0);
+    for (int g = 0; g < all; ++g) {
+        const int at = g * kLanes;
+        const bool isTail = g == groups;
+        first[g] = std::uint8_t(column(FlipX ? at + (isTail ? tailCount : kLanes) - 1 : at));
+        const __m256i cols = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(s.sx + at * step), steps), 10);
+        __m256i rel = _mm256_sub_epi32(cols, _mm256_set1_epi32(first[g]));
+        if (isTail) rel = _mm256_or_si256(rel, _mm256_and_si256(past, _mm256_set1_epi32(0x80)));  // come out 0
+        const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(rel, lowBytes),
+                                                           _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(shuffles[g]),
+                        _mm_or_si128(_mm_move_epi64(_mm256_castsi256_si128(packed)), unused));
+    }
+    const WideRow w = wideRow(a, depth, Pens16 ? pal : nullptr);
+    // A short group's spare lanes reach into the next row, which the last
+    // row has none of: there the short group goes pixel by pixel.
+    const int lastRow = std::min(dest.height(), kFrameHeight) - 1;
+    int sy = s.sy;
+    for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
+        if (rowHidden(y)) continue;
+        const std::uint8_t* __restrict src = canvas + (sy >> 10) * kVdcCanvasSide;
+        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
+        std::uint16_t* __restrict z =
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        const bool store = D != Depth::None && rowOnlyStores(y, depth);
+        auto group = [&](int g, __m256i off) QV_WIDE_LAMBDA {
+            const __m128i p = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + first[g])),
+                                               _mm_load_si128(reinterpret_cast<const __m128i*>(shuffles[g])));
+            if (_mm_testz_si128(p, p)) return;  // all transparent
+            const __m256i pens = _mm256_cvtepu8_epi32(p);
+            const int at = g * kLanes;
+            if constexpr (D == Depth::None)
+                wideGroup<M, D, Pens16>(d + at, z, pens, pal, w, off);
+            else if (store)
+                wideGroup<M, Depth::Store, Pens16>(d + at, z + at, pens, pal, w, off);
+            else
+                wideGroup<M, Depth::Test, Pens16>(d + at, z + at, pens, pal, w, off);
+        };
+        for (int g = 0; g < groups; ++g) group(g, _mm256_setzero_si256());
+        if (tailCount == 0) continue;
+        if (y != lastRow) {
+            group(groups, past);
+            continue;
+        }
+        for (int i = groups * kLanes; i < n; ++i) {
+            const std::uint32_t pen = src[column(i)];
+            if constexpr (D == Depth::None)
+                put<M, D>(d, z, i, pen, pal, a, atab, depth);
+            else if (store)
+                put<M, Depth::Store>(d, z, i, pen, pal, a, atab, depth);
+            else
+                put<M, Depth::Test>(d, z, i, pen, pal, a, atab, depth);
+        }
+    }
+}
+#endif
+
+// The wide build of a zoomed loop where the machine has it and the step
+// allows, else the plain one. 4-bit sprites take their colours from
+// registers.
+template <bool FlipX, Alpha M, Depth D>
+ZoomFn zoomLoopOf(bool bpp8, int step) {
+#ifdef QV_WIDE_ROWS
+    if (wideRows() && step <= kWideZoomMaxStep) {
+        if constexpr (M == Alpha::PerPen)  // only 8-bit pens blend by the table
+            return zoomLoopWide<FlipX, M, D, false>;
+        else
+            return bpp8 ? zoomLoopWide<FlipX, M, D, false> : zoomLoopWide<FlipX, M, D, true>;
+    }
+#endif
+    (void)bpp8, (void)step;
+    return zoomLoop<FlipX, M, D>;
+}
+
 template <bool FlipX, Depth D>
-ZoomFn zoomFor(Alpha m) {
+ZoomFn zoomFor(Alpha m, bool bpp8, int step) {
     switch (m) {
         case Alpha::Opaque:
-            return zoomLoop<FlipX, Alpha::Opaque, D>;
+            return zoomLoopOf<FlipX, Alpha::Opaque, D>(bpp8, step);
         case Alpha::PerPen:
-            return zoomLoop<FlipX, Alpha::PerPen, D>;
+            return zoomLoopOf<FlipX, Alpha::PerPen, D>(bpp8, step);
         default:
-            return zoomLoop<FlipX, Alpha::Constant, D>;
+            return zoomLoopOf<FlipX, Alpha::Constant, D>(bpp8, step);
     }
 }
 
 template <bool FlipX>
-ZoomFn zoomFor(Depth d, Alpha m) {
-    return d == Depth::None ? zoomFor<FlipX, Depth::None>(m) : zoomFor<FlipX, Depth::Test>(m);
+ZoomFn zoomFor(Depth d, Alpha m, bool bpp8, int step) {
+    return d == Depth::None ? zoomFor<FlipX, Depth::None>(m, bpp8, step) : zoomFor<FlipX, Depth::Test>(m, bpp8, step);
 }
 
 // The per-pen table blends only pens 192..255, so 4-bit pens are opaque.
@@ -786,16 +972,24 @@ void drawLayer(bitmap_rgb32& bitmap, const rectangle& clip, int layer, int prior
     }
 }
 
-void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
+// The line table's word for each frame row, or null when the frame has none.
+const std::uint32_t* lineTable() {
     const int page = varneksh_state.videoregs[28];
     // Pages from 128 on lie past the sprite RAM; such a frame has no line blend.
-    if (page >= kPages) return;
-    const std::uint32_t* lines = varneksh_state.spriteram + (std::size_t(page) * kPageBytes + 0x400) / 4;
+    if (page >= kPages) return nullptr;
+    return varneksh_state.spriteram + (std::size_t(page) * kPageBytes + 0x400) / 4;
+}
+
+constexpr std::uint32_t kLineFill = 0x80;
+
+void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
+    const std::uint32_t* lines = lineTable();
+    if (lines == nullptr) return;
     for (int y = clip.min_y; y <= clip.max_y; ++y) {
         const std::uint32_t L = lines[y];
         std::uint32_t* d = rowOf(bitmap, y);
         const std::uint32_t colour = L >> 8;
-        if (L & 0x80) {
+        if (L & kLineFill) {
             std::fill(d + clip.min_x, d + clip.max_x + 1, colour);
             continue;
         }
@@ -808,6 +1002,20 @@ void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
         for (; x + 3 <= clip.max_x; x += 4) blend4(d + x, c, av, bv);
         for (; x <= clip.max_x; ++x) d[x] = varneksh_blend(colour, d[x], a);
     }
+}
+
+// Marks the rows the line blend will fill in the pass at linePriority;
+// false when no row can be left alone this frame (no line table, no such
+// pass, or sprites drawn after it).
+bool findFilledRows(const rectangle& clip, int linePriority) {
+    const std::uint32_t* lines = lineTable();
+    if (lines == nullptr || linePriority >= 8 || g_first[linePriority + 1] != g_first[8]) return false;
+    bool any = false;
+    for (int y = 0; y < kFrameHeight; ++y) {
+        g_rowFilled[y] = y >= clip.min_y && y <= clip.max_y && (lines[y] & kLineFill) != 0;
+        any = any || g_rowFilled[y];
+    }
+    return any;
 }
 
 // What stopped a frame; each is reported once until a frame draws again.
@@ -856,7 +1064,7 @@ void varneksh_state_set_memory() {
 
 void varneksh_state_video_start() {
     VdcState& st = varneksh_state;
-    if (st.workarea == nullptr) st.workarea = new std::uint8_t[kCanvasBytes]();
+    if (st.workarea == nullptr) st.workarea = new std::uint8_t[kCanvasBytes + kCanvasSpare]();
     for (int i = 0; i < 192; ++i) st.alphatable[i] = 255;
     for (int r = 0; r < 4; ++r)
         for (int j = 0; j < 16; ++j) st.alphatable[192 + 16 * r + j] = std::uint8_t(255 - 65 * r - 4 * j);
@@ -891,11 +1099,16 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
     const int linePriority = st.videoregs[11] & 15;
     std::memset(g_rowDepth, 0, sizeof g_rowDepth);
     g_rowDepthKnown = true;
+    g_hideFilledRows = findFilledRows(cut, linePriority);
     for (int i = 0; i < 8; ++i) {
         for (int k = g_first[i]; k < g_first[i + 1]; ++k) drawSprite(bitmap, cut, g_order[k]);
         for (int j = 0; j < 4; ++j) drawLayer(bitmap, cut, j, i);
-        if (i == linePriority) lineBlend(bitmap, cut);
+        if (i == linePriority) {
+            lineBlend(bitmap, cut);
+            g_hideFilledRows = false;
+        }
     }
+    g_hideFilledRows = false;
     g_rowDepthKnown = false;
 }
 
@@ -943,7 +1156,7 @@ void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bp
         layOut<true>(canvas, code, gfx, wide, high);
     else
         layOut<false>(canvas, code, gfx, wide, high);
-    const ZoomFn fn = flip_x ? zoomFor<true>(depthMode, mode) : zoomFor<false>(depthMode, mode);
+    const ZoomFn fn = flip_x ? zoomFor<true>(depthMode, mode, bpp8, s.dx) : zoomFor<false>(depthMode, mode, bpp8, s.dx);
     fn(dest, s, canvas, palette, a, depth);
 }
 

@@ -455,6 +455,35 @@ TEST(VideoRendererTest, LineTableReplacesAndBlendsRows) {
     EXPECT_EQ(f.pixel(3, 4), fill);
 }
 
+// A row the line table fills is left undrawn beneath the fill only while no
+// later sprite reads its depths: with a sprite in a later pass the row is
+// drawn, and the depth of what lies under the fill still hides that sprite.
+TEST(VideoRendererTest, FilledLinesKeepTheDepthsALaterPassReads) {
+    VdcFixture f;
+    f.loadTiles(SprBase0_2_, kBase0Code_2_, 2, false);
+    f.spritePriorities(5, 2, 0, 0);
+    const std::uint32_t colourA = colour2(1, TileFillPen(kBase0Code_2_, false));
+    // Entry 3 (depth 3) in pass 2 at rows 50..65, entry 2 (depth 2) over the
+    // same place in pass 5, which depth hides wherever entry 3 drew.
+    VdcAtb a = sprite(50, 50, kBase0Code_2_);
+    a.palette = 1;
+    a.sizeY = 0x10;
+    VdcAtb b = sprite(50, 50, kBase0Code_2_ + 1);
+    b.palette = 2;
+    f.lineWord(40, 52, 0x12345680);
+    for (const int linePass : {3, 7}) {
+        f.record(2, b);
+        f.record(3, a);
+        f.list({2, 3});
+        f.linePage(40, linePass);
+        f.render();
+        EXPECT_EQ(f.pixel(51, 52), 0x123456u) << linePass << ": the filled row";
+        EXPECT_EQ(f.pixel(51, 53), colourA) << linePass << ": the next row";
+        EXPECT_EQ(f.pixel(51, 51), colourA) << linePass;
+        EXPECT_EQ(f.pixel(200, 52), 0x123456u) << linePass << ": the fill spans the row";
+    }
+}
+
 // ---- what the renderer refuses ----
 
 TEST(VideoRendererTest, MissingBitmapMemoryOrCanvasDrawsNothingAndReportsOnce) {
