@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -609,17 +610,11 @@ SpriteTileFn spriteTileFor(bool bpp8, bool flipX, Depth d, Alpha m) {
 
 // ---- zoomed sprites, from the canvas ----
 
-// A byte of two 4-bit pixels as two pens, the high nibble first.
-constexpr auto kUnpacked = [] {
-    std::array<std::array<std::uint8_t, 2>, 256> t{};
-    for (int b = 0; b < 256; ++b) t[std::size_t(b)] = {std::uint8_t(b >> 4), std::uint8_t(b & 15)};
-    return t;
-}();
-
 // Unpacks the sprite's tiles, unflipped, onto the canvas; a tile whose bytes
 // are not all in the window is left transparent.
 template <bool Bpp8>
-void layOutPlain(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
+void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
+    using U8x8 = std::uint8_t __attribute__((vector_size(8)));
     constexpr std::uint32_t size = Bpp8 ? kTileBytes8 : kTileBytes4;
     for (int r = 0; r < high; ++r) {
         for (int c = 0; c < wide; ++c) {
@@ -632,40 +627,18 @@ void layOutPlain(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx,
                 } else if constexpr (Bpp8) {
                     std::memcpy(out, tile + y * 16, kTileSide);
                 } else {
-                    const std::uint8_t* src = tile + y * 8;
-                    for (int x = 0; x < 8; ++x) std::memcpy(out + 2 * x, kUnpacked[src[x]].data(), 2);
+                    // Each byte's two pens as one 16-bit lane, the high
+                    // nibble in the lane's first byte.
+                    U8x8 packed;
+                    std::memcpy(&packed, tile + y * 8, sizeof packed);
+                    const U16x8 w = __builtin_convertvector(packed, U16x8);
+                    const U16x8 pens = std::endian::native == std::endian::little ? (w >> 4) | (w & 15) << 8
+                                                                                  : (w >> 4) << 8 | (w & 15);
+                    std::memcpy(out, &pens, sizeof pens);
                 }
             }
         }
     }
-}
-
-#ifdef QV_WIDE_ROWS
-// The same, a tile row at a time.
-template <bool Bpp8>
-QV_WIDE void layOutWide(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
-    constexpr std::uint32_t size = Bpp8 ? kTileBytes8 : kTileBytes4;
-    for (int r = 0; r < high; ++r) {
-        for (int c = 0; c < wide; ++c) {
-            const std::uint32_t t = (code + std::uint32_t(r * wide + c)) * size;
-            const std::uint8_t* tile = gfx.bytes(t, size);
-            std::uint8_t* out = canvas + (r * kTileSide) * kVdcCanvasSide + c * kTileSide;
-            for (int y = 0; y < kTileSide; ++y, out += kVdcCanvasSide) {
-                const __m128i p = tile == nullptr ? _mm_setzero_si128()
-                                                  : wideTilePens<Bpp8, false>(tile + y * kTileRowBytes<Bpp8>);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
-            }
-        }
-    }
-}
-#endif
-
-template <bool Bpp8>
-void layOut(std::uint8_t* canvas, std::uint32_t code, const GfxWindow& gfx, int wide, int high) {
-#ifdef QV_WIDE_ROWS
-    if (wideRows()) return layOutWide<Bpp8>(canvas, code, gfx, wide, high);
-#endif
-    layOutPlain<Bpp8>(canvas, code, gfx, wide, high);
 }
 
 struct ZoomSpan {
