@@ -37,11 +37,6 @@ void fill_rows(std::uint8_t* first, std::ptrdiff_t stride, int w, int rows, T va
 
 }  // namespace
 
-rectangle rectangle::operator&(const rectangle& o) const {
-    return {std::max(min_x, o.min_x), std::min(max_x, o.max_x), std::max(min_y, o.min_y),
-            std::min(max_y, o.max_y)};
-}
-
 bitmap_t::bitmap_t(bitmap_format format, int bpp, int width, int height, int xslop, int yslop)
     : m_format(format), m_bpp(bpp) {
     allocate(width, height, xslop, yslop);

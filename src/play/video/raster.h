@@ -3,6 +3,7 @@
 // g_bitmap, which wraps the screen object's pixel buffer; the rest of the
 // interface (owned memory with guard margins, views, fills) serves other
 // raster users. A bitmap over foreign memory never frees it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -17,7 +18,10 @@ struct rectangle {
 
     bool empty() const { return max_x < min_x || max_y < min_y; }
     // The overlap of the two; empty when they do not meet.
-    rectangle operator&(const rectangle& o) const;
+    rectangle operator&(const rectangle& o) const {
+        return {std::max(min_x, o.min_x), std::min(max_x, o.max_x), std::max(min_y, o.min_y),
+                std::min(max_y, o.max_y)};
+    }
 };
 
 enum bitmap_format : int {

@@ -274,15 +274,19 @@ bool wideRows() {
 // What a group needs beside its pens, built once a tile or a sprite.
 struct WideRow {
     __m256i cwa, cwb;       // constant alpha weights, four pixels
-    __m256i dz;             // the depth, eight 32-bit lanes
     __m128i dz16;           // the depth, eight 16-bit lanes
+    __m128i dzFlipped;      // the same, its top bit flipped
     __m256i palLo, palHi;   // a 16-colour palette's colours 0..7 and 8..15
 };
 
 QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth, const std::uint32_t* pal16) {
     const auto ca = static_cast<long long>(a * kLanes3), cb = static_cast<long long>((256 - a) * kLanes3);
-    WideRow w{_mm256_set1_epi64x(ca), _mm256_set1_epi64x(cb), _mm256_set1_epi32(depth),
-              _mm_set1_epi16(static_cast<short>(depth)), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    WideRow w{_mm256_set1_epi64x(ca),
+              _mm256_set1_epi64x(cb),
+              _mm_set1_epi16(static_cast<short>(depth)),
+              _mm_set1_epi16(static_cast<short>(depth ^ 0x8000)),
+              _mm256_setzero_si256(),
+              _mm256_setzero_si256()};
     if (pal16 != nullptr) {
         w.palLo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pal16));
         w.palHi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pal16 + 8));
@@ -290,12 +294,19 @@ QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth, const std::
     return w;
 }
 
-// Four pixels c over d, (c * A + d * B) >> 8 lane by lane.
-QV_WIDE_INLINE __m128i wideBlend4(__m128i c, __m128i d, __m256i wa, __m256i wb) {
-    const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(c), wa),
-                                                         _mm256_mullo_epi16(_mm256_cvtepu8_epi16(d), wb)),
-                                        8);
-    return _mm_packus_epi16(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1));
+// Eight pixels c over d, (c * A + d * B) >> 8 lane by lane. The bytes are
+// widened within each 128-bit half, pixels 0, 1 | 4, 5 in the low words and
+// 2, 3 | 6, 7 in the high, which the final pack puts back in order; the
+// weights come in the same two arrangements.
+QV_WIDE_INLINE __m256i wideBlend8(__m256i c, __m256i d, __m256i waLo, __m256i waHi, __m256i wbLo, __m256i wbHi) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(c, zero), waLo),
+                                                          _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), wbLo)),
+                                         8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(c, zero), waHi),
+                                                          _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), wbHi)),
+                                         8);
+    return _mm256_packus_epi16(lo, hi);
 }
 
 // The colours of eight pens: from the palette in memory, or for pens below
@@ -318,52 +329,53 @@ QV_WIDE_INLINE __m256i wideColours(__m256i pens, const std::uint32_t* pal, const
 QV_WIDE_INLINE __m256i widePenBlend8(__m256i pens, __m256i c, __m256i dv) {
     const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(g_penWeights.a32), pens, 4);
     const __m256i aa = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-    const __m256i wa0 = _mm256_permutevar8x32_epi32(aa, _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));
-    const __m256i wa1 = _mm256_permutevar8x32_epi32(aa, _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7));
+    const __m256i waLo = _mm256_unpacklo_epi32(aa, aa), waHi = _mm256_unpackhi_epi32(aa, aa);
     const __m256i full = _mm256_set1_epi16(256);
-    const __m128i lo = wideBlend4(_mm256_castsi256_si128(c), _mm256_castsi256_si128(dv), wa0,
-                                  _mm256_sub_epi16(full, wa0));
-    const __m128i hi = wideBlend4(_mm256_extracti128_si256(c, 1), _mm256_extracti128_si256(dv, 1), wa1,
-                                  _mm256_sub_epi16(full, wa1));
+    const __m256i r =
+        wideBlend8(c, dv, waLo, waHi, _mm256_sub_epi16(full, waLo), _mm256_sub_epi16(full, waHi));
     const __m256i opaque = _mm256_cmpeq_epi32(a, _mm256_set1_epi32(256));
     const __m256i keepTop = _mm256_or_si256(opaque, _mm256_set1_epi32(0x00FFFFFF));
-    return _mm256_and_si256(_mm256_set_m128i(hi, lo), keepTop);
+    return _mm256_and_si256(r, keepTop);
 }
 
-// The lanes past the end of a group that ends a row short of eight pixels.
-QV_WIDE_INLINE __m256i widePast(int count) {
-    return _mm256_cmpgt_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8), _mm256_set1_epi32(count));
+// The 16-bit lanes past the end of a group that ends a row short of eight
+// pixels.
+QV_WIDE_INLINE __m128i widePast(int count) {
+    return _mm_cmpgt_epi16(_mm_setr_epi16(1, 2, 3, 4, 5, 6, 7, 8), _mm_set1_epi16(static_cast<short>(count)));
 }
 
-// Eight pixels at d (and z) from their pens in 32-bit lanes. The lanes
-// past a short group's end are kept: their pixels and depths are read and
-// written back as they were, so they must lie in the bitmap's and the depth
-// buffer's memory.
+// Eight pixels at d (and z) from the pens in the low eight bytes of p. The
+// keep mask and the depth test run on 16-bit lanes, depths flipped at the
+// top bit so that a signed compare orders them; the pixels' lanes are 32
+// bits. The lanes past a short group's end are kept: their pixels and
+// depths are read and written back as they were, so they must lie in the
+// bitmap's and the depth buffer's memory.
 template <Alpha M, Depth D, bool Pens16>
-QV_WIDE_INLINE void wideGroup(std::uint32_t* d, std::uint16_t* z, __m256i pens, const std::uint32_t* pal,
-                              const WideRow& w, __m256i past = _mm256_setzero_si256()) {
-    __m256i keep = _mm256_or_si256(_mm256_cmpeq_epi32(pens, _mm256_setzero_si256()), past);
+QV_WIDE_INLINE void wideGroup(std::uint32_t* d, std::uint16_t* z, __m128i p, const std::uint32_t* pal,
+                              const WideRow& w, __m128i past = _mm_setzero_si128()) {
+    const __m128i pens16 = _mm_cvtepu8_epi16(p);
+    __m128i keep = _mm_or_si128(_mm_cmpeq_epi16(pens16, _mm_setzero_si128()), past);
     __m128i zv = _mm_setzero_si128();
     if constexpr (D != Depth::None) {
         zv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z));
-        if constexpr (D == Depth::Test) keep = _mm256_or_si256(keep, _mm256_cmpgt_epi32(_mm256_cvtepu16_epi32(zv), w.dz));
+        if constexpr (D == Depth::Test) {
+            const __m128i top = _mm_set1_epi16(static_cast<short>(0x8000));
+            keep = _mm_or_si128(keep, _mm_cmpgt_epi16(_mm_xor_si128(zv, top), w.dzFlipped));
+        }
     }
-    if (_mm256_movemask_epi8(keep) == -1) return;  // nothing drawn here
-    if constexpr (D != Depth::None) {
-        const __m128i keep16 = _mm_packs_epi32(_mm256_castsi256_si128(keep), _mm256_extracti128_si256(keep, 1));
-        const __m128i zr = _mm_blendv_epi8(w.dz16, zv, keep16);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(z), zr);
-    }
+    if (_mm_movemask_epi8(keep) == 0xFFFF) return;  // nothing drawn here
+    if constexpr (D != Depth::None)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_blendv_epi8(w.dz16, zv, keep));
+    const __m256i pens = _mm256_cvtepu16_epi32(pens16);
+    const __m256i keep32 = _mm256_cvtepi16_epi32(keep);
     __m256i c = wideColours<Pens16>(pens, pal, w);
     const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     if constexpr (M == Alpha::PerPen) {
         c = widePenBlend8(pens, c, dv);
     } else if constexpr (M == Alpha::Constant) {
-        const __m128i lo = wideBlend4(_mm256_castsi256_si128(c), _mm256_castsi256_si128(dv), w.cwa, w.cwb);
-        const __m128i hi = wideBlend4(_mm256_extracti128_si256(c, 1), _mm256_extracti128_si256(dv, 1), w.cwa, w.cwb);
-        c = _mm256_set_m128i(hi, lo);
+        c = wideBlend8(c, dv, w.cwa, w.cwa, w.cwb, w.cwb);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(c, dv, keep));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(c, dv, keep32));
 }
 
 // A whole 16-pixel row whose pens are the bytes of p, first pixel first.
@@ -371,9 +383,8 @@ template <Alpha M, Depth D, bool Pens16>
 QV_WIDE_INLINE void wideRow16(std::uint32_t* d, std::uint16_t* z, __m128i p, const std::uint32_t* pal,
                               const WideRow& w) {
     if (_mm_testz_si128(p, p)) return;  // all transparent
-    wideGroup<M, D, Pens16>(d, z, _mm256_cvtepu8_epi32(p), pal, w);
-    wideGroup<M, D, Pens16>(d + 8, D != Depth::None ? z + 8 : z, _mm256_cvtepu8_epi32(_mm_srli_si128(p, 8)), pal,
-                            w);
+    wideGroup<M, D, Pens16>(d, z, p, pal, w);
+    wideGroup<M, D, Pens16>(d + 8, D != Depth::None ? z + 8 : z, _mm_srli_si128(p, 8), pal, w);
 }
 
 // The 16 pens of a tile row as bytes, mirrored when asked.
@@ -688,7 +699,7 @@ QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std
     // Each group's first canvas column and its pens' places from there; the
     // last group may be short.
     const int tailCount = n - groups * kLanes;
-    const __m256i past = widePast(tailCount);
+    const __m128i past = widePast(tailCount);
     const int all = groups + (tailCount > 0 ? 1 : 0);
     static std::uint8_t first[kFrameWidth / kLanes + 1];
     alignas(16) static std::uint8_t shuffles[kFrameWidth / kLanes + 1][16];
@@ -702,7 +713,8 @@ QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std
         first[g] = std::uint8_t(column(FlipX ? at + (isTail ? tailCount : kLanes) - 1 : at));
         const __m256i cols = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(s.sx + at * step), steps), 10);
         __m256i rel = _mm256_sub_epi32(cols, _mm256_set1_epi32(first[g]));
-        if (isTail) rel = _mm256_or_si256(rel, _mm256_and_si256(past, _mm256_set1_epi32(0x80)));  // come out 0
+        if (isTail)  // the spare lanes come out 0
+            rel = _mm256_or_si256(rel, _mm256_and_si256(_mm256_cvtepi16_epi32(past), _mm256_set1_epi32(0x80)));
         const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(rel, lowBytes),
                                                            _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1));
         _mm_store_si128(reinterpret_cast<__m128i*>(shuffles[g]),
@@ -720,20 +732,19 @@ QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std
         std::uint16_t* __restrict z =
             D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
         const bool store = D != Depth::None && rowOnlyStores(y, depth);
-        auto group = [&](int g, __m256i off) QV_WIDE_LAMBDA {
+        auto group = [&](int g, __m128i off) QV_WIDE_LAMBDA {
             const __m128i p = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + first[g])),
                                                _mm_load_si128(reinterpret_cast<const __m128i*>(shuffles[g])));
             if (_mm_testz_si128(p, p)) return;  // all transparent
-            const __m256i pens = _mm256_cvtepu8_epi32(p);
             const int at = g * kLanes;
             if constexpr (D == Depth::None)
-                wideGroup<M, D, Pens16>(d + at, z, pens, pal, w, off);
+                wideGroup<M, D, Pens16>(d + at, z, p, pal, w, off);
             else if (store)
-                wideGroup<M, Depth::Store, Pens16>(d + at, z + at, pens, pal, w, off);
+                wideGroup<M, Depth::Store, Pens16>(d + at, z + at, p, pal, w, off);
             else
-                wideGroup<M, Depth::Test, Pens16>(d + at, z + at, pens, pal, w, off);
+                wideGroup<M, Depth::Test, Pens16>(d + at, z + at, p, pal, w, off);
         };
-        for (int g = 0; g < groups; ++g) group(g, _mm256_setzero_si256());
+        for (int g = 0; g < groups; ++g) group(g, _mm_setzero_si128());
         if (tailCount == 0) continue;
         if (y != lastRow) {
             group(groups, past);
@@ -955,6 +966,29 @@ const std::uint32_t* lineTable() {
 
 constexpr std::uint32_t kLineFill = 0x80;
 
+#ifdef QV_WIDE_ROWS
+// A row's blend with the line colour, eight pixels at a time; the colour's
+// share is the same all along the row.
+QV_WIDE void wideLineRow(std::uint32_t* d, int x0, int x1, std::uint32_t colour, std::uint32_t a) {
+    const __m256i wa = _mm256_set1_epi64x(static_cast<long long>(a * kLanes3));
+    const __m256i wb = _mm256_set1_epi64x(static_cast<long long>((256 - a) * kLanes3));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c = _mm256_set1_epi32(static_cast<int>(colour));
+    const __m256i shareLo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(c, zero), wa);
+    const __m256i shareHi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(c, zero), wa);
+    int x = x0;
+    for (; x + 7 <= x1; x += 8) {
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i lo =
+            _mm256_srli_epi16(_mm256_add_epi16(shareLo, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), wb)), 8);
+        const __m256i hi =
+            _mm256_srli_epi16(_mm256_add_epi16(shareHi, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), wb)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_packus_epi16(lo, hi));
+    }
+    for (; x <= x1; ++x) d[x] = varneksh_blend(colour, d[x], a);
+}
+#endif
+
 void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
     const std::uint32_t* lines = lineTable();
     if (lines == nullptr) return;
@@ -968,6 +1002,12 @@ void lineBlend(bitmap_rgb32& bitmap, const rectangle& clip) {
         }
         const std::uint32_t a = (L & 0x7F) * 2;
         if (a == 0) continue;
+#ifdef QV_WIDE_ROWS
+        if (wideRows()) {
+            wideLineRow(d, clip.min_x, clip.max_x, colour, a);
+            continue;
+        }
+#endif
         const std::uint64_t wa = a * kLanes3, wb = (256 - a) * kLanes3;
         const U16x16 av = (U16x16)U64x4{wa, wa, wa, wa}, bv = (U16x16)U64x4{wb, wb, wb, wb};
         const U32x4 c = {colour, colour, colour, colour};
