@@ -22,7 +22,8 @@ constexpr std::array<std::array<int, 2>, 5> kClouds = {{{0, 2}, {1, 9}, {3, 5}, 
 constexpr int kDown = 128;
 
 // `place` is the copy's name of the instruction that sets the position.
-std::string owner(const std::string& name, const char* place, const std::string& entry, int priority, int speed) {
+std::string owner(const std::string& name, const char* place, const std::string& entry, int priority,
+                  int speed) {
     return name + ": " + place + " 0 0\n" + entry +
            "BgPrioCode " + std::to_string(priority) + "\n"
            "BgShowCode\n"

@@ -204,7 +204,8 @@ std::uint32_t addOwn(ArcadeImage& img, const std::string& text) {
     const std::size_t at = img.append(128, 4);
     SeqAsm s(img, 2, at);
     s.text(text);
-    if (!s.finish()) platform::log(platform::LogLevel::Error, "assets", "copy 2's script: %s", s.errors().c_str());
+    if (!s.finish())
+        platform::log(platform::LogLevel::Error, "assets", "copy 2's script: %s", s.errors().c_str());
     return img.address(at);
 }
 
@@ -215,7 +216,8 @@ std::size_t addScript(ArcadeImage& img, const Pictures& pic, const stage_backgro
     const std::uint32_t topList = img.address(bg::AddList2(img, img.address(maps.top)));
     const std::uint32_t ground =
         addOwn(img, bg::OwnerScript2("GROUND", groundList, bg::LayerPriority(2), bg::kGroundSpeed));
-    const std::uint32_t top = addOwn(img, bg::OwnerScript2("TOP", topList, bg::LayerPriority(2), bg::kTopSpeed));
+    const std::uint32_t top =
+        addOwn(img, bg::OwnerScript2("TOP", topList, bg::LayerPriority(2), bg::kTopSpeed));
     const std::size_t at = img.append(1024, 4);
     const std::string text = std::string() +
         "ENEMY: AppearPointCode 112 240\n"
@@ -267,7 +269,8 @@ platform::Bytes resourceImage() {
     ArcadeImage img(ArcadeWindow::Resource2, 0x100);
     ArcadeResourceHeader h;
     const Pictures pic = addPictures(img, h);
-    const stage_background::Maps maps = stage_background::AddMaps(img, {stage_background::FirstTileOf(2, kBank), kArtPalette2});
+    const stage_background::Maps maps =
+        stage_background::AddMaps(img, {stage_background::FirstTileOf(2, kBank), kArtPalette2});
     h.maps = 2;
     h.bgTableAt = img.address(stage_background::AddMapTable(img, maps));
     std::size_t schedule = 0, idle = 0;

@@ -245,10 +245,11 @@ void stage(Build& b, std::size_t schedules) {
         "L: wait 1000\n"
         "JumpCode L\n");
     namespace bg = stage_background;
-    const std::size_t ground =
-        b.script("LayerPriorityCode 0 " + std::to_string(bg::kLowGroupPriority3) + "\n" +
-                 bg::OwnerScript34("GROUND", s.address(b.groundList), bg::LayerPriority(3), bg::kGroundSpeed));
-    const std::size_t top = b.script(bg::OwnerScript34("TOP", s.address(b.topList), bg::LayerPriority(3), bg::kTopSpeed));
+    const std::size_t ground = b.script(
+        "LayerPriorityCode 0 " + std::to_string(bg::kLowGroupPriority3) + "\n" +
+        bg::OwnerScript34("GROUND", s.address(b.groundList), bg::LayerPriority(3), bg::kGroundSpeed));
+    const std::size_t top =
+        b.script(bg::OwnerScript34("TOP", s.address(b.topList), bg::LayerPriority(3), bg::kTopSpeed));
     const std::size_t schedule = b.script(
         "SpawnCode 4 " + hex(s.address(ground)) + "\n"
         "SpawnCode 4 " + hex(s.address(top)) + "\n"
@@ -319,7 +320,8 @@ Layout3 BuildImages3(StageScripts stageScripts) {
     systemGraphics(b, sys);
     effects(b, effectTable);
     // The background: its maps in the resource image, their lists in the script data.
-    const stage_background::Maps maps = stage_background::AddMaps(b.res, {stage_background::FirstTileOf(3, kStageBank3), kArtPalette3});
+    const stage_background::Maps maps =
+        stage_background::AddMaps(b.res, {stage_background::FirstTileOf(3, kStageBank3), kArtPalette3});
     const std::size_t mapTable = stage_background::AddMapTable(b.res, maps);
     b.groundList = stage_background::AddList34(s, b.res.address(maps.ground));
     b.topList = stage_background::AddList34(s, b.res.address(maps.top));

@@ -31,10 +31,9 @@ inline constexpr std::size_t kBaseBytes = (kPictureCode + 16) * 128;
 inline constexpr int kArtPalette3 = 16;
 inline constexpr std::size_t kArtPaletteList3 = 0x42900;
 inline constexpr std::size_t kResourceBytes = 0x42B00;  // past the fixed palette block lists
-// Bank 1's stage and map images at the sizes of their graphics windows.
+// Bank 1's stage image at the size of its graphics window (the map image:
+// stage_background::MapGraphics).
 inline constexpr std::size_t kStageBankBytes = 0xC15400 - 0x832900;
-inline constexpr std::size_t kMapBankBytes = 0x30FA900 - 0x2F12D00;
-
 
 // Gauge thresholds of every ship, enemy defence, kill factor, invincibility.
 inline constexpr std::int32_t kGauge[3] = {120, 200, 360};

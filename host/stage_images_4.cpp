@@ -350,7 +350,8 @@ std::vector<GeneratedImage> stageImages_4_() {
             if (!row[k].name) continue;
             const std::size_t bytes = row[k].finish - row[k].adjust;
             const bool map = k == kStageBankKinds - 1;
-            out.push_back({row[k].name, map ? stage_background::MapGraphics(4, kStageBank) : bank(bytes), Stored::Plain});
+            out.push_back({row[k].name, map ? stage_background::MapGraphics(4, kStageBank) : bank(bytes),
+                           Stored::Plain});
         }
     const std::string def = stageDefinition();
     out.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_4_).size(), '0') +

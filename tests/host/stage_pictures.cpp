@@ -80,7 +80,8 @@ using ShownLayers = std::array<ShownLayer, 4>;
 ShownLayers shownLayers() {
     ShownLayers out;
     if (!SysReg_Addr) return out;
-    const std::uint32_t nibbles = std::uint32_t(SysReg_Addr[kVideoRegBgShow]) << 8 | SysReg_Addr[kVideoRegBgShow + 1];
+    const std::uint32_t nibbles =
+        std::uint32_t(SysReg_Addr[kVideoRegBgShow]) << 8 | SysReg_Addr[kVideoRegBgShow + 1];
     for (int n = 0; n < 4; ++n) {
         ShownLayer& l = out[std::size_t(n)];
         const std::uint32_t nibble = nibbles >> (12 - 4 * n) & 15;
@@ -124,7 +125,8 @@ TilesSeen tilesSeen(const PngImage& p, const ShownLayer& l, std::uint32_t code, 
                     for (int j = 0; j < 16 && exact; ++j)
                         for (int i = 0; i < 16 && exact; ++i) {
                             const int pen = art::Pen(rows, i, j);
-                            if (pen != 0 && colourAt(p, left + i, top + j) != colours[std::size_t(pen)]) exact = false;
+                            if (pen != 0 && colourAt(p, left + i, top + j) != colours[std::size_t(pen)])
+                                exact = false;
                         }
                     if (exact) ++seen.exact;
                 }
@@ -198,7 +200,8 @@ protected:
             TilesSeen seen;
             for (const ShownLayer& l : layers) {
                 if (!l.shown) continue;
-                seen = tilesSeen(last, l, first + std::uint32_t(k.tile), art::GroundRows(k.tile), bank(k.bank));
+                seen =
+                    tilesSeen(last, l, first + std::uint32_t(k.tile), art::GroundRows(k.tile), bank(k.bank));
                 if (seen.whole > 0) {
                     layer = &l;
                     break;
