@@ -227,7 +227,7 @@ protected:
     int uploads = 0;
 };
 
-TEST_P(StagePicturesTest, ShipEnemyAndShotsWhereThePlayPutsThemAndGoldenFrames) {
+TEST_P(StagePicturesTest, ShipEnemyShotsAndBackgroundWhereThePlayPutsThemAndGoldenFrames) {
     const Copy& c = GetParam();
     // The first frame with a shot on its way to the enemy.
     ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << "no shot in view";
