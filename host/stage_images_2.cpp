@@ -1,7 +1,8 @@
 // Copy 2's generated stage: one resource image (its sequence header lies
 // inside it) with one ship, its shots, the constant, system-graphics and
-// effect tables, and a stage script of one enemy; the stage graphics banks of
-// bank 1; and the stage definition that plays bank 1 as its one map.
+// effect tables, the background maps and a stage script of its two layers and
+// one enemy; the stage graphics banks of bank 1; and the stage definition
+// that plays bank 1 as its one map.
 //
 // The image is built big-endian, as the packaged images are: the boot's
 // byte-order passes turn the animation parts, the ship record and the
@@ -14,6 +15,7 @@
 
 #include "arcade/phoneptr.h"
 #include "host/stage_art.h"
+#include "host/stage_background.h"
 #include "platform/base/log.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
@@ -192,11 +194,30 @@ std::size_t addEffects(ArcadeImage& img, const Pictures& pic) {
     return img.addWords(table);
 }
 
-// The stage script: the schedule starts one enemy at (112, 240), ahead of
-// player 1, a second in.
+// The stage script: the schedule starts the background's two layers, then,
+// a second in, one enemy at (112, 240), ahead of player 1.
 // Three shots destroy it; it fires one bullet at player 1 and, destroyed,
 // explodes, scores, drops a power-up and ends the battle four seconds later.
-std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedule, std::size_t& idle) {
+// A script assembled on its own, where a spawn can start it (at an address
+// of four); its address.
+std::uint32_t addOwn(ArcadeImage& img, const std::string& text) {
+    const std::size_t at = img.append(128, 4);
+    SeqAsm s(img, 2, at);
+    s.text(text);
+    if (!s.finish())
+        platform::log(platform::LogLevel::Error, "assets", "copy 2's script: %s", s.errors().c_str());
+    return img.address(at);
+}
+
+std::size_t addScript(ArcadeImage& img, const Pictures& pic, const stage_background::Maps& maps,
+                      std::size_t& schedule, std::size_t& idle) {
+    namespace bg = stage_background;
+    const std::uint32_t groundList = img.address(bg::AddList2(img, img.address(maps.ground)));
+    const std::uint32_t topList = img.address(bg::AddList2(img, img.address(maps.top)));
+    const std::uint32_t ground =
+        addOwn(img, bg::OwnerScript2("GROUND", groundList, bg::LayerPriority(2), bg::kGroundSpeed));
+    const std::uint32_t top =
+        addOwn(img, bg::OwnerScript2("TOP", topList, bg::LayerPriority(2), bg::kTopSpeed));
     const std::size_t at = img.append(1024, 4);
     const std::string text = std::string() +
         "ENEMY: AppearPointCode 112 240\n"
@@ -229,7 +250,9 @@ std::size_t addScript(ArcadeImage& img, const Pictures& pic, std::size_t& schedu
         ".word 0 1 0 0\n"   // aimed at its line; kind 1, the power-up
         ".long 0\n"
         "EXPLOSION: .word 0x3F01 2 0 0 0x0032\n"
-        "SCHEDULE: wait 60\n"
+        "SCHEDULE: SetNewActCode 4 " + std::to_string(ground) + "\n"
+        "SetNewActCode 4 " + std::to_string(top) + "\n"
+        "wait 60\n"
         "SetNewActCode 2 ENEMY\n"
         "KEEP: wait 1000\n"
         "JumpCode KEEP\n"
@@ -246,8 +269,12 @@ platform::Bytes resourceImage() {
     ArcadeImage img(ArcadeWindow::Resource2, 0x100);
     ArcadeResourceHeader h;
     const Pictures pic = addPictures(img, h);
+    const stage_background::Maps maps =
+        stage_background::AddMaps(img, {stage_background::FirstTileOf(2, kBank), kArtPalette2});
+    h.maps = 2;
+    h.bgTableAt = img.address(stage_background::AddMapTable(img, maps));
     std::size_t schedule = 0, idle = 0;
-    addScript(img, pic, schedule, idle);
+    addScript(img, pic, maps, schedule, idle);
     const std::size_t ship = addShip(img, pic, idle);
     std::array<std::uint32_t, kShips> ships{};
     ships.fill(img.address(ship));
@@ -278,7 +305,7 @@ platform::Bytes resourceImage() {
 }
 
 // Bank 1's stage and map graphics, as long as their windows: the art's
-// sprite tiles open the stage graphics.
+// sprite tiles open the stage graphics, its background tiles the map graphics.
 void addBanks(std::vector<GeneratedImage>& out) {
     const StageBankFile* row = StageBankRow(2, kBank);
     for (int k = 0; row && k < kStageBankKinds; ++k) {
@@ -288,6 +315,7 @@ void addBanks(std::vector<GeneratedImage>& out) {
             const platform::Bytes tiles = stage_art::SpriteTiles();
             std::copy(tiles.begin(), tiles.end(), bytes.begin());
         }
+        if (k == kStageBankKinds - 1) bytes = stage_background::MapGraphics(2, kBank);
         out.push_back({row[k].name, std::move(bytes), Stored::Plain});
     }
 }

@@ -2,7 +2,8 @@
 // stage set-up read, written big-endian as the packaged images are (the
 // boot's byte-order passes turn them), and the stage definition that plays
 // bank 1 of them. Every ship entry names the one ship record; the stage
-// script starts one enemy in front of player 1.
+// script starts the background's two layers and one enemy in front of
+// player 1.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -243,7 +244,15 @@ void stage(Build& b, std::size_t schedules) {
         ".word 0x0100 0 0 0 0 0\n"  // one bullet, from the enemy, aimed at player 1, class 0
         "L: wait 1000\n"
         "JumpCode L\n");
+    namespace bg = stage_background;
+    const std::size_t ground = b.script(
+        "LayerPriorityCode 0 " + std::to_string(bg::kLowGroupPriority3) + "\n" +
+        bg::OwnerScript34("GROUND", s.address(b.groundList), bg::LayerPriority(3), bg::kGroundSpeed));
+    const std::size_t top =
+        b.script(bg::OwnerScript34("TOP", s.address(b.topList), bg::LayerPriority(3), bg::kTopSpeed));
     const std::size_t schedule = b.script(
+        "SpawnCode 4 " + hex(s.address(ground)) + "\n"
+        "SpawnCode 4 " + hex(s.address(top)) + "\n"
         "SpawnCode 1 " + hex(s.address(enemy)) + "\n"
         "L: wait 1000\n"
         "JumpCode L\n");
@@ -310,6 +319,12 @@ Layout3 BuildImages3(StageScripts stageScripts) {
     const std::size_t sys = s.append(4 * kSysEntries);
     systemGraphics(b, sys);
     effects(b, effectTable);
+    // The background: its maps in the resource image, their lists in the script data.
+    const stage_background::Maps maps =
+        stage_background::AddMaps(b.res, {stage_background::FirstTileOf(3, kStageBank3), kArtPalette3});
+    const std::size_t mapTable = stage_background::AddMapTable(b.res, maps);
+    b.groundList = stage_background::AddList34(s, b.res.address(maps.ground));
+    b.topList = stage_background::AddList34(s, b.res.address(maps.top));
     const std::size_t schedules = s.append(4 * 8);
     (stageScripts ? stageScripts : stage)(b, schedules);
 
@@ -323,8 +338,10 @@ Layout3 BuildImages3(StageScripts stageScripts) {
     d[kSubAnm] = b.res.address(effectTable);
     d[kSeqStg] = s.address(schedules);
     for (int i = 0; i < 14; ++i) s.put32(dir + 4 * std::size_t(i), d[std::size_t(i)]);
-    b.res.putResourceHeader({.objects = kPictures,
+    b.res.putResourceHeader({.maps = 2,
+                             .objects = kPictures,
                              .patterns = kPictures,
+                             .bgTableAt = b.res.address(mapTable),
                              .seqDirectoryAt = s.address(dir),
                              .objectDataAt = b.res.address(b.pictures)});
     // The stage set-up loads palette block lists from fixed places of the
@@ -344,7 +361,7 @@ std::vector<GeneratedImage> StageImages3(Layout3 l, const std::string& definitio
     v.push_back({"rom/seq_3_.bin", std::move(l.sequence), Stored::Asset3});
     v.push_back({"rom/_3_Base.img", BaseImage3(), Stored::Plain});
     v.push_back({"rom/_3_Stage1.img", platform::Bytes(kStageBankBytes, 0), Stored::Plain});
-    v.push_back({"rom/_3_Map1.img", platform::Bytes(kMapBankBytes, 0), Stored::Plain});
+    v.push_back({"rom/_3_Map1.img", stage_background::MapGraphics(3, kStageBank3), Stored::Plain});
     v.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_3_).size(), '0') +
                      std::to_string(kGeneratedStage_3_) + ".bin",
                  bytesOf(definition), Stored::Stage});

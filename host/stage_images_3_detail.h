@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/stage_art.h"
+#include "host/stage_background.h"
 #include "host/stage_images.h"
 #include "platform/base/files.h"
 #include "support/arcade_image.h"
@@ -30,9 +31,9 @@ inline constexpr std::size_t kBaseBytes = (kPictureCode + 16) * 128;
 inline constexpr int kArtPalette3 = 16;
 inline constexpr std::size_t kArtPaletteList3 = 0x42900;
 inline constexpr std::size_t kResourceBytes = 0x42B00;  // past the fixed palette block lists
-// Bank 1's stage and map images at the sizes of their graphics windows.
+// Bank 1's stage image at the size of its graphics window (the map image:
+// stage_background::MapGraphics).
 inline constexpr std::size_t kStageBankBytes = 0xC15400 - 0x832900;
-inline constexpr std::size_t kMapBankBytes = 0x30FA900 - 0x2F12D00;
 
 // Gauge thresholds of every ship, enemy defence, kill factor, invincibility.
 inline constexpr std::int32_t kGauge[3] = {120, 200, 360};
@@ -76,6 +77,7 @@ struct Build {
     testing_support::ArcadeImage seq{testing_support::ArcadeWindow::Sequence3};
     std::size_t pictures = 0;  // the run of one-part pictures in the resource image
     std::size_t idle = 0;      // a script that ends at once
+    std::size_t groundList = 0, topList = 0;  // the background's map lists in the sequence image
     Layout3 out;
 
     std::uint32_t picture(int i) const { return res.address(pictures + 12 * std::size_t(i)); }

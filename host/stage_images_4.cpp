@@ -1,11 +1,12 @@
 // Copy 4's generated stage: its resource and sequence images as the boot and
 // the stage set-up read them (everything big-endian, as the byte-order pass
-// expects), blank stage banks and the stage definition that plays them.
+// expects), the stage banks (blank but for the background's tiles in the map
+// graphics) and the stage definition that plays them.
 //
 // Every picture is a run of one-part patterns in the resource image's pattern
 // data, so the byte-order pass turns them; the lists, frame tables and effect
 // entries all point into that one run. The schedule script of map bank 1
-// starts one enemy in front of player 1: health for three shots, 500
+// starts the background's two layers and one enemy in front of player 1: health for three shots, 500
 // points, a power-up dropped at its death, one aimed bullet; the battle ends
 // 150 frames after the death and the stage 60 frames later.
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "host/stage_art.h"
+#include "host/stage_background.h"
 #include "host/stage_images.h"
 #include "play/stage_banks.h"
 #include "support/arcade_image.h"
@@ -74,6 +76,7 @@ struct Builder {
     ArcadeImage res{ArcadeWindow::Resource4, 68};
     ArcadeImage seq{ArcadeWindow::Sequence4, kHeader + 128};
     std::size_t pool = 0;  // first pattern of the shared run
+    stage_background::Maps maps;
 
     std::uint32_t poolAddress(int frame = 0) const { return res.address(pool + 12 * std::size_t(frame)); }
     void header(HeaderWord w, std::size_t target) { seq.putAddress(kHeader + 4 * std::size_t(w), target); }
@@ -94,9 +97,12 @@ struct Builder {
             res.data()[p + 8] = std::uint8_t(kArtPalette4 + stage_art::BankOf(shown));
             res.put16(p + 10, std::uint16_t(kArtCode4 + shown));
         }
+        maps = stage_background::AddMaps(res, {stage_background::FirstTileOf(4, kStageBank), kArtPalette4});
         testing_support::ArcadeResourceHeader h;
         h.objects = h.patterns = std::uint16_t(kPoolFrames);
         h.objectDataAt = res.address(pool);
+        h.maps = 2;
+        h.bgTableAt = res.address(stage_background::AddMapTable(res, maps));
         res.putResourceHeader(h);
     }
 
@@ -235,13 +241,20 @@ struct Builder {
         return table;
     }
 
-    // The schedule of map bank 1 and its enemy.
+    // The schedule of map bank 1: the background's two layers, then its enemy.
     std::size_t schedules() {
+        namespace bg = stage_background;
+        const std::uint32_t ground = seq.address(bg::AddList34(seq, res.address(maps.ground)));
+        const std::uint32_t top = seq.address(bg::AddList34(seq, res.address(maps.top)));
         const std::size_t script = seq.append(1024);
         SeqAsm a(seq, 4, script);
         const std::string pic = std::to_string(poolAddress(kRunEnemy));
+        a.text(bg::OwnerScript34("GROUND", ground, bg::LayerPriority(4), bg::kGroundSpeed) +
+               bg::OwnerScript34("TOP", top, bg::LayerPriority(4), bg::kTopSpeed));
         a.text(
-            "SCHED: wait 20\n"
+            "SCHED: SpawnCode 4 GROUND\n"
+            "SpawnCode 4 TOP\n"
+            "wait 20\n"
             "SpawnCode 1 ENEMY\n"
             "HoldCode\n"
             "ENEMY: SetDtCode DT 1\n"
@@ -330,10 +343,16 @@ std::vector<GeneratedImage> stageImages_4_() {
     out.push_back({"rom/_4_Base0.img", bank(256), Stored::Plain});
     out.push_back({"rom/_4_Base1.img", base1(), Stored::Plain});
     out.push_back({"rom/_4_Zako.img", bank(256), Stored::Plain});
-    // The stage's banks, blank, as large as their windows.
+    // The stage's banks as large as their windows: the map graphics hold the
+    // background's tiles, the others are blank.
     if (const StageBankFile* row = StageBankRow(4, kStageBank))
-        for (int k = 0; k < kStageBankKinds; ++k)
-            if (row[k].name) out.push_back({row[k].name, bank(row[k].finish - row[k].adjust), Stored::Plain});
+        for (int k = 0; k < kStageBankKinds; ++k) {
+            if (!row[k].name) continue;
+            const std::size_t bytes = row[k].finish - row[k].adjust;
+            const bool map = k == kStageBankKinds - 1;
+            out.push_back({row[k].name, map ? stage_background::MapGraphics(4, kStageBank) : bank(bytes),
+                           Stored::Plain});
+        }
     const std::string def = stageDefinition();
     out.push_back({"step/step" + std::string(5 - std::to_string(kGeneratedStage_4_).size(), '0') +
                        std::to_string(kGeneratedStage_4_) + ".bin",

@@ -2,18 +2,22 @@
 // tests/CMakeLists.txt): the uploaded frames, turned
 // upright, show the ship where its position puts it and in its own palette's
 // colours, the enemy where it stands, the shots between them after the first
-// volley, and golden frames of the play and of the explosion.
+// volley, the ground and cloud tiles where the layers' scroll puts them, and
+// golden frames of the play and of the explosion.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "app/core/random.h"
+#include "arcade/bg/bg_format.h"
 #include "arcade/player/player.h"
 #include "host/arcade_png.h"
 #include "host/stage_art.h"
+#include "host/stage_background.h"
 #include "host/stage_images.h"
 #include "host/stage_images_3_detail.h"
 #include "play/video/czemgrp.h"
@@ -53,15 +57,82 @@ Box boxOf(const PngImage& p, const std::set<std::uint32_t>& colours, int x0, int
     return b;
 }
 
-// A copy's generated stage and where its enemy stands.
+// A copy's generated stage, where its enemy stands and the graphics bank
+// it plays.
 struct Copy {
-    int copy, stage, plane, enemyX, enemyY;
+    int copy, stage, plane, enemyX, enemyY, bank;
 };
 const Copy kCopies[] = {
-    {2, kGeneratedStage_2_, 0, 112, 240},
-    {3, kGeneratedStage_3_, 10, stage3::kEnemyX, stage3::kEnemyY},
-    {4, kGeneratedStage_4_, 20, 112, 220},
+    {2, kGeneratedStage_2_, 0, 112, 240, 1},
+    {3, kGeneratedStage_3_, 10, stage3::kEnemyX, stage3::kEnemyY, stage3::kStageBank3},
+    {4, kGeneratedStage_4_, 20, 112, 220, 1},
 };
+
+// A background layer as the video registers showed it in a frame: the
+// scroll word, the tile page it names and its rows.
+struct ShownLayer {
+    bool shown = false;
+    int scrollX = 0, scrollY = 0, rows = 16;
+    std::array<std::uint32_t, kBgPageColumns * 32> cells{};
+};
+using ShownLayers = std::array<ShownLayer, 4>;
+
+ShownLayers shownLayers() {
+    ShownLayers out;
+    if (!SysReg_Addr) return out;
+    const std::uint32_t nibbles =
+        std::uint32_t(SysReg_Addr[kVideoRegBgShow]) << 8 | SysReg_Addr[kVideoRegBgShow + 1];
+    for (int n = 0; n < 4; ++n) {
+        ShownLayer& l = out[std::size_t(n)];
+        const std::uint32_t nibble = nibbles >> (12 - 4 * n) & 15;
+        const std::uint8_t* regs = BgBank(SysReg_Addr[kVideoRegBgBank + n] & 0x7F);
+        if (!(nibble & kBgNibbleShow) || !regs) continue;
+        const std::uint32_t scroll = BgGetWord(regs, kBgScrollWord + n);
+        const std::uint8_t* page = BgBank(int(BgGetWord(regs, kBgAttrWord + n) & 0xFF));
+        if (!page) continue;
+        l.shown = true;
+        l.scrollX = int(scroll & 0x1FF);
+        l.scrollY = int(scroll >> 16 & 0x3FF);
+        l.rows = nibble & kBgNibble32Rows ? 32 : 16;
+        for (int c = 0; c < l.rows * kBgPageColumns; ++c) l.cells[std::size_t(c)] = BgGetWord(page, c);
+    }
+    return out;
+}
+
+// Where a layer's tiles of one code lie whole on the upright picture, and
+// how many of them show every pixel the tile draws in its bank's colours.
+struct TilesSeen {
+    int whole = 0, exact = 0;
+};
+TilesSeen tilesSeen(const PngImage& p, const ShownLayer& l, std::uint32_t code, const art::Rows& rows,
+                    const art::Palette& colours) {
+    TilesSeen seen;
+    const int height = l.rows * 16;
+    for (int r = 0; r < l.rows; ++r)
+        for (int c = 0; c < kBgPageColumns; ++c) {
+            if ((l.cells[std::size_t(r * kBgPageColumns + c)] & kBgTileCodeMask) != code) continue;
+            // The frame's place of the cell, and its copies a page to the left
+            // and up, as the tiles wrap.
+            const int x = (l.scrollX + 16 * c) & 511, y = (l.scrollY + 16 * r) & (height - 1);
+            for (const int fx : {x, x - 512})
+                for (const int fy : {y, y - height}) {
+                    if (fx < 0 || fx > 320 - 16 || fy < 0 || fy > 224 - 16) continue;
+                    ++seen.whole;
+                    // The frame's row fy is the picture's column; its column
+                    // fx counts up from the picture's bottom.
+                    const int left = fy, top = 319 - fx - 15;
+                    bool exact = true;
+                    for (int j = 0; j < 16 && exact; ++j)
+                        for (int i = 0; i < 16 && exact; ++i) {
+                            const int pen = art::Pen(rows, i, j);
+                            if (pen != 0 && colourAt(p, left + i, top + j) != colours[std::size_t(pen)])
+                                exact = false;
+                        }
+                    if (exact) ++seen.exact;
+                }
+        }
+    return seen;
+}
 
 // A stage played in process with every upload kept upright.
 class StagePicturesTest : public ::testing::TestWithParam<Copy> {
@@ -69,6 +140,7 @@ protected:
     void SetUp() override {
         CZEMGrp::uploadObserver = [this](const std::uint32_t* pixels, int w, int h) {
             last = ArcadeUpright(pixels, w, h);
+            layers = shownLayers();
             ++uploads;
             if (blast.rgba.empty() && boxOf(last, fire(), 0, 0, 224, 320).pixels > 20) blast = last;
         };
@@ -107,13 +179,55 @@ protected:
                boxOf(last, coloursOf(bank(art::kShipBank)), 0, 0, 224, 320).pixels > 0;
     }
 
+    // The ground and the clouds in the last frame: most of the whole tiles of
+    // each kind where the layer's scroll puts them, every pixel in its bank's
+    // colour (a sprite or a cloud covers a few); returns the ground's scroll.
+    int backgroundSeen() const {
+        namespace bg = stage_background;
+        const std::uint32_t first = bg::FirstTileOf(GetParam().copy, GetParam().bank);
+        struct Kind {
+            art::Ground tile;
+            art::Bank bank;
+            int least;    // whole tiles in the frame: the ground covers it
+            int percent;  // of the whole tiles at least this many show
+        };
+        const Kind kinds[] = {{art::kGroundA, art::kGroundBank, 120, 80},
+                              {art::kGroundB, art::kGroundBank, 120, 80},
+                              {art::kCloud, art::kTopBank, 8, 75}};
+        int groundScroll = -1;
+        for (const Kind& k : kinds) {
+            const ShownLayer* layer = nullptr;
+            TilesSeen seen;
+            for (const ShownLayer& l : layers) {
+                if (!l.shown) continue;
+                seen =
+                    tilesSeen(last, l, first + std::uint32_t(k.tile), art::GroundRows(k.tile), bank(k.bank));
+                if (seen.whole > 0) {
+                    layer = &l;
+                    break;
+                }
+            }
+            if (!layer) {
+                ADD_FAILURE() << "no layer shows tile " << k.tile << " whole";
+                continue;
+            }
+            EXPECT_GE(seen.whole, k.least) << "tile " << k.tile;
+            EXPECT_GE(100 * seen.exact, k.percent * seen.whole)
+                << seen.exact << " of " << seen.whole << " whole; "
+                << "tile " << k.tile << " at scroll " << layer->scrollX << "," << layer->scrollY;
+            if (k.tile == art::kGroundA) groundScroll = layer->scrollX;
+        }
+        return groundScroll;
+    }
+
     StageRun run;
     PngImage last;
+    ShownLayers layers;  // as the last frame showed them
     PngImage blast;  // the first frame of the explosion
     int uploads = 0;
 };
 
-TEST_P(StagePicturesTest, ShipEnemyAndShotsWhereThePlayPutsThemAndGoldenFrames) {
+TEST_P(StagePicturesTest, ShipEnemyShotsAndBackgroundWhereThePlayPutsThemAndGoldenFrames) {
     const Copy& c = GetParam();
     // The first frame with a shot on its way to the enemy.
     ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << "no shot in view";
@@ -149,6 +263,11 @@ TEST_P(StagePicturesTest, ShipEnemyAndShotsWhereThePlayPutsThemAndGoldenFrames) 
     const Box s = shots();
     EXPECT_LE(s.right - s.left, 24);
 
+    // The background under them, and in every golden frame, where the
+    // scroll has moved it on.
+    const int firstScroll = backgroundSeen();
+    int scroll = firstScroll;
+
     // Golden frames from here on: three of the ship firing at the enemy, and
     // the explosion's first. One stage a process: a copy that played a stage
     // before fires a frame off (copy 2 does), which these would see.
@@ -156,8 +275,10 @@ TEST_P(StagePicturesTest, ShipEnemyAndShotsWhereThePlayPutsThemAndGoldenFrames) 
     for (int k = 1; k <= 3; ++k) {
         ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << k;
         EXPECT_TRUE(testing_support::GoldenPicture(name + "play" + std::to_string(k), last));
+        scroll = backgroundSeen();
         run.step(5);
     }
+    EXPECT_NE(scroll, firstScroll) << "the ground stood still";
     ASSERT_GE(run.stepUntil([&] { return !blast.rgba.empty(); }, 400), 0) << "no explosion";
     EXPECT_TRUE(testing_support::GoldenPicture(name + "explosion", blast));
 }
