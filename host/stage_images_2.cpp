@@ -40,8 +40,18 @@ constexpr int kEffectEntries = 408;
 // The art: its tiles from the first tile of bank 1's stage graphics on, its
 // palettes from palette 16 on, loaded by the map's fixed block list of them.
 constexpr std::uint16_t kArtCode2 = 0x34A100 / stage_art::kTileBytes;
+// A bullet shows the tile of its pattern plus its animation frame: as many
+// round bullets as it has frames lie past the tiles that the other pictures'
+// frames count on to (the tiles after the art's are empty).
+constexpr int kBulletFrames2 = 9;
+constexpr std::uint16_t kBulletCode2 = kArtCode2 + 128;
 constexpr int kArtPalette2 = 16;
 constexpr std::size_t kArtPaletteList2 = 0x7A90C - 0x34000;
+// The engine draws every bullet in palette 2: the list of palettes 0 on
+// skips two and loads the effects' bank there.
+constexpr std::size_t kLowPaletteList2 = 0x7A8C8 - 0x34000;
+constexpr int kBulletPalette2 = 2;
+constexpr std::uint32_t kPaletteListSkip = 0xFFFFFFFFu;
 
 // One-part animation patterns, big-endian: a 16 x 16 picture centred on its
 // point, showing one of the art's pictures (the stage graphics' tiles) in its
@@ -50,8 +60,9 @@ constexpr std::size_t kArtPaletteList2 = 0x7A90C - 0x34000;
 class Patterns {
   public:
     explicit Patterns(ArcadeImage& img) : img_(img), first_(img.append(0)) {}
-    // `count` patterns one after another; the offset of the first.
-    std::size_t add(int count, stage_art::Picture art) {
+    // `count` patterns one after another; the offset of the first. `code`,
+    // when given, is the tile they show instead of the art's own.
+    std::size_t add(int count, stage_art::Picture art, int code = -1) {
         const std::size_t at = img_.append(12 * std::size_t(count), 2);
         for (int i = 0; i < count; ++i) {
             const std::size_t p = at + 12 * std::size_t(i);
@@ -60,7 +71,7 @@ class Patterns {
             img_.put16(p, std::uint16_t(-8 & 0x3FF));
             img_.put16(p + 2, std::uint16_t((-8 & 0x3FF) | (1 << 10)));
             img_.data()[p + 8] = std::uint8_t(kArtPalette2 + stage_art::BankOf(shown));
-            img_.put16(p + 10, std::uint16_t(kArtCode2 + shown));
+            img_.put16(p + 10, std::uint16_t(code >= 0 ? code : kArtCode2 + shown));
         }
         total_ += count;
         return at;
@@ -99,7 +110,7 @@ Pictures addPictures(ArcadeImage& img, ArcadeResourceHeader& h) {
     pic.body = p.add(64, stage_art::kShip);    // every roll pose, both blink phases
     pic.shot = p.add(3, stage_art::kShot);     // the three phases of a volley
     pic.enemy = p.add(1, stage_art::kEnemy);
-    pic.bullet = p.add(9, stage_art::kBullet);  // a bullet's frames
+    pic.bullet = p.add(kBulletFrames2, stage_art::kBullet, kBulletCode2);  // a bullet's frames
     pic.item = p.add(16, stage_art::kItem);
     pic.effect = p.add(24, stage_art::kBlast0);  // the longest effect
     pic.aura = p.add(16, stage_art::kSpark);
@@ -294,6 +305,8 @@ platform::Bytes resourceImage() {
     std::copy(banks.begin(), banks.end(), img.data() + colours);
     img.resize(kSequenceHeaderOffset_2_);
     for (std::size_t k = 0; k < stage_art::kBanks; ++k) img.putAddress(kArtPaletteList2 + 4 * k, colours + 64 * k);
+    for (std::size_t k = 0; k < kBulletPalette2; ++k) img.put32(kLowPaletteList2 + 4 * k, kPaletteListSkip);
+    img.putAddress(kLowPaletteList2 + 4 * kBulletPalette2, colours + 64 * stage_art::kFxBank);
     img.putSequenceHeader(kSequenceHeaderOffset_2_, ArcadeSequenceHeader{.constTableAt = img.address(consts),
                                                                          .sysGraphAt = img.address(sys),
                                                                          .shipTableAt = img.address(shipTable)});
@@ -314,6 +327,10 @@ void addBanks(std::vector<GeneratedImage>& out) {
         if (row[k].adjust == std::uint32_t(kArtCode2) * stage_art::kTileBytes) {
             const platform::Bytes tiles = stage_art::SpriteTiles();
             std::copy(tiles.begin(), tiles.end(), bytes.begin());
+            const auto bullet = stage_art::Pack(stage_art::PictureRows(stage_art::kBullet));
+            for (int f = 0; f < kBulletFrames2; ++f)
+                std::copy(bullet.begin(), bullet.end(),
+                          bytes.begin() + std::ptrdiff_t(kBulletCode2 - kArtCode2 + f) * stage_art::kTileBytes);
         }
         if (k == kStageBankKinds - 1) bytes = stage_background::MapGraphics(2, kBank);
         out.push_back({row[k].name, std::move(bytes), Stored::Plain});

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,25 @@ void pictures(Build& b) {
         b.res.data()[at + 8] = std::uint8_t(kArtPalette3 + stage_art::BankOf(art));
         b.res.put16(at + 10, std::uint16_t(kPictureCode + art));
     }
+}
+
+// A bullet's frames, every one the round bullet, at the resource image's
+// end: the system graphics' bullet entries point at the first. They lie
+// outside the picture table (a longer table shows in copy 2's play), so the
+// resource pass does not turn them: they are written in the host's order,
+// as the engine reads them after the pass.
+void bulletPictures(Build& b, std::size_t sys) {
+    const std::size_t first = b.res.append(12 * kBulletFrames3);
+    const auto put = [&](std::size_t at, std::uint16_t v) { std::memcpy(b.res.data() + at, &v, sizeof v); };
+    for (int i = 0; i < kBulletFrames3; ++i) {
+        const std::size_t at = first + 12 * std::size_t(i);
+        put(at, std::uint16_t(-8 & 0x3FF));
+        put(at + 2, std::uint16_t((1 << 10) | (-8 & 0x3FF)));
+        b.res.data()[at + 8] = std::uint8_t(kArtPalette3 + stage_art::BankOf(stage_art::kBullet));
+        put(at + 10, std::uint16_t(kPictureCode + stage_art::kBullet));
+    }
+    for (int cls = 0; cls < 10; ++cls)
+        b.seq.put32(sys + 4 * std::size_t(kSysBulletPictures + cls), b.res.address(first));
 }
 
 // The art's palettes, loaded with the map's palette blocks from palette
@@ -172,7 +192,6 @@ void pods(Build& b, std::size_t podTable, std::size_t shotTable) {
 void systemGraphics(Build& b, std::size_t sys) {
     ArcadeImage& s = b.seq;
     auto entry = [&](int n, std::uint32_t address) { s.put32(sys + 4 * std::size_t(n), address); };
-    for (int cls = 0; cls < 10; ++cls) entry(kSysBulletPictures + cls, b.art(stage_art::kBullet));
     for (int n : {kSysPowerPicture, kSysBombPicture, kSysMedalPicture}) entry(n, b.art(stage_art::kItem));
     for (int n : kSysItemBoxes) entry(n, s.address(b.area(-12, -12, 0, 24, 24)));
     for (int i = 0; i < 10; ++i) entry(kSysBulletBoxes + i, s.address(b.area(-2, -2, 0, 4, 4)));
@@ -229,8 +248,12 @@ void stage(Build& b, std::size_t schedules) {
     s.putAddress(dt + 4, death);
     for (int r = 0; r < 4; ++r) s.put16(dt + 16 + 2 * std::size_t(r), kEnemyHp);
     s.put16(dt + 24, kEnemyPoints);
-    // The enemy stands at x 112 in front of player 1, fires one aimed bullet
-    // after a second and waits to be shot down.
+    // The enemy stands at x 112 in front of player 1, fires an aimed bullet
+    // twice and waits to be shot down.
+    const std::string fire =
+        "FireCode\n"
+        ".addr " + hex(s.address(bulletSpeed)) + "\n"
+        ".word 0x0100 0 0 0 0 0\n";  // one bullet, from the enemy, aimed at player 1, class 0
     const std::size_t enemy = b.script(
         "SetDtCode " + hex(s.address(dt)) + " 1\n"
         "PositionCode " + std::to_string(kEnemyX) + " " + std::to_string(kEnemyY) + "\n"
@@ -238,10 +261,8 @@ void stage(Build& b, std::size_t schedules) {
         "PaletteCode " + std::to_string(kArtPalette3 + stage_art::kEnemyBank) + "\n"
         "HitOwnerCode " + hex(s.address(areas)) + "\n"
         "ItemDataCode " + hex(s.address(item)) + "\n"
-        "wait " + std::to_string(kFireWait) + "\n"
-        "FireCode\n"
-        ".addr " + hex(s.address(bulletSpeed)) + "\n"
-        ".word 0x0100 0 0 0 0 0\n"  // one bullet, from the enemy, aimed at player 1, class 0
+        "wait " + std::to_string(kFirstFireWait) + "\n" + fire +
+        "wait " + std::to_string(kFireWait - kFirstFireWait) + "\n" + fire +
         "L: wait 1000\n"
         "JumpCode L\n");
     namespace bg = stage_background;
@@ -348,6 +369,7 @@ Layout3 BuildImages3(StageScripts stageScripts) {
     // resource image: room for them, each empty.
     b.res.resize(kResourceBytes);
     palettes(b);
+    bulletPictures(b, sys);
     b.out.resource = b.res.bytes();
     b.out.sequence = s.bytes();
     b.out.shipRecord = rec;

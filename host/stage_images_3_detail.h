@@ -21,6 +21,9 @@ inline constexpr int kStageBank3 = 1;  // the map's graphics bank and schedule e
 inline constexpr int kPictures = 32;
 // The art's pictures end the run; the ones before show the ship.
 inline constexpr int kArtFirst = kPictures - stage_art::kPictures;
+// A bullet animates through the twelve pictures from its first: they lie
+// apart from the pictures above, at the resource image's end.
+inline constexpr int kBulletFrames3 = 12;
 inline constexpr std::uint16_t kPictureCode = 0x0100;
 inline constexpr std::size_t kShipRecordBytes = 216;
 inline constexpr std::size_t kPodRecordBytes = 92;
@@ -54,7 +57,10 @@ inline constexpr int kEnemyX = 112;
 inline constexpr int kEnemyY = 240;
 inline constexpr std::uint16_t kEnemyHp = 6;
 inline constexpr std::uint16_t kEnemyPoints = 1000;
-inline constexpr int kFireWait = 150;  // frames before its bullet, past the start's invincibility
+// Its first bullet flies while the shots do and passes the ship before the
+// start's invincibility ends; the second comes after it.
+inline constexpr int kFirstFireWait = 55;
+inline constexpr int kFireWait = 150;  // frames before its second bullet
 inline constexpr int kBattleEndWait = 240;  // frames from the death to the battle's end
 inline constexpr int kStageEndWait = 30;
 

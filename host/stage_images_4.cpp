@@ -31,18 +31,19 @@ constexpr std::uint32_t kOne = 0x10000;
 constexpr int kShips = 6;
 constexpr std::size_t kHeader = 24;  // the sequence header's place in the file
 constexpr std::size_t kFixedMapAt = kHeader + 511676;
-constexpr std::size_t kPoolFrames = 64;
+constexpr std::size_t kPoolFrames = 72;
 constexpr int kSysEntries = 128;
 constexpr int kEffectEntries = 408;
 constexpr int kConstWords = 177;
 constexpr int kStageBank = 1;
 
 // The pattern run: eight frames of each of these pictures, in this order.
+// A bullet animates through twelve frames: it gets two runs.
 constexpr std::size_t kRunFrames = 8;
 constexpr stage_art::Picture kPoolArt[kPoolFrames / kRunFrames] = {
-    stage_art::kShip, stage_art::kShot, stage_art::kEnemy,  stage_art::kBullet,
-    stage_art::kItem, stage_art::kItem, stage_art::kBlast0, stage_art::kSpark};
-constexpr int kRunShot = 8, kRunEnemy = 16, kRunBullet = 24, kRunItem = 32, kRunBlast = 48;
+    stage_art::kShip,   stage_art::kShot, stage_art::kEnemy,  stage_art::kBullet, stage_art::kBullet,
+    stage_art::kItem,   stage_art::kItem, stage_art::kBlast0, stage_art::kSpark};
+constexpr int kRunShot = 8, kRunEnemy = 16, kRunBullet = 24, kRunItem = 40, kRunBlast = 56;
 // The art's tiles in the second base graphics, and its palettes.
 constexpr std::uint16_t kArtCode4 = 0x4000;
 constexpr std::uint32_t kBase1Adjust = 0x1E9600;  // the window's first tile offset

@@ -2,18 +2,22 @@
 // tests/CMakeLists.txt): the uploaded frames, turned
 // upright, show the ship where its position puts it and in its own palette's
 // colours, the enemy where it stands, the shots between them after the first
-// volley, the ground and cloud tiles where the layers' scroll puts them, and
-// golden frames of the play and of the explosion.
+// volley, the enemy's round bullet where the bullet pool puts it, the ground
+// and cloud tiles where the layers' scroll puts them, and golden frames of
+// the play and of the explosion.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/core/random.h"
 #include "arcade/bg/bg_format.h"
+#include "arcade/fire/fire.h"
 #include "arcade/player/player.h"
 #include "host/arcade_png.h"
 #include "host/stage_art.h"
@@ -172,11 +176,44 @@ protected:
                      row(StageRun::posY()) - 8);
     }
 
-    // A frame to look at: a shot on its way and the ship shown (it blinks
-    // while it cannot be hit).
+    // The enemy's own colours round where it stands.
+    Box enemy() const {
+        const int ex = column(GetParam().enemyX), ey = row(GetParam().enemyY);
+        return boxOf(last, coloursOf(bank(art::kEnemyBank)), ex - 16, ey - 16, ex + 16, ey + 16);
+    }
+
+    // The bullets the pool holds and the frame shows: the round picture's
+    // colours in the effects' bank, a round box centred where the bullet is
+    // (a shot crossing it hides a few pixels).
+    struct BulletSeen {
+        int x, y;  // the picture's point of the bullet's position
+        Box box;
+    };
+    std::vector<BulletSeen> bulletsSeen() const {
+        const auto& fx = bank(art::kFxBank);
+        const std::set<std::uint32_t> round = {fx[3], fx[4], fx[5]};
+        std::vector<BulletSeen> seen;
+        for (int i = 0; i < FireBlankPtr; ++i) {
+            const FireWork& w = FireInUse(i);
+            if (w.remove) continue;
+            const int bx = column(w.x >> 16), by = row(w.y >> 16);
+            if (bx < 8 || bx > 224 - 8 || by < 8 || by > 320 - 8) continue;
+            const Box b = boxOf(last, round, bx - 10, by - 10, bx + 10, by + 10);
+            const int wide = b.right - b.left + 1, tall = b.bottom - b.top + 1;
+            if (b.pixels < 30 || wide > 9 || tall > 9 || std::abs(wide - tall) > 1) continue;
+            if (std::abs((b.left + b.right) / 2.0 - bx) > 3.0 || std::abs((b.top + b.bottom) / 2.0 - by) > 3.0)
+                continue;
+            seen.push_back({bx, by, b});
+        }
+        return seen;
+    }
+
+    // A frame to look at: a shot on its way, the ship shown (it blinks while
+    // it cannot be hit), the enemy standing and its bullet flying.
     bool inView() const {
         return uploads > 0 && shots().pixels > 0 &&
-               boxOf(last, coloursOf(bank(art::kShipBank)), 0, 0, 224, 320).pixels > 0;
+               boxOf(last, coloursOf(bank(art::kShipBank)), 0, 0, 224, 320).pixels > 0 && enemy().pixels > 60 &&
+               !bulletsSeen().empty();
     }
 
     // The ground and the clouds in the last frame: most of the whole tiles of
@@ -229,8 +266,9 @@ protected:
 
 TEST_P(StagePicturesTest, ShipEnemyShotsAndBackgroundWhereThePlayPutsThemAndGoldenFrames) {
     const Copy& c = GetParam();
-    // The first frame with a shot on its way to the enemy.
-    ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << "no shot in view";
+    // The first frame with a shot on its way to the enemy and its bullet on
+    // its way to the ship.
+    ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << "no shot and bullet in view";
     ASSERT_EQ(last.width, 224);
     ASSERT_EQ(last.height, 320);
 
@@ -255,9 +293,21 @@ TEST_P(StagePicturesTest, ShipEnemyShotsAndBackgroundWhereThePlayPutsThemAndGold
 
     // The enemy: its own palette's colours in a box round where it stands.
     const int ex = column(c.enemyX), ey = row(c.enemyY);
-    const Box enemy = boxOf(last, coloursOf(bank(art::kEnemyBank)), ex - 16, ey - 16, ex + 16, ey + 16);
-    EXPECT_GT(enemy.pixels, 60) << "enemy at " << ex << "," << ey;
-    EXPECT_NEAR((enemy.left + enemy.right) / 2.0, ex, 3.0);
+    const Box foe = enemy();
+    EXPECT_GT(foe.pixels, 60) << "enemy at " << ex << "," << ey;
+    EXPECT_NEAR((foe.left + foe.right) / 2.0, ex, 3.0);
+
+    // The bullet: aimed at the ship, so on the line from the enemy down to
+    // it, and nowhere else in the round picture's colours (but the ship's
+    // fire at its nose).
+    const std::vector<BulletSeen> bullets = bulletsSeen();
+    ASSERT_FALSE(bullets.empty());
+    for (const BulletSeen& b : bullets) {
+        EXPECT_NEAR(b.x, ex, 3) << "bullet at " << b.x << "," << b.y;
+        EXPECT_GT(b.y, ey) << "bullet at " << b.x << "," << b.y;
+        EXPECT_LT(b.y, sy) << "bullet at " << b.x << "," << b.y;
+        EXPECT_GE(b.box.pixels, 40);
+    }
 
     // The shots between them, no wider than a volley.
     const Box s = shots();
@@ -268,15 +318,17 @@ TEST_P(StagePicturesTest, ShipEnemyShotsAndBackgroundWhereThePlayPutsThemAndGold
     const int firstScroll = backgroundSeen();
     int scroll = firstScroll;
 
-    // Golden frames from here on: three of the ship firing at the enemy, and
-    // the explosion's first. One stage a process: a copy that played a stage
-    // before fires a frame off (copy 2 does), which these would see.
+    // Golden frames from here on: three of the ship and the enemy firing at
+    // each other, close together (copy 2's bullet flies for a fifth of a
+    // second before the enemy falls), and the explosion's first. One stage a
+    // process: a copy that played a stage before fires a frame off (copy 2
+    // does), which these would see.
     const std::string name = "stage/copy" + std::to_string(c.copy) + "_";
     for (int k = 1; k <= 3; ++k) {
-        ASSERT_GE(run.stepUntil([&] { return inView(); }, 400), 0) << k;
+        ASSERT_GE(run.stepUntil([&] { return inView(); }, 12), 0) << k;
         EXPECT_TRUE(testing_support::GoldenPicture(name + "play" + std::to_string(k), last));
         scroll = backgroundSeen();
-        run.step(5);
+        run.step(1);
     }
     EXPECT_NE(scroll, firstScroll) << "the ground stood still";
     ASSERT_GE(run.stepUntil([&] { return !blast.rgba.empty(); }, 400), 0) << "no explosion";
