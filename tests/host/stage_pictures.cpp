@@ -146,7 +146,10 @@ protected:
             last = ArcadeUpright(pixels, w, h);
             layers = shownLayers();
             ++uploads;
-            if (blast.rgba.empty() && boxOf(last, fire(), 0, 0, 224, 320).pixels > 20) blast = last;
+            // The explosion once the enemy has gone: the sparks of the
+            // shots that hit it use the same colours.
+            if (blast.rgba.empty() && boxOf(last, fire(), 0, 0, 224, 320).pixels > 20 && enemy().pixels == 0)
+                blast = last;
         };
         ASSERT_TRUE(run.start(GetParam().stage, GetParam().plane)) << run.failure();
         // The explosion's pieces fly at random (the loading scene seeds from
@@ -260,7 +263,7 @@ protected:
     StageRun run;
     PngImage last;
     ShownLayers layers;  // as the last frame showed them
-    PngImage blast;  // the first frame of the explosion
+    PngImage blast;  // the explosion's first frame with the enemy gone
     int uploads = 0;
 };
 
