@@ -273,10 +273,10 @@ bool wideRows() {
 
 // What a group needs beside its pens, built once a tile or a sprite.
 struct WideRow {
-    __m256i cwa, cwb;       // constant alpha weights, four pixels
-    __m128i dz16;           // the depth, eight 16-bit lanes
-    __m128i dzFlipped;      // the same, its top bit flipped
-    __m256i palLo, palHi;   // a 16-colour palette's colours 0..7 and 8..15
+    __m256i cwa, cwb;      // constant alpha weights, four pixels
+    __m128i dz16;          // the depth, eight 16-bit lanes
+    __m128i dzFlipped;     // the same, its top bit flipped
+    __m256i palLo, palHi;  // a 16-colour palette's colours 0..7 and 8..15
 };
 
 QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth, const std::uint32_t* pal16) {
@@ -298,14 +298,17 @@ QV_WIDE_INLINE WideRow wideRow(std::uint32_t a, std::uint16_t depth, const std::
 // widened within each 128-bit half, pixels 0, 1 | 4, 5 in the low words and
 // 2, 3 | 6, 7 in the high, which the final pack puts back in order; the
 // weights come in the same two arrangements.
-QV_WIDE_INLINE __m256i wideBlend8(__m256i c, __m256i d, __m256i waLo, __m256i waHi, __m256i wbLo, __m256i wbHi) {
+QV_WIDE_INLINE __m256i wideBlend8(__m256i c, __m256i d, __m256i waLo, __m256i waHi, __m256i wbLo,
+                                  __m256i wbHi) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(c, zero), waLo),
-                                                          _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), wbLo)),
-                                         8);
-    const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(c, zero), waHi),
-                                                          _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), wbHi)),
-                                         8);
+    const __m256i lo =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(c, zero), waLo),
+                                           _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), wbLo)),
+                          8);
+    const __m256i hi =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(c, zero), waHi),
+                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), wbHi)),
+                          8);
     return _mm256_packus_epi16(lo, hi);
 }
 
@@ -513,7 +516,7 @@ TileFn tileFnFor(bool bpp8, int alpha) {
 
 // ---- sprites at 1:1 ----
 
-// Where a sprite tile's frame row y reads its pens and draws.
+// Where a sprite's frame row y reads its pens and draws.
 struct SpriteRowAt {
     const std::uint8_t* src;
     std::uint32_t* d;
@@ -658,6 +661,15 @@ struct ZoomSpan {
     int dx, dy;          // source steps
 };
 
+// Where a zoomed sprite's frame row y, source position sy, reads its pens
+// and draws.
+template <Depth D>
+inline SpriteRowAt zoomRowAt(const bitmap_rgb32& dest, const ZoomSpan& s, int y, int sy,
+                             const std::uint8_t* canvas) {
+    return {canvas + (sy >> 10) * kVdcCanvasSide, rowOf(dest, y) + s.x0,
+            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr};
+}
+
 template <bool FlipX, Alpha M, Depth D>
 void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* canvas,
               const std::uint32_t* pal, std::uint32_t a, std::uint16_t depth) {
@@ -669,10 +681,10 @@ void zoomLoop(const bitmap_rgb32& dest, const ZoomSpan& s, const std::uint8_t* c
     int sy = s.sy;
     for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
         if (rowHidden(y)) continue;
-        const std::uint8_t* __restrict src = canvas + (sy >> 10) * kVdcCanvasSide;
-        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
-        std::uint16_t* __restrict z =
-            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        const SpriteRowAt r = zoomRowAt<D>(dest, s, y, sy, canvas);
+        const std::uint8_t* __restrict src = r.src;
+        std::uint32_t* __restrict d = r.d;
+        std::uint16_t* __restrict z = r.z;
         spriteRow<M, D>(
             y, d, z, n, [src](int i) { return std::uint32_t(src[columns[i]]); }, pal, a, atab, depth);
     }
@@ -703,7 +715,8 @@ QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std
     const int all = groups + (tailCount > 0 ? 1 : 0);
     static std::uint8_t first[kFrameWidth / kLanes + 1];
     alignas(16) static std::uint8_t shuffles[kFrameWidth / kLanes + 1][16];
-    const __m256i steps = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step));
+    const __m256i steps =
+        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(step));
     const __m256i lowBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,  //
                                               0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
     const __m128i unused = _mm_set_epi64x(static_cast<long long>(0x8080808080808080ull), 0);
@@ -711,10 +724,12 @@ QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std
         const int at = g * kLanes;
         const bool isTail = g == groups;
         first[g] = std::uint8_t(column(FlipX ? at + (isTail ? tailCount : kLanes) - 1 : at));
-        const __m256i cols = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(s.sx + at * step), steps), 10);
+        const __m256i cols =
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(s.sx + at * step), steps), 10);
         __m256i rel = _mm256_sub_epi32(cols, _mm256_set1_epi32(first[g]));
         if (isTail)  // the spare lanes come out 0
-            rel = _mm256_or_si256(rel, _mm256_and_si256(_mm256_cvtepi16_epi32(past), _mm256_set1_epi32(0x80)));
+            rel =
+                _mm256_or_si256(rel, _mm256_and_si256(_mm256_cvtepi16_epi32(past), _mm256_set1_epi32(0x80)));
         const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(rel, lowBytes),
                                                            _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1));
         _mm_store_si128(reinterpret_cast<__m128i*>(shuffles[g]),
@@ -727,14 +742,15 @@ QV_WIDE void zoomLoopWide(const bitmap_rgb32& dest, const ZoomSpan& s, const std
     int sy = s.sy;
     for (int y = s.y0; y <= s.y1; ++y, sy += s.dy) {
         if (rowHidden(y)) continue;
-        const std::uint8_t* __restrict src = canvas + (sy >> 10) * kVdcCanvasSide;
-        std::uint32_t* __restrict d = rowOf(dest, y) + s.x0;
-        std::uint16_t* __restrict z =
-            D != Depth::None ? varneksh_state.depthbuffer + y * kFrameWidth + s.x0 : nullptr;
+        const SpriteRowAt r = zoomRowAt<D>(dest, s, y, sy, canvas);
+        const std::uint8_t* __restrict src = r.src;
+        std::uint32_t* __restrict d = r.d;
+        std::uint16_t* __restrict z = r.z;
         const bool store = D != Depth::None && rowOnlyStores(y, depth);
         auto group = [&](int g, __m128i off) QV_WIDE_LAMBDA {
-            const __m128i p = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + first[g])),
-                                               _mm_load_si128(reinterpret_cast<const __m128i*>(shuffles[g])));
+            const __m128i p =
+                _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + first[g])),
+                                 _mm_load_si128(reinterpret_cast<const __m128i*>(shuffles[g])));
             if (_mm_testz_si128(p, p)) return;  // all transparent
             const int at = g * kLanes;
             if constexpr (D == Depth::None)
@@ -794,7 +810,8 @@ ZoomFn zoomFor(Alpha m, bool bpp8, int step) {
 
 template <bool FlipX>
 ZoomFn zoomFor(Depth d, Alpha m, bool bpp8, int step) {
-    return d == Depth::None ? zoomFor<FlipX, Depth::None>(m, bpp8, step) : zoomFor<FlipX, Depth::Test>(m, bpp8, step);
+    return d == Depth::None ? zoomFor<FlipX, Depth::None>(m, bpp8, step)
+                            : zoomFor<FlipX, Depth::Test>(m, bpp8, step);
 }
 
 // The per-pen table blends only pens 192..255, so 4-bit pens are opaque.
@@ -979,10 +996,10 @@ QV_WIDE void wideLineRow(std::uint32_t* d, int x0, int x1, std::uint32_t colour,
     int x = x0;
     for (; x + 7 <= x1; x += 8) {
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
-        const __m256i lo =
-            _mm256_srli_epi16(_mm256_add_epi16(shareLo, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), wb)), 8);
-        const __m256i hi =
-            _mm256_srli_epi16(_mm256_add_epi16(shareHi, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), wb)), 8);
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(shareLo, _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), wb)), 8);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(shareHi, _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), wb)), 8);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_packus_epi16(lo, hi));
     }
     for (; x <= x1; ++x) d[x] = varneksh_blend(colour, d[x], a);
@@ -1121,7 +1138,6 @@ void varneksh_state_screen_update_varneksh(bitmap_rgb32& bitmap, const rectangle
             g_hideFilledRows = false;
         }
     }
-    g_hideFilledRows = false;
     g_rowDepthKnown = false;
 }
 
@@ -1169,7 +1185,8 @@ void varneksh_drawgfxzoom(bitmap_rgb32& dest, const rectangle& cliprect, bool bp
         layOut<true>(canvas, code, gfx, wide, high);
     else
         layOut<false>(canvas, code, gfx, wide, high);
-    const ZoomFn fn = flip_x ? zoomFor<true>(depthMode, mode, bpp8, s.dx) : zoomFor<false>(depthMode, mode, bpp8, s.dx);
+    const ZoomFn fn =
+        flip_x ? zoomFor<true>(depthMode, mode, bpp8, s.dx) : zoomFor<false>(depthMode, mode, bpp8, s.dx);
     fn(dest, s, canvas, palette, a, depth);
 }
 
